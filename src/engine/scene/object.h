@@ -194,6 +194,7 @@ public:
 private:
     friend class World;
     friend class TreeBuilder;
+    friend struct FieldContext;
 
     struct Place {
         Vec3 offset{0};

@@ -1,0 +1,156 @@
+#include "engine/scene/runtime.h"
+
+#include <unordered_map>
+
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/core/platform.h"
+#include "engine/core/shared_state.h"
+#include "engine/core/store.h"
+#include "engine/motion/routine_scheduler.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace orbwright::engine {
+namespace {
+
+constexpr float kLongestStep = 0.1F;
+constexpr float kFixedStep = 0.02F;
+constexpr std::size_t kFaultsRemembered = 20;
+constexpr std::uint64_t kDecorSeedOffset = 0xD1B54A32D192ED03;
+
+// The game's one mutable global.
+Runtime* current = nullptr;
+
+}  // namespace
+
+struct Runtime::States {
+    std::unordered_map<const void*, void*> byKey;
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> inOrderMade;
+
+    // Latest first, so that each can still use what it was made from.
+    void Clear() {
+        while (!inOrderMade.empty()) {
+            const auto last = std::move(inOrderMade.back());
+            inOrderMade.pop_back();
+            byKey.erase(last.first);
+        }
+    }
+};
+
+struct StateAccess {
+    static auto& States() { return *Runtime::Current().states; }
+};
+
+void* detail::FindState(const void* key) {
+    const auto& byKey = StateAccess::States().byKey;
+    const auto entry = byKey.find(key);
+    return entry != byKey.end() ? entry->second : nullptr;
+}
+
+void* detail::AddState(const void* key, std::shared_ptr<void> state) {
+    auto& states = StateAccess::States();
+    return states.byKey[key] = states.inOrderMade.emplace_back(key, std::move(state)).second.get();
+}
+
+Runtime::Runtime(Platform& device, AssetFiles files, ComponentRegistry registry, std::uint64_t randomSeed)
+    : platform(device),
+      assets(std::move(files)),
+      components(std::move(registry)),
+      seed(randomSeed),
+      random(randomSeed),
+      decorRandom(randomSeed + kDecorSeedOffset),
+      states(std::make_unique<States>()) {
+    if (current != nullptr) throw Fault("only one Runtime may exist at a time");
+    current = this;
+}
+
+Runtime::~Runtime() {
+    Shared<World>().Abandon();
+    states->Clear();
+    current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (current == nullptr) throw Fault("the game is not running");
+    return *current;
+}
+
+void Runtime::RunFrame(float seconds) {
+    if (hasQuit) throw Fault("the game has quit");
+    auto& world = Shared<World>();
+    auto& routines = Shared<RoutineScheduler>();
+
+    AdvanceClock(seconds);
+    platform.Poll();
+    // input
+    RunFixedSteps();
+    world.RunStartHooks();
+    world.RunTicks(World::Tick::Update);
+    routines.RunDue();
+    // tweens
+    world.RunTicks(World::Tick::Animate);
+    world.RunTicks(World::Tick::Late);
+    // layout
+    // draw
+    routines.RunEndOfFrame();
+    world.DestroyQueued();
+    Scenes().Advance();
+    Store().Commit();
+}
+
+void Runtime::AdvanceClock(float seconds) {
+    std::erase_if(timeHolders, [](const Lifeline& holder) { return !holder.IsAlive(); });
+    ++clock.frame;
+    clock.realDelta = seconds;
+    clock.realNow += seconds;
+    clock.delta = timeHolders.empty() ? std::min(seconds, kLongestStep) : 0;
+    clock.now += clock.delta;
+}
+
+void Runtime::RunFixedSteps() {
+    unsteppedSeconds += clock.delta;
+    while (unsteppedSeconds >= kFixedStep) {
+        unsteppedSeconds -= kFixedStep;
+        Shared<World>().RunTicks(World::Tick::Fixed);
+    }
+}
+
+// No frame may follow either of these, so what the hooks store is committed at once.
+void Runtime::SetFocus(bool focused) {
+    Shared<World>().DeliverFocus(focused);
+    Store().Commit();
+}
+
+void Runtime::SetPaused(bool paused) {
+    Shared<World>().DeliverPause(paused);
+    Store().Commit();
+}
+
+void Runtime::Quit() {
+    if (std::exchange(hasQuit, true)) return;
+    Shared<World>().DeliverQuit();
+    Shared<World>().DestroyEverything();
+    Store().Commit();
+}
+
+void Runtime::HoldTime(const Scope& holder) { timeHolders.push_back(holder.Life()); }
+
+void Runtime::ReleaseTime(const Scope& holder) { std::erase(timeHolders, holder.Life()); }
+
+void Runtime::CountFault(std::string description) {
+    ++faultCount;
+    if (faults.size() < kFaultsRemembered) faults.push_back(std::move(description));
+}
+
+void ReportFault(std::string_view where, std::string_view what) {
+    LogError("Fault in {}: {}", where, what);
+    if (current != nullptr) current->CountFault(fmt::format("{}: {}", where, what));
+}
+
+const AssetFiles& Assets() { return Runtime::Current().assets; }
+const FrameClock& Time() { return Runtime::Current().clock; }
+RandomStream& Random() { return Runtime::Current().random; }
+RandomStream& DecorRandom() { return Runtime::Current().decorRandom; }
+
+}  // namespace orbwright::engine
