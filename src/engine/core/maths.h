@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <limits>
 #include <optional>
 
 #include "engine/forward.h"
@@ -22,6 +23,12 @@ constexpr float Radians(float degrees) { return degrees * (kPi / 180); }
 constexpr float Degrees(float radians) { return radians * (180 / kPi); }
 constexpr float Clamp01(float value) { return std::clamp(value, 0.0F, 1.0F); }
 constexpr Vec3 WithZ(Vec2 point, float z = 0) { return {point.x, point.y, z}; }
+
+// Stops at the limits of an int, for sums of stored numbers, which may be anything.
+constexpr int SaturatingAdd(int a, int b) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, Limits::min(), Limits::max()));
+}
 
 // Not clamped: t outside [0, 1] overshoots.
 template <class T>
@@ -53,6 +60,13 @@ struct Box {
     constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     constexpr bool Overlaps(const Box& other) const {
         return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+    }
+    constexpr Box Including(Vec2 p) const {
+        return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
+    }
+    // Contains nothing when the two do not overlap.
+    constexpr Box Intersection(const Box& other) const {
+        return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)}, {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
     }
     // How far along the ray the box begins, in lengths of `direction`; negative when the ray starts inside it.
     std::optional<float> RayDistance(Vec2 origin, Vec2 direction) const;

@@ -11,6 +11,8 @@
 
 namespace orbwright::engine {
 
+struct DrawState;
+
 class Component : public Scope {
 public:
     // Names the fields that templates set and copies take over, and the handlers that templates and clips may call.
@@ -36,7 +38,8 @@ public:
     std::string ClassName() const;
     std::string Describe() const override;
 
-    // Lets the draw walk and the pointer find their components without a cast.
+    // For the walk that puts the scene in drawing order: a component may change what its object passes down, or be drawn.
+    virtual void ShapeDrawing(DrawState& /*state*/) const {}
     virtual Graphic* AsGraphic() { return nullptr; }
 
 protected:

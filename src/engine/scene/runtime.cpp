@@ -2,11 +2,18 @@
 
 #include <unordered_map>
 
+#include "engine/core/device/http.h"
+#include "engine/core/device/platform.h"
+#include "engine/core/device/store.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
-#include "engine/core/platform.h"
 #include "engine/core/shared_state.h"
-#include "engine/core/store.h"
+#include "engine/motion/tween_system.h"
+#include "engine/render/canvas.h"
+#include "engine/render/scene_drawing.h"
+#include "engine/ui/input.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
 #include "engine/motion/routine_scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -82,21 +89,30 @@ void Runtime::RunFrame(float seconds) {
     auto& routines = Shared<RoutineScheduler>();
 
     AdvanceClock(seconds);
-    platform.Poll();
-    // input
+    Shared<AnswerQueue>().Deliver();
+    platform.http.Poll();
+    Input().BeginFrame();
+    Shared<PointerDispatcher>().Dispatch();
     RunFixedSteps();
     world.RunStartHooks();
     world.RunTicks(World::Tick::Update);
     routines.RunDue();
-    // tweens
+    Shared<TweenSystem>().Advance();
     world.RunTicks(World::Tick::Animate);
     world.RunTicks(World::Tick::Late);
-    // layout
-    // draw
+    Canvas::FitAll();
+    Layout::RebuildAll();
+    Draw();
     routines.RunEndOfFrame();
     world.DestroyQueued();
-    Scenes().Advance();
+    sceneIsNew = Scenes().Advance();
     Store().Commit();
+}
+
+void Runtime::Draw() {
+    if (platform.graphics == nullptr) return;
+    platform.graphics->Draw(BuildDrawList());
+    if (sceneIsNew) platform.graphics->DropUnusedPages();
 }
 
 void Runtime::AdvanceClock(float seconds) {
@@ -131,7 +147,7 @@ void Runtime::Quit() {
     if (std::exchange(hasQuit, true)) return;
     Shared<World>().DeliverQuit();
     Shared<World>().DestroyEverything();
-    Store().Commit();
+    Store().Commit(true);
 }
 
 void Runtime::HoldTime(const Scope& holder) { timeHolders.push_back(holder.Life()); }

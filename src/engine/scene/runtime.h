@@ -55,10 +55,12 @@ private:
 
     void AdvanceClock(float seconds);
     void RunFixedSteps();
+    void Draw();
 
     std::unique_ptr<States> states;
     std::vector<Lifeline> timeHolders;
     float unsteppedSeconds = 0;
+    bool sceneIsNew = false;
     bool hasQuit = false;
     std::vector<std::string> faults;
     int faultCount = 0;

@@ -52,15 +52,15 @@ void SceneLoader::Begin(std::string_view name, bool inSteps) {
     pending = std::move(next);
 }
 
-void SceneLoader::Advance() {
-    if (!pending) return;
+bool SceneLoader::Advance() {
+    if (!pending) return false;
     if (pending->status->progress < kProgressWhenRead) {
         pending->status->progress = kProgressWhenRead;
-        return;
+        return false;
     }
     if (!pending->built) {
         if (!Contain([this] { return pending->name; }, [this] { pending->Build(); })) pending.reset();
-        return;
+        return false;
     }
     // A hook of either scene may ask for the next load.
     const std::unique_ptr<Pending> load = std::move(pending);
@@ -69,6 +69,7 @@ void SceneLoader::Advance() {
     activeName = load->name;
     world.AdoptScene(*load->built);
     Contain([this] { return "a listener to the load of " + activeName; }, [this] { onLoaded.Emit(activeName); });
+    return true;
 }
 
 SceneLoader& Scenes() { return Shared<SceneLoader>(); }

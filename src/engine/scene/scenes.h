@@ -34,8 +34,8 @@ public:
     // After the new scene's creation and enable hooks, and before any of its start hooks.
     Signal<const std::string&> onLoaded;
 
-    // Called by the frame loop.
-    void Advance();
+    // Called by the frame loop; says whether the scene changed.
+    bool Advance();
 
 private:
     struct Pending;

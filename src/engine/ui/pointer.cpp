@@ -1,0 +1,99 @@
+#include "engine/ui/pointer.h"
+
+#include "engine/core/errors.h"
+#include "engine/render/camera.h"
+#include "engine/ui/input.h"
+
+namespace orbwright::engine {
+namespace {
+
+// Design pixels that a finger may wander before its tap becomes a drag.
+constexpr float kDragThreshold = 20;
+
+template <class T>
+Ref<T> NearestLive(const Graphic& graphic) {
+    for (Ref<Object> object = graphic.Self(); object; object = object->Parent()) {
+        if (const auto listener = object->Get<T>(); listener && listener->IsLive()) return listener;
+    }
+    return {};
+}
+
+template <class T, class... Args>
+void Send(const Ref<T>& listener, void (T::*handler)(Args...), const auto& argument) {
+    if (listener) Contain([&] { return listener->Describe(); }, [&] { (listener.Get()->*handler)(argument); });
+}
+
+Ref<Draggable> DraggableOf(const Graphic& graphic) {
+    const auto draggable = NearestLive<Draggable>(graphic);
+    return draggable && Group::AllowInput(draggable->Self()) ? draggable : nullptr;
+}
+
+}  // namespace
+
+std::vector<DrawItem> GraphicsAt(Vec2 screen) { return GraphicsAt(screen, GraphicsInOrder()); }
+
+std::vector<DrawItem> GraphicsAt(Vec2 screen, std::span<const DrawItem> inOrder) {
+    std::vector<DrawItem> under;
+    if (!Box{Vec2(0), kDesignSize}.Contains(screen)) return under;
+    for (const DrawItem& item : inOrder) {
+        if (!item.graphic->hit || !item.state.takesPointer) continue;
+        const Vec2 world = item.View().Inverse().Point(screen);
+        const Vec2 scale = item.graphic->Self().WorldScale();
+        if (scale.x == 0 || scale.y == 0 || (item.state.clip && !item.state.clip->Contains(world))) continue;
+        if (item.graphic->Covers(world)) under.insert(under.begin(), item);
+    }
+    return under;
+}
+
+Ref<Control> ControlOf(const Graphic& graphic) { return NearestLive<Control>(graphic); }
+
+void PointerDispatcher::Dispatch() {
+    const InputState& input = Input();
+    if (input.WasPressed()) Press();
+    if (input.IsHeld() || input.WasReleased()) Move();
+    if (input.WasReleased()) Release();
+    if (input.Wheel() == 0) return;
+    if (const auto under = GraphicsAt(input.Position()); !under.empty()) {
+        Send(DraggableOf(*under.front().graphic), &Draggable::OnWheel, input.Wheel());
+    }
+}
+
+PointerEvent PointerDispatcher::Event() const {
+    const Vec2 position = Input().Position();
+    return {position, pressPosition, onOverlay ? position : Camera::WorldToScreen().Inverse().Point(position)};
+}
+
+void PointerDispatcher::Press() {
+    pressPosition = Input().Position();
+    const auto under = GraphicsAt(pressPosition);
+    if (under.empty()) return;
+    onOverlay = under.front().state.overlay;
+    draggable = DraggableOf(*under.front().graphic);
+    control = ControlOf(*under.front().graphic);
+    if (control && !control->AcceptsInput()) control = {};
+    Send(control, &Control::OnPress, Event());
+}
+
+void PointerDispatcher::Move() {
+    if (!draggable || !draggable->IsLive()) return;
+    if (!dragging) {
+        if (glm::distance(Input().Position(), pressPosition) < kDragThreshold) return;
+        dragging = true;
+        Send(std::exchange(control, {}), &Control::OnRelease, Event());
+        Send(draggable, &Draggable::OnBeginDrag, Event());
+    }
+    Send(draggable, &Draggable::OnDrag, Event());
+}
+
+void PointerDispatcher::Release() {
+    const Ref<Control> pressed = std::exchange(control, {});
+    const Ref<Draggable> dragged = std::exchange(draggable, {});
+    if (std::exchange(dragging, false)) Send(dragged, &Draggable::OnEndDrag, Event());
+    if (!pressed) return;
+    // Asked before the release, which may change the control's size.
+    const auto under = GraphicsAt(Input().Position());
+    Send(pressed, &Control::OnRelease, Event());
+    if (!under.empty() && ControlOf(*under.front().graphic) == pressed && pressed->AcceptsInput()) Send(pressed, &Control::OnClick, Event());
+}
+
+}  // namespace orbwright::engine

@@ -1,0 +1,29 @@
+// Pictures of the game at half the design size, from the real renderer but with no display.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/sdl/sdl_graphics.h"
+
+namespace orbwright::platform {
+
+class Screenshots {
+public:
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 960;
+    using Pixels = std::vector<std::uint32_t>;
+
+    Screenshots();
+
+    Pixels Take(const DrawList& list);
+    // Writes the pictures side by side as one PNG. Throws when it cannot.
+    static void Save(const std::vector<Pixels>& pictures, const std::string& file);
+
+private:
+    SdlSystem video;
+    std::shared_ptr<SDL_Window> window;
+    SdlGraphics graphics;
+};
+
+}  // namespace orbwright::platform

@@ -1,0 +1,90 @@
+#include "platform/stand_ins/stand_in_services.h"
+
+#include "engine/core/device/platform.h"
+#include "engine/core/log.h"
+#include "engine/core/shared_state.h"
+
+namespace orbwright::platform {
+namespace {
+
+void AnswerLater(std::function<void()> answer) { Shared<AnswerQueue>().Post(std::move(answer)); }
+
+struct AdSession : Scope {};
+
+}  // namespace
+
+StandInDevice::StandInDevice(std::string deviceId) : info{std::move(deviceId), "Desktop", "Linux", "org.orbwright.game", ORBWRIGHT_VERSION, 1} {}
+
+void StandInDevice::Vibrate() { LogDebug("The device would vibrate."); }
+
+void StandInDevice::OpenUrl(std::string_view url) {
+    if (url.starts_with("http://") || url.starts_with("https://")) {
+        OpenInBrowser(std::string(url));
+    } else {
+        LogWarning("Only web addresses are opened, not \"{}\".", url);
+    }
+}
+
+void StandInDevice::OpenStorePage(std::string_view address, std::string_view storeApp) { LogInfo("The store page {} would open in {}.", address, storeApp); }
+
+void StandInDevice::RequestReview(Callback<> done) {
+    LogInfo("The store's review sheet would open.");
+    AnswerLater(std::move(done));
+}
+
+void StandInPush::CheckDependencies(Callback<bool> available) {
+    AnswerLater([available] { available(Device().HasPlayServices()); });
+}
+
+void StandInPush::Register() {
+    LogDebug("Push messaging would register.");
+    AnswerLater([this] { onToken.Emit("desktop-no-push"); });
+}
+
+void StandInAds::Start(std::string_view /*key*/, Callback<const AdStartResult&> started) {
+    slots = {};
+    game = Shared<AdSession>().Life();
+    AnswerLater([started] { started({true, "DoesNotApply", ""}); });
+}
+
+void StandInAds::Load(AdFormat format, std::string_view unitId, std::string_view placement) {
+    SlotOf(format) = {{std::string(unitId), "Placeholder", std::string(placement)}, true, available};
+    Notify(available ? AdNotice::Kind::Loaded : AdNotice::Kind::LoadFailed, format);
+}
+
+void StandInAds::SetAvailable(bool value) {
+    available = value;
+    if (!available || !game.IsAlive()) return;
+    for (const AdFormat format : EnumValues<AdFormat>()) {
+        if (SlotOf(format).wanted && !std::exchange(SlotOf(format).loaded, true)) Notify(AdNotice::Kind::Loaded, format);
+    }
+}
+
+void StandInAds::Show(AdFormat format) {
+    if (format != AdFormat::Banner) SlotOf(format).wanted = SlotOf(format).loaded = false;
+    Present(format);
+}
+
+void StandInAds::Finish(AdFormat format, Ending ending) {
+    using enum AdNotice::Kind;
+    if (ending == Ending::NotDisplayed) return Notify(DisplayFailed, format);
+    Notify(Displayed, format);
+    Notify(RevenuePaid, format);
+    if (format == AdFormat::Rewarded && ending == Ending::Watched) Notify(RewardReceived, format);
+    Notify(Hidden, format);
+}
+
+void StandInAds::ShowConsentDialog(Callback<> closed) {
+    LogInfo("The ad service's consent dialog would open.");
+    AnswerLater(std::move(closed));
+}
+
+void StandInAds::Notify(AdNotice::Kind kind, AdFormat format) {
+    constexpr int kNoFill = 204;
+    AdNotice notice{kind, format, SlotOf(format).info};
+    notice.info->revenue = revenue;
+    if (kind == AdNotice::Kind::LoadFailed) notice.error = {kNoFill, "No ad is available"};
+    AnswerLater([this, notice] { onNotice.Emit(notice); });
+}
+
+}  // namespace orbwright::platform

@@ -1,0 +1,190 @@
+#include "platform/store/sqlite_store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace orbwright::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqliteError : public std::runtime_error {
+public:
+    SqliteError(int errorCode, const char* message) : runtime_error(message), code(errorCode) {}
+
+    // A plain error is a database with other tables than ours.
+    bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+private:
+    int code;
+};
+
+class Statement {
+public:
+    Statement(sqlite3* of, const char* sql) : database(of) { Check(sqlite3_prepare_v2(database, sql, -1, &handle, nullptr)); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(handle); }
+
+    void Bind(int place, int value) { sqlite3_bind_int(handle, place, value); }
+    void Bind(int place, float value) { sqlite3_bind_double(handle, place, value); }
+    void Bind(int place, const std::string& value) { sqlite3_bind_text(handle, place, value.data(), static_cast<int>(value.size()), SQLITE_STATIC); }
+
+    // Says whether there is a row; after the last the statement is ready to run again.
+    bool Step() {
+        const int code = sqlite3_step(handle);
+        if (code == SQLITE_ROW) return true;
+        Check(sqlite3_reset(handle));
+        return false;
+    }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, column));
+        return text != nullptr ? std::string(text, sqlite3_column_bytes(handle, column)) : "";
+    }
+
+    StoredValue Value(int column) const {
+        switch (sqlite3_column_type(handle, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(handle, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(handle, column));
+            default: return Text(column);
+        }
+    }
+
+private:
+    void Check(int code) const {
+        if (code != SQLITE_OK) throw SqliteError(code, sqlite3_errmsg(database));
+    }
+
+    sqlite3* database;
+    sqlite3_stmt* handle = nullptr;
+};
+
+void Execute(sqlite3* database, const char* sql) {
+    if (const int code = sqlite3_exec(database, sql, nullptr, nullptr, nullptr); code != SQLITE_OK) throw SqliteError(code, sqlite3_errmsg(database));
+}
+
+std::string FileUri(std::string_view path) {
+    std::string uri = "file:";
+    for (const char letter : path) uri += letter == '%' || letter == '?' || letter == '#' ? fmt::format("%{:02X}", letter) : std::string(1, letter);
+    return uri;
+}
+
+}  // namespace
+
+// Locks the folder itself, which needs no right to write and ends with the process however that ends.
+class SqliteStore::FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+        close(descriptor);
+        throw std::runtime_error("Another copy of Orbwright is already using the saved data in " + folder + ".");
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+private:
+    int descriptor;
+};
+
+SqliteStore::SqliteStore(const std::string& folder) : file(fs::absolute(folder).lexically_normal() / "save.db"), database(nullptr, sqlite3_close) {
+    std::error_code reportedAtTheFirstWrite;
+    fs::create_directories(folder, reportedAtTheFirstWrite);
+    lock = std::make_unique<FolderLock>(folder);
+    Load();
+}
+
+SqliteStore::~SqliteStore() = default;
+
+void SqliteStore::Open(const std::string& uriOptions) {
+    writable = false;
+    database.reset();
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2((FileUri(file) + uriOptions).c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    database.reset(opened);
+    if (code != SQLITE_OK) throw SqliteError(code, sqlite3_errstr(code));
+}
+
+void SqliteStore::OpenForWriting() {
+    if (writable) return;
+    Open("");
+    // Exclusive locking keeps the log's index in memory, so reading needs no room on the disk.
+    Execute(database.get(), "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                            "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    writable = true;
+}
+
+StoredValues SqliteStore::ReadAll() {
+    if (Statement check(database.get(), "PRAGMA quick_check(1)"); check.Step() && check.Text(0) != "ok") {
+        throw SqliteError(SQLITE_CORRUPT, check.Text(0).c_str());
+    }
+    StoredValues values;
+    for (Statement rows(database.get(), "SELECT key, value FROM store"); rows.Step();) values[rows.Text(0)] = rows.Value(1);
+    return values;
+}
+
+StoredValues SqliteStore::Load() {
+    try {
+        OpenForWriting();
+        return ReadAll();
+    } catch (const SqliteError& error) {
+        LogError("The saved data in {} cannot be used: {}", file, error.what());
+        if (error.IsDamage()) MoveAside();
+    }
+    std::error_code missing;
+    if (fs::file_size(file, missing) == 0 || missing) return {};
+    try {
+        Open("?mode=ro&immutable=1");
+        return ReadAll();
+    } catch (const SqliteError& error) {
+        // Starting from nothing would later overwrite a save that may be sound.
+        throw std::runtime_error(fmt::format("The saved data in {} cannot be read: {}", file, error.what()));
+    }
+}
+
+void SqliteStore::MoveAside() {
+    if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.reset();
+    writable = false;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file, number);
+    std::error_code leftInPlace;
+    for (const char* suffix : {"", "-wal"}) fs::rename(file + suffix, aside + suffix, leftInPlace);
+    LogWarning("The damaged file is now {}; the game starts afresh.", aside);
+}
+
+bool SqliteStore::Write(const StoreChanges& changes) {
+    try {
+        OpenForWriting();
+        Execute(database.get(), "BEGIN IMMEDIATE");
+        Statement set(database.get(), "INSERT OR REPLACE INTO store VALUES (?, ?)");
+        Statement remove(database.get(), "DELETE FROM store WHERE key = ?");
+        for (const auto& [key, value] : changes) {
+            Statement& statement = value ? set : remove;
+            statement.Bind(1, key);
+            if (value) std::visit([&set](const auto& held) { set.Bind(2, held); }, *value);
+            statement.Step();
+        }
+        Execute(database.get(), "COMMIT");
+        if (std::exchange(failing, false)) LogInfo("Saving works again.");
+        return true;
+    } catch (const SqliteError& error) {
+        if (!std::exchange(failing, true)) LogError("Cannot save to {}: {}. The game goes on and keeps trying.", file, error.what());
+        // Closing rolls back; the next try starts from a fresh connection.
+        database.reset();
+        writable = false;
+        return false;
+    }
+}
+
+}  // namespace orbwright::platform

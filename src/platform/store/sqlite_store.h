@@ -1,0 +1,37 @@
+// The saved data as "save.db" in the data folder. A damaged file is moved aside; on a full or read-only disk the game
+// goes on and saves when it can.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/device/store.h"
+struct sqlite3;
+
+namespace orbwright::platform {
+
+class SqliteStore : public StoreBackend {
+public:
+    // Throws when another copy of the game is using the folder, or when a save exists that cannot be read now.
+    explicit SqliteStore(const std::string& folder);
+    ~SqliteStore() override;
+
+    StoredValues Load() override;
+    bool Write(const StoreChanges& changes) override;
+
+private:
+    class FolderLock;
+
+    void Open(const std::string& uriOptions);
+    void OpenForWriting();
+    StoredValues ReadAll();
+    void MoveAside();
+
+    std::string file;
+    std::unique_ptr<FolderLock> lock;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    bool writable = false;
+    bool failing = false;
+};
+
+}  // namespace orbwright::platform
