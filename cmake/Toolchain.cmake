@@ -4,7 +4,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(ORBWRIGHT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-set(ORBWRIGHT_BAKE_CACHE "${CMAKE_BINARY_DIR}/bake-cache" CACHE PATH "Where rendered art and sound are kept between bakes")
+set(ORBWRIGHT_BAKED_ASSETS "${CMAKE_BINARY_DIR}/assets" CACHE PATH "Where art and sound are baked to; two builds may share it")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -22,6 +22,8 @@ endif()
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_link_options(-fuse-ld=lld)
+    # libstdc++ 12's own stable_sort calls a function that it has deprecated.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(ORBWRIGHT_SANITIZE)

@@ -23,12 +23,14 @@ std::string FormEncoded(std::string_view text) {
 
 std::string FormBody(const HttpFields& form) {
     std::string body;
-    for (const auto& [name, value] : form) body += fmt::format("{}{}={}", body.empty() ? "" : "&", FormEncoded(name), FormEncoded(value));
+    for (const auto& [name, value] : form)
+        body += fmt::format("{}{}={}", body.empty() ? "" : "&", FormEncoded(name), FormEncoded(value));
     return body;
 }
 
 bool BreaksAHeader(const std::pair<std::string, std::string>& header) {
-    return std::ranges::any_of(header.first + header.second, [](unsigned char letter) { return std::iscntrl(letter) != 0; });
+    return std::ranges::any_of(header.first + header.second,
+                               [](unsigned char letter) { return std::iscntrl(letter) != 0; });
 }
 
 }  // namespace
@@ -66,7 +68,8 @@ struct CurlHttp::Transfer {
         easy = curl_easy_init();
         // libcurl drops "name:" with no value; "name;" is how to send it empty.
         for (const auto& [name, value] : request.headers) {
-            headers = curl_slist_append(headers, (value.empty() ? name + ';' : fmt::format("{}: {}", name, value)).c_str());
+            headers =
+                curl_slist_append(headers, (value.empty() ? name + ';' : fmt::format("{}: {}", name, value)).c_str());
         }
         headers = curl_slist_append(headers, "Expect:");
         curl_easy_setopt(easy, CURLOPT_URL, (request.host + request.path).c_str());
@@ -79,7 +82,8 @@ struct CurlHttp::Transfer {
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-        if (request.method == HttpRequest::Method::FormPost) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, FormBody(request.form).c_str());
+        if (request.method == HttpRequest::Method::FormPost)
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, FormBody(request.form).c_str());
         if (const CURLMcode code = curl_multi_add_handle(multi, easy); code != CURLM_OK) End(curl_multi_strerror(code));
     }
 };
@@ -92,7 +96,8 @@ CurlHttp::~CurlHttp() {
 }
 
 HttpClient::RequestId CurlHttp::Send(const HttpRequest& request, Callback<const HttpReply&> done) {
-    Transfer& transfer = *transfers.emplace_back(std::make_unique<Transfer>(++lastId, std::move(done), request.largestReply));
+    Transfer& transfer =
+        *transfers.emplace_back(std::make_unique<Transfer>(++lastId, std::move(done), request.largestReply));
     if (request.host.empty()) {
         transfer.End("no host is set");
     } else if (std::ranges::any_of(request.headers, BreaksAHeader)) {
@@ -130,7 +135,8 @@ void CurlHttp::Poll() {
     MakeProgress();
     // What a callback sends is answered on a later frame.
     for (const RequestId newest = lastId; const auto& transfer : transfers) {
-        if (transfer->ended && transfer->id <= newest) Contain([] { return "the handler of a web reply"; }, [&] { transfer->done.CallOnce(transfer->reply); });
+        if (transfer->ended && transfer->id <= newest)
+            Contain([] { return "the handler of a web reply"; }, [&] { transfer->done.CallOnce(transfer->reply); });
     }
 }
 

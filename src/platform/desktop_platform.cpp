@@ -21,7 +21,8 @@ namespace {
 class SystemClock : public LocalClock {
 public:
     DateTime Now() const override {
-        return {std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count() + UtcOffset()};
+        return {std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count() +
+                UtcOffset()};
     }
 
     int UtcOffset() const override {

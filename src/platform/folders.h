@@ -5,7 +5,8 @@
 
 namespace orbwright::platform {
 
-// The shipped assets: beside the program in a build folder, or in ../share/orbwright when installed. Throws when there are none.
+// The shipped assets: beside the program in a build folder, or in ../share/orbwright when installed. Throws when there
+// are none.
 std::string ShippedAssetsFolder();
 // "orbwright" in the user's XDG data folder.
 std::string DefaultDataFolder();

@@ -63,7 +63,8 @@ HttpClient::RequestId RecordedHttp::Send(const HttpRequest& request, Callback<co
     return CurlHttp::Send(sent, std::move(done));
 }
 
-RecordedDevice::RecordedDevice(std::uint64_t seed, EventRecord& record) : StandInDevice(DeviceIdFor(seed)), events(record) {}
+RecordedDevice::RecordedDevice(std::uint64_t seed, EventRecord& record)
+    : StandInDevice(DeviceIdFor(seed)), events(record) {}
 
 void ScriptedAds::Present(AdFormat format) {
     events.push_back({"ad", std::string(EnumName(format))});
@@ -82,14 +83,16 @@ void RecordedAnalytics::Describe(AnalyticsSink sink, std::string_view kind, cons
     events.push_back({"profile", std::string(kind), {{"sink", EnumName(sink)}, {"parameters", properties}}});
 }
 
-ScriptedPlatform::ScriptedPlatform(std::uint64_t seed, const std::string& dataFolder) : store(OpenStore(dataFolder)), device(seed, events) {}
+ScriptedPlatform::ScriptedPlatform(std::uint64_t seed, const std::string& dataFolder)
+    : store(OpenStore(dataFolder)), device(seed, events) {}
 
 void ScriptedPlatform::Step(Runtime& runtime) {
     http.WaitForAll();
     runtime.RunFrame(kStep);
     // Rounded to whole steps, so that sixty of them make exactly a second.
     constexpr double kStepsPerSecond = 60;
-    if (!clock.frozen && Time().delta > 0) clock.now.seconds = (std::round(clock.now.seconds * kStepsPerSecond) + 1) / kStepsPerSecond;
+    if (!clock.frozen && Time().delta > 0)
+        clock.now.seconds = (std::round(clock.now.seconds * kStepsPerSecond) + 1) / kStepsPerSecond;
 }
 
 }  // namespace orbwright::platform

@@ -71,7 +71,9 @@ class RecordedDevice : public StandInDevice {
 public:
     RecordedDevice(std::uint64_t seed, EventRecord& record);
     void Vibrate() override { events.push_back({"device", "vibrate"}); }
-    void OpenStorePage(std::string_view address, std::string_view /*storeApp*/) override { OpenInBrowser(std::string(address)); }
+    void OpenStorePage(std::string_view address, std::string_view /*storeApp*/) override {
+        OpenInBrowser(std::string(address));
+    }
 
 private:
     void OpenInBrowser(const std::string& url) override { events.push_back({"device", "open", {{"url", url}}}); }

@@ -49,10 +49,14 @@ struct Json::Node {
     Json Below(const Document& child, std::string childPath) const {
         return Json(std::make_shared<Node>(Node{document, &child, source, std::move(childPath)}));
     }
-    std::string PathOf(std::string_view key) const { return path.empty() ? std::string(key) : fmt::format("{}.{}", path, key); }
+    std::string PathOf(std::string_view key) const {
+        return path.empty() ? std::string(key) : fmt::format("{}.{}", path, key);
+    }
 };
 
-Json Json::Parse(std::string_view text, std::string_view sourceName) { return Node::Root(ParseDocument(text, sourceName), sourceName); }
+Json Json::Parse(std::string_view text, std::string_view sourceName) {
+    return Node::Root(ParseDocument(text, sourceName), sourceName);
+}
 
 std::optional<Json> Json::Load(std::string_view path) {
     const auto text = Assets().Read(path);
@@ -87,14 +91,16 @@ Json Json::operator[](std::string_view key) const {
 std::vector<Json> Json::Items() const {
     if (!node->value->is_array()) FailExpecting("a list");
     std::vector<Json> items;
-    for (const Document& item : *node->value) items.push_back(node->Below(item, fmt::format("{}[{}]", node->path, items.size())));
+    for (const Document& item : *node->value)
+        items.push_back(node->Below(item, fmt::format("{}[{}]", node->path, items.size())));
     return items;
 }
 
 std::vector<std::pair<std::string, Json>> Json::Members() const {
     if (!IsObject()) FailExpecting("an object");
     std::vector<std::pair<std::string, Json>> members;
-    for (const auto& [key, value] : node->value->items()) members.emplace_back(key, node->Below(value, node->PathOf(key)));
+    for (const auto& [key, value] : node->value->items())
+        members.emplace_back(key, node->Below(value, node->PathOf(key)));
     return members;
 }
 
@@ -115,7 +121,8 @@ void Json::FailExpecting(std::string_view expected) const {
 }
 
 void Json::Expect(bool condition, std::string_view key, std::string_view expected) const {
-    if (!condition) throw DataError(fmt::format("{}: {}", node->source, node->PathOf(key)), fmt::format("expected {}", expected));
+    if (!condition)
+        throw DataError(fmt::format("{}: {}", node->source, node->PathOf(key)), fmt::format("expected {}", expected));
 }
 
 void ReadJson(const Json& json, bool& value) {

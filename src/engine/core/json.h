@@ -1,5 +1,6 @@
 // Reading and writing JSON. Each value knows its place, so bad data is refused with the file, the key and what was
-// expected. A record becomes readable by having a member `void Read(const Json&)`; keys that it does not ask for are refused.
+// expected. A record becomes readable by having a member `void Read(const Json&)`; keys that it does not ask for are
+// refused.
 #pragma once
 
 #include <array>

@@ -66,7 +66,8 @@ struct Box {
     }
     // Contains nothing when the two do not overlap.
     constexpr Box Intersection(const Box& other) const {
-        return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)}, {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+        return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+                {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
     }
     // How far along the ray the box begins, in lengths of `direction`; negative when the ray starts inside it.
     std::optional<float> RayDistance(Vec2 origin, Vec2 direction) const;

@@ -28,7 +28,8 @@ public:
             document.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!result) throw DataError(Place(result.offset), result.description());
         const pugi::xml_node root = document.document_element();
-        if (const auto extra = root.next_sibling()) throw DataError(Place(extra.offset_debug()), "expected one root element");
+        if (const auto extra = root.next_sibling())
+            throw DataError(Place(extra.offset_debug()), "expected one root element");
         return Convert(root, 0);
     }
 

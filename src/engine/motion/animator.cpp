@@ -45,7 +45,8 @@ void Animator::Play(std::string_view state, float fromFraction) { Enter(state, 0
 void Animator::CrossFade(std::string_view state, float seconds) { Enter(state, seconds, 0); }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (std::ranges::none_of(states, [name](const State& state) { return state.when == name || state.unless == name; })) {
+    if (std::ranges::none_of(states,
+                             [name](const State& state) { return state.when == name || state.unless == name; })) {
         throw Fault(fmt::format("no state depends on \"{}\"", name));
     }
     if (std::exchange(bools[std::string(name)], value) == value) return;
@@ -79,9 +80,11 @@ void Animator::OnDisable() {
 void Animator::OnAnimate() {
     for (Layer& layer : layers) {
         if (layer.state.empty() || layer.enteredInFrame == Time().frame) continue;
-        if (layer.player.Advance(Time().delta * speed, Self()) && !layer.player.Current()->next.empty()) Play(layer.player.Current()->next);
+        if (layer.player.Advance(Time().delta * speed, Self()) && !layer.player.Current()->next.empty())
+            Play(layer.player.Current()->next);
     }
-    SetAnimating(std::ranges::any_of(layers, [](const Layer& layer) { return !layer.state.empty() && layer.player.IsPlaying(); }));
+    SetAnimating(std::ranges::any_of(
+        layers, [](const Layer& layer) { return !layer.state.empty() && layer.player.IsPlaying(); }));
 }
 
 }  // namespace orbwright::engine

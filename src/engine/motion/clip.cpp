@@ -14,10 +14,20 @@ struct PropertyAttribute {
 
 // "scale" stands for both axes.
 constexpr auto kProperties = std::to_array<PropertyAttribute>({
-    {"x", ClipProperty::X}, {"y", ClipProperty::Y}, {"rotation", ClipProperty::Rotation}, {"scale", ClipProperty::ScaleX},
-    {"scale", ClipProperty::ScaleY}, {"scaleX", ClipProperty::ScaleX}, {"scaleY", ClipProperty::ScaleY}, {"width", ClipProperty::Width},
-    {"height", ClipProperty::Height}, {"alpha", ClipProperty::Alpha}, {"active", ClipProperty::Active}, {"color", ClipProperty::Color},
-    {"sprite", ClipProperty::Sprite}, {"fill", ClipProperty::Fill},
+    {"x", ClipProperty::X},
+    {"y", ClipProperty::Y},
+    {"rotation", ClipProperty::Rotation},
+    {"scale", ClipProperty::ScaleX},
+    {"scale", ClipProperty::ScaleY},
+    {"scaleX", ClipProperty::ScaleX},
+    {"scaleY", ClipProperty::ScaleY},
+    {"width", ClipProperty::Width},
+    {"height", ClipProperty::Height},
+    {"alpha", ClipProperty::Alpha},
+    {"active", ClipProperty::Active},
+    {"color", ClipProperty::Color},
+    {"sprite", ClipProperty::Sprite},
+    {"fill", ClipProperty::Fill},
 });
 
 struct KeyList {
@@ -41,7 +51,8 @@ void ParseField(std::string_view text, KeyList& list, const FieldContext& contex
             engine::ParseField(pieces[1], key.value.tint.r, context);
         }
         if (pieces.size() == 3) engine::ParseField(pieces[2], key.ease, context);
-        if (key.time < (list.keys.empty() ? 0 : list.keys.back().time)) ThrowExpected("keys in the order of time", written);
+        if (key.time < (list.keys.empty() ? 0 : list.keys.back().time))
+            ThrowExpected("keys in the order of time", written);
         list.keys.push_back(key);
     }
 }
@@ -60,7 +71,8 @@ void ReadTracks(const XmlNode& element, Clip& clip) {
     });
     for (const KeyList& list : lists) {
         if (list.keys.empty()) continue;
-        for (const std::string& target : targets) clip.tracks.push_back({target, list.property, list.keys, element.place});
+        for (const std::string& target : targets)
+            clip.tracks.push_back({target, list.property, list.keys, element.place});
         clip.length = std::max(clip.length, list.keys.back().time);
     }
 }
@@ -100,7 +112,8 @@ Clip::Value Clip::Track::At(float time) const {
     if (next == keys.begin()) return keys.front().value;
     const Key& from = *(next - 1);
     if (next == keys.end()) return from.value;
-    return {Lerp(from.value.tint, next->value.tint, Eased(next->ease, (time - from.time) / (next->time - from.time))), from.value.sprite};
+    return {Lerp(from.value.tint, next->value.tint, Eased(next->ease, (time - from.time) / (next->time - from.time))),
+            from.value.sprite};
 }
 
 const Clip& ClipLibrary::Of(const XmlNode& element) {

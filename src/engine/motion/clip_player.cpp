@@ -72,12 +72,14 @@ void ClipPlayer::Check(const Clip& clip, Object& root) {
     for (const Clip::Track& track : clip.tracks) {
         const Ref<Object> part = FindPart(root, track.target);
         if (!part) throw DataError(track.place, fmt::format("there is no part \"{}\"", track.target));
-        if ((track.property == ClipProperty::Color && !part->Get<Graphic>()) || (track.property > ClipProperty::Color && !part->Get<Picture>())) {
+        if ((track.property == ClipProperty::Color && !part->Get<Graphic>()) ||
+            (track.property > ClipProperty::Color && !part->Get<Picture>())) {
             throw DataError(track.place, fmt::format("\"{}\" has no picture to animate", track.target));
         }
     }
     for (const Clip::Event& event : clip.events) {
-        if (!FindHandler(root, event.call)) throw DataError(event.place, fmt::format("there is no handler \"{}\"", event.call));
+        if (!FindHandler(root, event.call))
+            throw DataError(event.place, fmt::format("there is no handler \"{}\"", event.call));
     }
 }
 
@@ -87,8 +89,12 @@ void ClipPlayer::Play(const Clip& next, Object& root, bool looping, float blendS
     for (const Clip::Track& track : next.tracks) {
         const Ref<Object> part = FindPart(root, track.target);
         if (!part) continue;
-        const auto known = std::ranges::find_if(channels, [&](const Channel& channel) { return channel.object == part && channel.property == track.property; });
-        Channel& channel = known != channels.end() ? *known : channels.emplace_back(Channel{part, track.property, Read(*part, track.property)});
+        const auto known = std::ranges::find_if(channels, [&](const Channel& channel) {
+            return channel.object == part && channel.property == track.property;
+        });
+        Channel& channel = known != channels.end()
+                               ? *known
+                               : channels.emplace_back(Channel{part, track.property, Read(*part, track.property)});
         channel.track = &track;
     }
     for (Channel& channel : channels) channel.blendFrom = Read(*channel.object, channel.property);
@@ -99,7 +105,8 @@ void ClipPlayer::Play(const Clip& next, Object& root, bool looping, float blendS
     loop = looping && next.length > 0;
     time = fromTime;
     blendLength = blendLeft = blendSeconds;
-    nextEvent = static_cast<std::size_t>(std::ranges::lower_bound(next.events, fromTime, {}, &Clip::Event::at) - next.events.begin());
+    nextEvent = static_cast<std::size_t>(std::ranges::lower_bound(next.events, fromTime, {}, &Clip::Event::at) -
+                                         next.events.begin());
     Pose();
 }
 
@@ -109,8 +116,10 @@ void ClipPlayer::Pose() {
     for (std::size_t i = 0; i < channels.size() && play == plays; ++i) {
         const Channel& channel = channels[i];
         if (!channel.object) continue;
-        Value value = channel.track != nullptr ? OnTopOf(channel.rest, channel.property, channel.track->At(time)) : channel.rest;
-        if (blendLeft > 0 && channel.property != ClipProperty::Active) value.tint = Lerp(value.tint, channel.blendFrom.tint, blendLeft / blendLength);
+        Value value =
+            channel.track != nullptr ? OnTopOf(channel.rest, channel.property, channel.track->At(time)) : channel.rest;
+        if (blendLeft > 0 && channel.property != ClipProperty::Active)
+            value.tint = Lerp(value.tint, channel.blendFrom.tint, blendLeft / blendLength);
         Write(*channel.object, channel.property, value);
     }
     if (blendLeft <= 0) std::erase_if(channels, [](const Channel& channel) { return channel.track == nullptr; });

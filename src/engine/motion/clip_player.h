@@ -1,4 +1,5 @@
-// Plays one clip at a time on the parts of an object. What the last clip moved and the new one does not goes back to rest.
+// Plays one clip at a time on the parts of an object. What the last clip moved and the new one does not goes back to
+// rest.
 #pragma once
 
 #include <vector>

@@ -60,7 +60,8 @@ float Curve::Evaluate(float x) const {
 
 void ParseField(std::string_view text, Curve& value, const FieldContext& context) {
     ParseField(text, value.points, context);
-    if (!std::ranges::is_sorted(value.points, {}, [](Vec2 point) { return point.x; })) ThrowExpected("points from left to right", text);
+    if (!std::ranges::is_sorted(value.points, {}, [](Vec2 point) { return point.x; }))
+        ThrowExpected("points from left to right", text);
 }
 
 }  // namespace orbwright::engine

@@ -14,7 +14,9 @@ public:
     void Loop(std::string_view clip);
 
     float Length(std::string_view clip) const { return RequireClip(clip).length; }
-    std::string_view CurrentClip() const { return player.Current() != nullptr ? player.Current()->name : std::string_view(); }
+    std::string_view CurrentClip() const {
+        return player.Current() != nullptr ? player.Current()->name : std::string_view();
+    }
 
 protected:
     void OnEnable() override;

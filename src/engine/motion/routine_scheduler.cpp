@@ -36,7 +36,9 @@ void RoutineScheduler::Launch(const std::shared_ptr<RoutineState>& state) {
     Execute(*state, Resume);
 }
 
-void RoutineScheduler::Schedule(std::shared_ptr<RoutineState> delayedCall) { waiting.push_back(std::move(delayedCall)); }
+void RoutineScheduler::Schedule(std::shared_ptr<RoutineState> delayedCall) {
+    waiting.push_back(std::move(delayedCall));
+}
 
 void RoutineScheduler::RunDue() {
     const std::uint64_t frame = Time().frame;

@@ -36,22 +36,27 @@ Tween Drive(const Scope& owner, const Ref<Target>& target, float seconds, Read r
 }
 
 template <class Value>
-Tween DriveProperty(const Scope& owner, const Ref<Object>& target, Value to, float seconds, Value (Object::*get)() const, void (Object::*set)(Value)) {
-    return Drive(owner, target, seconds, get, [to, set](Object& object, Value from, float t) { (object.*set)(t == 1 ? to : Lerp(from, to, t)); });
+Tween DriveProperty(const Scope& owner, const Ref<Object>& target, Value to, float seconds,
+                    Value (Object::*get)() const, void (Object::*set)(Value)) {
+    return Drive(owner, target, seconds, get,
+                 [to, set](Object& object, Value from, float t) { (object.*set)(t == 1 ? to : Lerp(from, to, t)); });
 }
 
 // A path as a chain of short straight pieces, so that it can be travelled at an even speed.
 class Polyline {
 public:
-    Polyline(std::vector<Vec3> through, PathType type) : points(type == PathType::Straight ? std::move(through) : Smoothed(through)) {
-        for (std::size_t i = 0; i < points.size(); ++i) distances.push_back(i == 0 ? 0 : distances.back() + glm::distance(points[i - 1], points[i]));
+    Polyline(std::vector<Vec3> through, PathType type)
+        : points(type == PathType::Straight ? std::move(through) : Smoothed(through)) {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            distances.push_back(i == 0 ? 0 : distances.back() + glm::distance(points[i - 1], points[i]));
     }
 
     Vec3 At(float fraction) const {
         const float distance = Clamp01(fraction) * distances.back();
         const auto next = static_cast<std::size_t>(std::ranges::upper_bound(distances, distance) - distances.begin());
         if (next >= points.size()) return points.back();
-        return Lerp(points[next - 1], points[next], (distance - distances[next - 1]) / (distances[next] - distances[next - 1]));
+        return Lerp(points[next - 1], points[next],
+                    (distance - distances[next - 1]) / (distances[next] - distances[next - 1]));
     }
 
 private:
@@ -61,7 +66,8 @@ private:
         const std::size_t last = knots.size() - 1;
         for (std::size_t i = 0; i < last; ++i) {
             for (int piece = 0; piece < kPiecesPerSpan; ++piece) {
-                smooth.push_back(CatmullRom(knots[i > 0 ? i - 1 : 0], knots[i], knots[i + 1], knots[std::min(i + 2, last)], static_cast<float>(piece) / kPiecesPerSpan));
+                smooth.push_back(CatmullRom(knots[i > 0 ? i - 1 : 0], knots[i], knots[i + 1],
+                                            knots[std::min(i + 2, last)], static_cast<float>(piece) / kPiecesPerSpan));
             }
         }
         smooth.push_back(knots.back());
@@ -141,7 +147,9 @@ Tween Tween::AppendInterval(float seconds) const {
     return *this;
 }
 
-Tween Tween::AppendCallback(std::function<void()> call) const { return InsertCallback(state ? state->seconds : 0, std::move(call)); }
+Tween Tween::AppendCallback(std::function<void()> call) const {
+    return InsertCallback(state ? state->seconds : 0, std::move(call));
+}
 
 Tween Tween::InsertCallback(float at, std::function<void()> call) const {
     if (IsRunning()) AddStep(*state, {at, nullptr, std::move(call)}, 0);
@@ -171,7 +179,9 @@ Tween TweenMove(const Scope& owner, const Ref<Object>& target, Vec3 to, float se
 }
 
 Tween TweenMoveY(const Scope& owner, const Ref<Object>& target, float to, float seconds) {
-    return Drive(owner, target, seconds, &Object::Position, [to](Object& object, Vec3 from, float t) { object.SetPosition(Vec2(object.Position().x, Lerp(from.y, to, t))); });
+    return Drive(owner, target, seconds, &Object::Position, [to](Object& object, Vec3 from, float t) {
+        object.SetPosition(Vec2(object.Position().x, Lerp(from.y, to, t)));
+    });
 }
 
 Tween TweenJump(const Scope& owner, const Ref<Object>& target, Vec3 to, float height, int jumps, float seconds) {
@@ -188,7 +198,8 @@ Tween TweenPath(const Scope& owner, const Ref<Object>& target, std::vector<Vec3>
         if (through.empty() || through.front() != object.Position()) through.insert(through.begin(), object.Position());
         return Polyline(std::move(through), type);
     };
-    return Drive(owner, target, seconds, read, [](Object& object, const Polyline& path, float t) { object.SetPosition(path.At(t)); });
+    return Drive(owner, target, seconds, read,
+                 [](Object& object, const Polyline& path, float t) { object.SetPosition(path.At(t)); });
 }
 
 Tween TweenLocalMove(const Scope& owner, const Ref<Object>& target, Vec3 to, float seconds) {
@@ -203,7 +214,9 @@ Tween TweenScale(const Scope& owner, const Ref<Object>& target, Vec2 to, float s
     return DriveProperty(owner, target, to, seconds, &Object::Scale, &Object::SetScale);
 }
 
-Tween TweenScale(const Scope& owner, const Ref<Object>& target, float to, float seconds) { return TweenScale(owner, target, Vec2(to), seconds); }
+Tween TweenScale(const Scope& owner, const Ref<Object>& target, float to, float seconds) {
+    return TweenScale(owner, target, Vec2(to), seconds);
+}
 
 Tween TweenRotate(const Scope& owner, const Ref<Object>& target, float toDegrees, float seconds) {
     return DriveProperty(owner, target, toDegrees, seconds, &Object::Rotation, &Object::SetRotation);
@@ -218,15 +231,21 @@ Tween TweenAlpha(const Scope& owner, const Ref<Object>& target, float to, float 
 }
 
 Tween TweenFade(const Scope& owner, const Ref<Graphic>& target, float to, float seconds) {
-    return Drive(owner, target, seconds, [](const Graphic& graphic) { return graphic.color.a; }, [to](Graphic& graphic, float from, float t) { graphic.color.a = Lerp(from, to, t); });
+    return Drive(
+        owner, target, seconds, [](const Graphic& graphic) { return graphic.color.a; },
+        [to](Graphic& graphic, float from, float t) { graphic.color.a = Lerp(from, to, t); });
 }
 
 Tween TweenColor(const Scope& owner, const Ref<Graphic>& target, Color to, float seconds) {
-    return Drive(owner, target, seconds, [](const Graphic& graphic) { return graphic.color; }, [to](Graphic& graphic, Color from, float t) { graphic.color = Lerp(from, to, t); });
+    return Drive(
+        owner, target, seconds, [](const Graphic& graphic) { return graphic.color; },
+        [to](Graphic& graphic, Color from, float t) { graphic.color = Lerp(from, to, t); });
 }
 
 Tween TweenFill(const Scope& owner, const Ref<Picture>& target, float to, float seconds) {
-    return Drive(owner, target, seconds, [](const Picture& picture) { return picture.fill; }, [to](Picture& picture, float from, float t) { picture.fill = Lerp(from, to, t); });
+    return Drive(
+        owner, target, seconds, [](const Picture& picture) { return picture.fill; },
+        [to](Picture& picture, float from, float t) { picture.fill = Lerp(from, to, t); });
 }
 
 void KillTweensOf(const Object& target) {

@@ -13,7 +13,8 @@ constexpr double kTimeTolerance = 1e-5;
 
 void TweenState::Call(const std::function<void()>& call) const {
     if (!call || !ownerTicket.IsValid()) return;
-    Contain([this] { return ownerTicket.IsValid() ? "a tween of " + owner->Describe() : "a tween"; }, std::function(call));
+    Contain([this] { return ownerTicket.IsValid() ? "a tween of " + owner->Describe() : "a tween"; },
+            std::function(call));
 }
 
 bool TweenState::Seek(double time) {
@@ -108,7 +109,8 @@ void TweenSystem::Advance() {
     // By index, because the list grows while it is walked.
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         TweenState& tween = *tweens[i];
-        if (!tween.running || tween.inSequence || tween.startFrame == clock.frame || !tween.ownerTicket.IsValid()) continue;
+        if (!tween.running || tween.inSequence || tween.startFrame == clock.frame || !tween.ownerTicket.IsValid())
+            continue;
         if (!Contain([] { return "a tween"; }, [&] { tween.Seek(clock.now - tween.startTime); })) tween.Kill();
     }
     std::erase_if(tweens, [](const std::shared_ptr<TweenState>& tween) {

@@ -18,7 +18,8 @@ public:
     std::optional<int> order;
 };
 
-// The root of an interface: a rectangle of the design size, in pixels, that fills the view. One inside another only sorts.
+// The root of an interface: a rectangle of the design size, in pixels, that fills the view. One inside another only
+// sorts.
 class Canvas : public Sorting {
 public:
     Canvas() { layer = SortingLayer::UI; }

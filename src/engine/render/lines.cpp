@@ -17,7 +17,8 @@ void Line::Draw(Painter& painter) {
     painter.UseWorldSpace();
     // One band a segment, so that a sharp bend does not pinch the line.
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        painter.Ribbon(sprite ? sprite : Sprite::Plain(), std::span(points).subspan(i, 2), worldWidth, worldWidth, color, color);
+        painter.Ribbon(sprite ? sprite : Sprite::Plain(), std::span(points).subspan(i, 2), worldWidth, worldWidth,
+                       color, color);
     }
 }
 
@@ -29,7 +30,8 @@ void Trail::Bind(Fields& fields) {
 
 void Trail::Draw(Painter& painter) {
     painter.UseWorldSpace();
-    painter.Ribbon(sprite ? sprite : Sprite::Plain(), points, 0, width * painter.Pixel() * Self().WorldScale().y, color.WithAlpha(0), color);
+    painter.Ribbon(sprite ? sprite : Sprite::Plain(), points, 0, width * painter.Pixel() * Self().WorldScale().y,
+                   color.WithAlpha(0), color);
 }
 
 void Trail::Clear() {

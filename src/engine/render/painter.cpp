@@ -36,12 +36,20 @@ Outline Cut(const Outline& outline, int axis, float limit, float sign) {
     return kept;
 }
 
-std::uint8_t Byte(float channel) { return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0; }
+std::uint8_t Byte(float channel) {
+    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
+}
 
 }  // namespace
 
-Painter::Painter(DrawList& target, const DrawState& inherited, const Affine& worldToScreen, const Affine& localToWorld, Blend blending)
-    : list(target), state(inherited), view(worldToScreen), toScreen(worldToScreen * localToWorld), visible{Vec2(0), kDesignSize}, blend(blending) {
+Painter::Painter(DrawList& target, const DrawState& inherited, const Affine& worldToScreen, const Affine& localToWorld,
+                 Blend blending)
+    : list(target),
+      state(inherited),
+      view(worldToScreen),
+      toScreen(worldToScreen * localToWorld),
+      visible{Vec2(0), kDesignSize},
+      blend(blending) {
     if (state.clip) visible = visible.Intersection(view.Bounds(*state.clip));
 }
 
@@ -58,7 +66,8 @@ void Painter::Polygon(Sprite sprite, std::span<const Corner> corners) {
     }
     if (!visible.Overlaps(bounds)) return;
     if (state.clip && !(visible.Contains(bounds.min) && visible.Contains(bounds.max))) {
-        for (int axis = 0; axis < 2; ++axis) outline = Cut(Cut(outline, axis, visible.min[axis], 1), axis, visible.max[axis], -1);
+        for (int axis = 0; axis < 2; ++axis)
+            outline = Cut(Cut(outline, axis, visible.min[axis], 1), axis, visible.max[axis], -1);
     }
     if (outline.count >= 3) Emit(sprite->page, outline.View());
 }
@@ -72,7 +81,8 @@ void Painter::Quad(Sprite sprite, const Box& box, Color color, const Box& part) 
                                            {{box.min.x, box.max.y}, {from.x, to.y}, color}}));
 }
 
-void Painter::Ribbon(Sprite sprite, std::span<const Vec2> points, float startWidth, float endWidth, Color start, Color end) {
+void Painter::Ribbon(Sprite sprite, std::span<const Vec2> points, float startWidth, float endWidth, Color start,
+                     Color end) {
     if (points.size() < 2) return;
     const std::size_t last = points.size() - 1;
     const auto edge = [&](std::size_t i, float side) {
@@ -81,12 +91,14 @@ void Painter::Ribbon(Sprite sprite, std::span<const Vec2> points, float startWid
         const Vec2 across = Vec2(-along.y, along.x) * (Lerp(startWidth, endWidth, t) * (side - 0.5F));
         return Corner{points[i] + across, sprite->UvAt({t, side}), Lerp(start, end, t)};
     };
-    for (std::size_t i = 0; i < last; ++i) Polygon(sprite, std::array{edge(i, 0), edge(i + 1, 0), edge(i + 1, 1), edge(i, 1)});
+    for (std::size_t i = 0; i < last; ++i)
+        Polygon(sprite, std::array{edge(i, 0), edge(i + 1, 0), edge(i + 1, 1), edge(i, 1)});
 }
 
 void Painter::Emit(const TexturePage* page, std::span<const Corner> corners) {
     if (list.batches.empty() || list.batches.back().page != page || list.batches.back().blend != blend) {
-        list.batches.push_back({page, blend, static_cast<int>(list.vertices.size()), 0, static_cast<int>(list.indices.size()), 0});
+        list.batches.push_back(
+            {page, blend, static_cast<int>(list.vertices.size()), 0, static_cast<int>(list.indices.size()), 0});
     }
     DrawList::Batch& batch = list.batches.back();
     const int count = static_cast<int>(corners.size());
@@ -94,7 +106,9 @@ void Painter::Emit(const TexturePage* page, std::span<const Corner> corners) {
         list.indices.insert(list.indices.end(), {batch.vertexCount, batch.vertexCount + i - 1, batch.vertexCount + i});
     }
     for (const auto& [position, uv, color] : corners) {
-        list.vertices.push_back({{position.x, kDesignSize.y - position.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a * state.alpha)}, uv});
+        list.vertices.push_back({{position.x, kDesignSize.y - position.y},
+                                 {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a * state.alpha)},
+                                 uv});
     }
     batch.vertexCount += count;
     batch.indexCount += (count - 2) * 3;

@@ -16,7 +16,8 @@ public:
         Color color;
     };
 
-    Painter(DrawList& target, const DrawState& inherited, const Affine& worldToScreen, const Affine& localToWorld, Blend blending);
+    Painter(DrawList& target, const DrawState& inherited, const Affine& worldToScreen, const Affine& localToWorld,
+            Blend blending);
 
     // The length of one design pixel in the graphic's own space.
     float Pixel() const { return state.pixel; }

@@ -56,7 +56,8 @@ void Particles::Bind(Fields& fields) {
 }
 
 void Particles::Validate() const {
-    if (sprites.empty() || colors.empty() || grow.empty() || fade.empty()) throw std::invalid_argument("a list is empty");
+    if (sprites.empty() || colors.empty() || grow.empty() || fade.empty())
+        throw std::invalid_argument("a list is empty");
     if (std::min(life.low, life.high) <= 0) throw std::invalid_argument("life must be above 0");
 }
 
@@ -82,8 +83,9 @@ void Particles::Emit(int count) {
     for (int i = 0; i < count && live.size() < kMostParticles; ++i) {
         const Vec2 direction = Direction(angle.Draw());
         const Vec2 scatter{random.Range(-0.5F, 0.5F), random.Range(-0.5F, 0.5F)};
-        live.push_back({Self().Position(), direction * radius.Draw() + scatter * area, direction * speed.Draw(), 0, life.Draw(),
-                        width.Draw(), turn.Draw(), spin.Draw(), random.Pick(sprites), random.Pick(colors)});
+        live.push_back({Self().Position(), direction * radius.Draw() + scatter * area, direction * speed.Draw(), 0,
+                        life.Draw(), width.Draw(), turn.Draw(), spin.Draw(), random.Pick(sprites),
+                        random.Pick(colors)});
     }
     SetAnimating(true);
 }
@@ -126,7 +128,9 @@ void Particles::Draw(Painter& painter) {
         if (worldSpace) toWorld.origin = particle.origin;
         const Affine place = toWorld * Affine::From(particle.offset, rotation, size);
         const Color tint = color * particle.color * kWhite.WithAlpha(ValueAt(fade, t));
-        const auto corner = [&](Vec2 fraction) { return Painter::Corner{place.Point(fraction - 0.5F), sprite->UvAt(fraction), tint}; };
+        const auto corner = [&](Vec2 fraction) {
+            return Painter::Corner{place.Point(fraction - 0.5F), sprite->UvAt(fraction), tint};
+        };
         painter.Polygon(sprite, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
     }
 }

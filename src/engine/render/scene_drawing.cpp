@@ -35,7 +35,9 @@ Affine DrawItem::View() const { return state.overlay ? Affine() : Camera::WorldT
 std::vector<DrawItem> GraphicsInOrder() {
     std::vector<DrawItem> items;
     Collect(SceneRoot(), {}, items);
-    std::ranges::stable_sort(items, {}, [](const DrawItem& item) { return std::tuple(item.state.overlay, item.state.layer, item.state.order); });
+    std::ranges::stable_sort(items, {}, [](const DrawItem& item) {
+        return std::tuple(item.state.overlay, item.state.layer, item.state.order);
+    });
     return items;
 }
 

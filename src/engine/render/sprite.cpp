@@ -33,7 +33,8 @@ private:
         const auto pageSize = json["size"].As<Vec2>();
         for (const auto& [name, entry] : json["sprites"].Members()) {
             // The bake measures from the top left.
-            const auto [x, y, width, height, sizeX, sizeY, pivotX, pivotY, left, top, right, bottom] = entry.As<std::array<float, 12>>();
+            const auto [x, y, width, height, sizeX, sizeY, pivotX, pivotY, left, top, right, bottom] =
+                entry.As<std::array<float, 12>>();
             const Box uv{Vec2(x, y + height) / pageSize, Vec2(x + width, y) / pageSize};
             sprites[name] = {name, &page, uv, {sizeX, sizeY}, {pivotX, sizeY - pivotY}, {left, bottom}, {right, top}};
         }

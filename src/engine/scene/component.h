@@ -38,7 +38,8 @@ public:
     std::string ClassName() const;
     std::string Describe() const override;
 
-    // For the walk that puts the scene in drawing order: a component may change what its object passes down, or be drawn.
+    // For the walk that puts the scene in drawing order: a component may change what its object passes down, or be
+    // drawn.
     virtual void ShapeDrawing(DrawState& /*state*/) const {}
     virtual Graphic* AsGraphic() { return nullptr; }
 

@@ -31,7 +31,8 @@ Object* FindNearest(Object& top, std::string_view path) {
             Object* match = slash == std::string_view::npos ? object : object->Find(path.substr(slash + 1)).Get();
             if (match == nullptr) continue;
             if (found != nullptr) {
-                throw std::invalid_argument(fmt::format("\"#{}\" could be {} or {}", path, found->Path(), match->Path()));
+                throw std::invalid_argument(
+                    fmt::format("\"#{}\" could be {} or {}", path, found->Path(), match->Path()));
             }
             found = match;
         }
@@ -94,8 +95,10 @@ void ParseField(std::string_view text, Color& value, const FieldContext&) {
     std::uint32_t bits = 0;
     const char* end = text.data() + text.size();
     const bool shaped = text.starts_with('#') && (text.size() == kOpaque.size() || text.size() == kWithAlpha.size());
-    if (!shaped || std::from_chars(text.data() + 1, end, bits, 16).ptr != end) ThrowExpected("#RRGGBB or #RRGGBBAA", text);
-    value = text.size() == kOpaque.size() ? Color::Hex(bits) : Color::Hex(bits >> 8, static_cast<float>(bits & 0xFF) / 255);
+    if (!shaped || std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
+        ThrowExpected("#RRGGBB or #RRGGBBAA", text);
+    value =
+        text.size() == kOpaque.size() ? Color::Hex(bits) : Color::Hex(bits >> 8, static_cast<float>(bits & 0xFF) / 255);
 }
 
 void ParseField(std::string_view text, TemplateName& value, const FieldContext&) {

@@ -8,15 +8,15 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/shared_state.h"
+#include "engine/motion/routine_scheduler.h"
 #include "engine/motion/tween_system.h"
 #include "engine/render/canvas.h"
 #include "engine/render/scene_drawing.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
-#include "engine/motion/routine_scheduler.h"
-#include "engine/scene/scenes.h"
-#include "engine/scene/world.h"
 
 namespace orbwright::engine {
 namespace {

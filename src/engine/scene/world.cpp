@@ -30,7 +30,9 @@ void World::RunTicks(Tick tick) {
                                 &Component::OnLateUpdate};
     const auto index = static_cast<std::size_t>(tick);
     const std::uint8_t bit = Component::Bit(tick);
-    const auto wantsTick = [bit](const Component& component) { return component.live && (component.wantedTicks & bit) != 0; };
+    const auto wantsTick = [bit](const Component& component) {
+        return component.live && (component.wantedTicks & bit) != 0;
+    };
 
     auto& list = tickLists[index];
     // By index, because the list grows while it is walked.

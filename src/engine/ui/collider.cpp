@@ -17,7 +17,8 @@ bool Collider::Contains(Vec2 world) const {
 
 Ref<Collider> Collider::At(Vec2 world, std::string_view layer) {
     for (const Ref<Collider>& collider : FindComponents<Collider>()) {
-        if (collider->IsLive() && (layer.empty() || collider->layer == layer) && collider->Contains(world)) return collider;
+        if (collider->IsLive() && (layer.empty() || collider->layer == layer) && collider->Contains(world))
+            return collider;
     }
     return {};
 }

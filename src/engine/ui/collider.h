@@ -1,4 +1,5 @@
-// A simple shape in the world that a point can be tested against: a circle when it has a radius, else its object's rectangle.
+// A simple shape in the world that a point can be tested against: a circle when it has a radius, else its object's
+// rectangle.
 #pragma once
 
 #include <string>

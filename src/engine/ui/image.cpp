@@ -17,7 +17,9 @@ Box FilledPart(FillFrom from, float fill) {
     }
 }
 
-Box PartOf(const Box& box, const Box& fractions) { return {box.min + box.Size() * fractions.min, box.min + box.Size() * fractions.max}; }
+Box PartOf(const Box& box, const Box& fractions) {
+    return {box.min + box.Size() * fractions.min, box.min + box.Size() * fractions.max};
+}
 
 }  // namespace
 
@@ -59,27 +61,33 @@ void Image::DrawSliced(Painter& painter, const Box& box) const {
     for (int axis = 0; axis < 2; ++axis) {
         if (borders[axis] > 0) scale[axis] = std::min(scale[axis], box.Size()[axis] / borders[axis]);
     }
-    const std::array edges{box.min, box.min + sprite->borderBottomLeft * scale, box.max - sprite->borderTopRight * scale, box.max};
-    const std::array parts{Vec2(0), sprite->borderBottomLeft / sprite->size, Vec2(1) - sprite->borderTopRight / sprite->size, Vec2(1)};
+    const std::array edges{box.min, box.min + sprite->borderBottomLeft * scale,
+                           box.max - sprite->borderTopRight * scale, box.max};
+    const std::array parts{Vec2(0), sprite->borderBottomLeft / sprite->size,
+                           Vec2(1) - sprite->borderTopRight / sprite->size, Vec2(1)};
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Box cell{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
             if (cell.Size().x <= 0 || cell.Size().y <= 0) continue;
-            painter.Quad(sprite, cell, color, {{parts[column].x, parts[row].y}, {parts[column + 1].x, parts[row + 1].y}});
+            painter.Quad(sprite, cell, color,
+                         {{parts[column].x, parts[row].y}, {parts[column + 1].x, parts[row + 1].y}});
         }
     }
 }
 
 void Image::DrawRadial(Painter& painter, Sprite shown, const Box& box) const {
     constexpr int kSector = 45;  // from a side's middle to a corner
-    const auto corner = [&](Vec2 fraction) { return Painter::Corner{box.min + box.Size() * fraction, shown->UvAt(fraction), color}; };
+    const auto corner = [&](Vec2 fraction) {
+        return Painter::Corner{box.min + box.Size() * fraction, shown->UvAt(fraction), color};
+    };
     const auto onEdge = [&](float sweep) {
         const Vec2 direction = Direction(90 - sweep);
         return corner(direction * (0.5F / std::max(std::abs(direction.x), std::abs(direction.y))) + 0.5F);
     };
     const float sweep = std::min(fill, 1.0F) * 360;
     for (int from = 0; static_cast<float>(from) < sweep; from += kSector) {
-        painter.Polygon(shown, std::array{corner(Vec2(0.5F)), onEdge(static_cast<float>(from)), onEdge(std::min(static_cast<float>(from + kSector), sweep))});
+        painter.Polygon(shown, std::array{corner(Vec2(0.5F)), onEdge(static_cast<float>(from)),
+                                          onEdge(std::min(static_cast<float>(from + kSector), sweep))});
     }
 }
 

@@ -93,7 +93,8 @@ void PointerDispatcher::Release() {
     // Asked before the release, which may change the control's size.
     const auto under = GraphicsAt(Input().Position());
     Send(pressed, &Control::OnRelease, Event());
-    if (!under.empty() && ControlOf(*under.front().graphic) == pressed && pressed->AcceptsInput()) Send(pressed, &Control::OnClick, Event());
+    if (!under.empty() && ControlOf(*under.front().graphic) == pressed && pressed->AcceptsInput())
+        Send(pressed, &Control::OnClick, Event());
 }
 
 }  // namespace orbwright::engine

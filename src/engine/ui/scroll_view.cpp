@@ -83,7 +83,8 @@ void ScrollView::Coast(float step) {
     const float offset = Offset();
     const float allowed = std::clamp(offset, 0.0F, Range());
     if (std::abs(offset - allowed) > kCloseEnough) {
-        SetOffset(std::clamp(SmoothTowards(offset, allowed, velocity, kSpringSeconds, step), -kMostOvershoot, Range() + kMostOvershoot));
+        SetOffset(std::clamp(SmoothTowards(offset, allowed, velocity, kSpringSeconds, step), -kMostOvershoot,
+                             Range() + kMostOvershoot));
     } else if (std::abs(velocity) > kStandstill) {
         velocity *= std::exp(-kFriction * step);
         SetOffset(offset + velocity * step);

@@ -19,14 +19,17 @@ SDL_Window* OpenWindow() {
     SDL_GetDisplayUsableBounds(0, &desktop);
     const Vec2 size = Letterbox(Vec2(desktop.w, desktop.h) * kShareOfDesktop).Size();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_Window* window = SDL_CreateWindow("Orbwright", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("Orbwright", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                         static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window != nullptr) SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestWidth);
     return window;
 }
 
 }  // namespace
 
-GameWindow::GameWindow() : video(SDL_INIT_VIDEO), window(OpenWindow(), SDL_DestroyWindow), graphics(window.get(), true) {}
+GameWindow::GameWindow()
+    : video(SDL_INIT_VIDEO), window(OpenWindow(), SDL_DestroyWindow), graphics(window.get(), true) {}
 
 void GameWindow::Run(Runtime& runtime) {
     using Clock = std::chrono::steady_clock;
@@ -42,7 +45,8 @@ void GameWindow::Run(Runtime& runtime) {
         const auto now = Clock::now();
         runtime.RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         SDL_RenderPresent(graphics.Renderer());
-        const std::chrono::duration<float> frame(kShareOfFrameSlept / static_cast<float>(std::max(Device().targetFrameRate, 1)));
+        const std::chrono::duration<float> frame(kShareOfFrameSlept /
+                                                 static_cast<float>(std::max(Device().targetFrameRate, 1)));
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
     }
 }
@@ -56,7 +60,8 @@ void GameWindow::Handle(const SDL_Event& event, Runtime& runtime) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            Input().Queue({event.type == SDL_MOUSEBUTTONDOWN ? Press : Release, ToDesign(event.button.x, event.button.y)});
+            Input().Queue(
+                {event.type == SDL_MOUSEBUTTONDOWN ? Press : Release, ToDesign(event.button.x, event.button.y)});
             break;
         case SDL_MOUSEWHEEL: Input().Queue({.kind = Wheel, .wheel = event.wheel.preciseY}); break;
         case SDL_KEYDOWN: Input().Queue({.kind = Key, .text = SDL_GetKeyName(event.key.keysym.sym)}); break;
@@ -66,7 +71,8 @@ void GameWindow::Handle(const SDL_Event& event, Runtime& runtime) {
 }
 
 void GameWindow::HandleWindowEvent(int kind, Runtime& runtime) {
-    if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST) runtime.SetFocus(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
+    if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST)
+        runtime.SetFocus(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
     const bool hidden = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
     if (std::exchange(minimised, hidden) != hidden) runtime.SetPaused(hidden);
 }

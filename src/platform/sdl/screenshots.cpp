@@ -19,12 +19,17 @@ std::uint32_t OffscreenVideo() {
 
 }  // namespace
 
-Screenshots::Screenshots() : video(OffscreenVideo()), window(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN), SDL_DestroyWindow), graphics(window.get(), false) {}
+Screenshots::Screenshots()
+    : video(OffscreenVideo()),
+      window(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN), SDL_DestroyWindow),
+      graphics(window.get(), false) {}
 
 Screenshots::Pixels Screenshots::Take(const DrawList& list) {
     graphics.Draw(list);
     Pixels pixels(static_cast<std::size_t>(kWidth) * kHeight);
-    if (SDL_RenderReadPixels(graphics.Renderer(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), kWidth * kBytesPerPixel) != 0) throw std::runtime_error(SDL_GetError());
+    if (SDL_RenderReadPixels(graphics.Renderer(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(),
+                             kWidth * kBytesPerPixel) != 0)
+        throw std::runtime_error(SDL_GetError());
     return pixels;
 }
 
@@ -35,10 +40,14 @@ void Screenshots::Save(const std::vector<Pixels>& pictures, const std::string& f
     Pixels sheet(width * rows * kHeight);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         for (std::size_t y = 0; y < kHeight; ++y) {
-            std::copy_n(&pictures[i][y * kWidth], kWidth, &sheet[(i / columns * kHeight + y) * width + i % columns * kWidth]);
+            std::copy_n(&pictures[i][y * kWidth], kWidth,
+                        &sheet[(i / columns * kHeight + y) * width + i % columns * kWidth]);
         }
     }
-    const std::shared_ptr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(sheet.data(), static_cast<int>(width), static_cast<int>(rows * kHeight), 32, static_cast<int>(width * kBytesPerPixel), SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
+    const std::shared_ptr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(sheet.data(), static_cast<int>(width), static_cast<int>(rows * kHeight), 32,
+                                           static_cast<int>(width * kBytesPerPixel), SDL_PIXELFORMAT_RGB888),
+        SDL_FreeSurface);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) throw std::runtime_error(SDL_GetError());
 }
 

@@ -14,7 +14,8 @@ SdlAudio::SdlAudio() {
     constexpr int kBufferSamples = 1024;
     try {
         system.emplace(SDL_INIT_AUDIO);
-        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) throw std::runtime_error(Mix_GetError());
+        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0)
+            throw std::runtime_error(Mix_GetError());
         Mix_AllocateChannels(kChannels);
     } catch (const std::runtime_error& error) {
         system.reset();

@@ -22,7 +22,8 @@ Box Letterbox(Vec2 targetSize) {
 
 SdlGraphics::SdlGraphics(SDL_Window* window, bool vsync) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* made = window != nullptr ? SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0) : nullptr;
+    SDL_Renderer* made =
+        window != nullptr ? SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0) : nullptr;
     if (made == nullptr) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
     renderer.reset(made, SDL_DestroyRenderer);
 }
@@ -47,7 +48,8 @@ void SdlGraphics::Draw(const DrawList& list) {
     int height = 0;
     SDL_GetRendererOutputSize(Renderer(), &width, &height);
     const Box area = Letterbox(Vec2(width, height));
-    const SDL_Rect viewport{static_cast<int>(area.min.x), static_cast<int>(area.min.y), static_cast<int>(area.Size().x), static_cast<int>(area.Size().y)};
+    const SDL_Rect viewport{static_cast<int>(area.min.x), static_cast<int>(area.min.y), static_cast<int>(area.Size().x),
+                            static_cast<int>(area.Size().y)};
 
     SDL_RenderSetScale(Renderer(), 1, 1);
     SDL_RenderSetViewport(Renderer(), &viewport);
@@ -58,7 +60,8 @@ void SdlGraphics::Draw(const DrawList& list) {
         SDL_Texture* texture = TextureOf(*batch.page);
         if (texture == nullptr) continue;
         SDL_SetTextureBlendMode(texture, batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(Renderer(), texture, reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]), batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount);
+        SDL_RenderGeometry(Renderer(), texture, reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
+                           batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount);
     }
 }
 

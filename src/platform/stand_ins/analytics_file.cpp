@@ -10,9 +10,12 @@ namespace orbwright::platform {
 
 // Analytics are fire and forget: a line that cannot be written is lost without a word.
 void AnalyticsFile::Append(AnalyticsSink sink, std::string_view verb, std::string_view name, const JsonText& values) {
-    const auto line = JsonText::Object({{"time", WallClock().Now().Format()}, {"sink", EnumName(sink)}, {verb, name}, {"values", values}});
+    const auto line = JsonText::Object(
+        {{"time", WallClock().Now().Format()}, {"sink", EnumName(sink)}, {verb, name}, {"values", values}});
     std::error_code missing;
-    if (const auto size = std::filesystem::file_size(file, missing); !missing && size + line.Dump().size() >= kLargestFile) DropOlderHalf();
+    if (const auto size = std::filesystem::file_size(file, missing);
+        !missing && size + line.Dump().size() >= kLargestFile)
+        DropOlderHalf();
     std::ofstream(file, std::ios::app) << line.Dump() << '\n';
 }
 

@@ -14,8 +14,12 @@ public:
 
     explicit AnalyticsFile(const std::string& folder) : file(folder + "/analytics.jsonl") {}
 
-    void Track(AnalyticsSink sink, std::string_view event, const JsonText& parameters) override { Append(sink, "event", event, parameters); }
-    void Describe(AnalyticsSink sink, std::string_view kind, const JsonText& properties) override { Append(sink, "describe", kind, properties); }
+    void Track(AnalyticsSink sink, std::string_view event, const JsonText& parameters) override {
+        Append(sink, "event", event, parameters);
+    }
+    void Describe(AnalyticsSink sink, std::string_view kind, const JsonText& properties) override {
+        Append(sink, "describe", kind, properties);
+    }
 
 private:
     void Append(AnalyticsSink sink, std::string_view verb, std::string_view name, const JsonText& values);

@@ -55,7 +55,9 @@ void CardAds::Present(AdFormat format) {
         banner->KeepAcrossScenes();
         return;
     }
-    const auto card = StandInCard::Open(fmt::format("StandIns:{}", EnumName(format)), [this, format](bool watched) { Finish(format, watched ? Ending::Watched : Ending::Skipped); });
+    const auto card = StandInCard::Open(fmt::format("StandIns:{}", EnumName(format)), [this, format](bool watched) {
+        Finish(format, watched ? Ending::Watched : Ending::Skipped);
+    });
     if (format == AdFormat::Rewarded) card->Start(card->CountDown(kRewardedSeconds));
 }
 
@@ -65,7 +67,8 @@ void CardAds::HideBanner() {
 
 void CardPurchases::Buy(const Product& product, Callback<PurchaseResult> done) {
     const auto card = StandInCard::Open("StandIns:Purchase", [done](bool confirmed) {
-        Shared<AnswerQueue>().Post([done, confirmed] { done(confirmed ? PurchaseResult::Bought : PurchaseResult::Cancelled); });
+        Shared<AnswerQueue>().Post(
+            [done, confirmed] { done(confirmed ? PurchaseResult::Bought : PurchaseResult::Cancelled); });
     });
     card->message->Set(fmt::format("{}\n{}", product.title, product.price));
 }

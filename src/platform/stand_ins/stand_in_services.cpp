@@ -13,7 +13,8 @@ struct AdSession : Scope {};
 
 }  // namespace
 
-StandInDevice::StandInDevice(std::string deviceId) : info{std::move(deviceId), "Desktop", "Linux", "org.orbwright.game", ORBWRIGHT_VERSION, 1} {}
+StandInDevice::StandInDevice(std::string deviceId)
+    : info{std::move(deviceId), "Desktop", "Linux", "org.orbwright.game", ORBWRIGHT_VERSION, 1} {}
 
 void StandInDevice::Vibrate() { LogDebug("The device would vibrate."); }
 
@@ -25,7 +26,9 @@ void StandInDevice::OpenUrl(std::string_view url) {
     }
 }
 
-void StandInDevice::OpenStorePage(std::string_view address, std::string_view storeApp) { LogInfo("The store page {} would open in {}.", address, storeApp); }
+void StandInDevice::OpenStorePage(std::string_view address, std::string_view storeApp) {
+    LogInfo("The store page {} would open in {}.", address, storeApp);
+}
 
 void StandInDevice::RequestReview(Callback<> done) {
     LogInfo("The store's review sheet would open.");
@@ -56,7 +59,8 @@ void StandInAds::SetAvailable(bool value) {
     available = value;
     if (!available || !game.IsAlive()) return;
     for (const AdFormat format : EnumValues<AdFormat>()) {
-        if (SlotOf(format).wanted && !std::exchange(SlotOf(format).loaded, true)) Notify(AdNotice::Kind::Loaded, format);
+        if (SlotOf(format).wanted && !std::exchange(SlotOf(format).loaded, true))
+            Notify(AdNotice::Kind::Loaded, format);
     }
 }
 

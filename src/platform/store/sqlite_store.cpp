@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -28,14 +29,18 @@ private:
 
 class Statement {
 public:
-    Statement(sqlite3* of, const char* sql) : database(of) { Check(sqlite3_prepare_v2(database, sql, -1, &handle, nullptr)); }
+    Statement(sqlite3* of, const char* sql) : database(of) {
+        Check(sqlite3_prepare_v2(database, sql, -1, &handle, nullptr));
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(handle); }
 
     void Bind(int place, int value) { sqlite3_bind_int(handle, place, value); }
     void Bind(int place, float value) { sqlite3_bind_double(handle, place, value); }
-    void Bind(int place, const std::string& value) { sqlite3_bind_text(handle, place, value.data(), static_cast<int>(value.size()), SQLITE_STATIC); }
+    void Bind(int place, const std::string& value) {
+        sqlite3_bind_text(handle, place, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    }
 
     // Says whether there is a row; after the last the statement is ready to run again.
     bool Step() {
@@ -68,12 +73,15 @@ private:
 };
 
 void Execute(sqlite3* database, const char* sql) {
-    if (const int code = sqlite3_exec(database, sql, nullptr, nullptr, nullptr); code != SQLITE_OK) throw SqliteError(code, sqlite3_errmsg(database));
+    if (const int code = sqlite3_exec(database, sql, nullptr, nullptr, nullptr); code != SQLITE_OK)
+        throw SqliteError(code, sqlite3_errmsg(database));
 }
 
 std::string FileUri(std::string_view path) {
     std::string uri = "file:";
-    for (const char letter : path) uri += letter == '%' || letter == '?' || letter == '#' ? fmt::format("%{:02X}", letter) : std::string(1, letter);
+    for (const char letter : path)
+        uri +=
+            letter == '%' || letter == '?' || letter == '#' ? fmt::format("%{:02X}", letter) : std::string(1, letter);
     return uri;
 }
 
@@ -97,7 +105,8 @@ private:
     int descriptor;
 };
 
-SqliteStore::SqliteStore(const std::string& folder) : file(fs::absolute(folder).lexically_normal() / "save.db"), database(nullptr, sqlite3_close) {
+SqliteStore::SqliteStore(const std::string& folder)
+    : file(fs::absolute(folder).lexically_normal() / "save.db"), database(nullptr, sqlite3_close) {
     std::error_code reportedAtTheFirstWrite;
     fs::create_directories(folder, reportedAtTheFirstWrite);
     lock = std::make_unique<FolderLock>(folder);
@@ -110,7 +119,8 @@ void SqliteStore::Open(const std::string& uriOptions) {
     writable = false;
     database.reset();
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open_v2((FileUri(file) + uriOptions).c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    const int code = sqlite3_open_v2((FileUri(file) + uriOptions).c_str(), &opened,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     database.reset(opened);
     if (code != SQLITE_OK) throw SqliteError(code, sqlite3_errstr(code));
 }
@@ -119,8 +129,9 @@ void SqliteStore::OpenForWriting() {
     if (writable) return;
     Open("");
     // Exclusive locking keeps the log's index in memory, so reading needs no room on the disk.
-    Execute(database.get(), "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                            "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Execute(database.get(),
+            "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     writable = true;
 }
 
@@ -129,7 +140,8 @@ StoredValues SqliteStore::ReadAll() {
         throw SqliteError(SQLITE_CORRUPT, check.Text(0).c_str());
     }
     StoredValues values;
-    for (Statement rows(database.get(), "SELECT key, value FROM store"); rows.Step();) values[rows.Text(0)] = rows.Value(1);
+    for (Statement rows(database.get(), "SELECT key, value FROM store"); rows.Step();)
+        values[rows.Text(0)] = rows.Value(1);
     return values;
 }
 
@@ -157,7 +169,8 @@ void SqliteStore::MoveAside() {
     database.reset();
     writable = false;
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file, number);
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", file, number);
     std::error_code leftInPlace;
     for (const char* suffix : {"", "-wal"}) fs::rename(file + suffix, aside + suffix, leftInPlace);
     LogWarning("The damaged file is now {}; the game starts afresh.", aside);
@@ -179,7 +192,8 @@ bool SqliteStore::Write(const StoreChanges& changes) {
         if (std::exchange(failing, false)) LogInfo("Saving works again.");
         return true;
     } catch (const SqliteError& error) {
-        if (!std::exchange(failing, true)) LogError("Cannot save to {}: {}. The game goes on and keeps trying.", file, error.what());
+        if (!std::exchange(failing, true))
+            LogError("Cannot save to {}: {}. The game goes on and keeps trying.", file, error.what());
         // Closing rolls back; the next try starts from a fresh connection.
         database.reset();
         writable = false;

@@ -1,5 +1,5 @@
-#include "engine/core/errors.h"
 #include "engine/core/device/store.h"
+#include "engine/core/errors.h"
 #include "engine/motion/routine.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/scenes.h"

@@ -26,7 +26,9 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view fall
     return ValueOr(values, key, std::string(fallback));
 }
 
-void KeyValueStore::AddInt(std::string_view key, int amount, int fallback) { SetInt(key, SaturatingAdd(GetInt(key, fallback), amount)); }
+void KeyValueStore::AddInt(std::string_view key, int amount, int fallback) {
+    SetInt(key, SaturatingAdd(GetInt(key, fallback), amount));
+}
 
 void KeyValueStore::Set(std::string_view key, StoredValue value) {
     if (const auto old = values.find(key); old != values.end() && old->second == value) return;

@@ -10,7 +10,8 @@ namespace orbwright::engine {
 
 const Glyph::Cut& Glyph::CutFor(float fontSize) const {
     constexpr float kMostEnlargement = 1.1F;
-    const auto sharp = std::ranges::find_if(cuts, [fontSize](const Cut& cut) { return cut.fontSize * kMostEnlargement >= fontSize; });
+    const auto sharp =
+        std::ranges::find_if(cuts, [fontSize](const Cut& cut) { return cut.fontSize * kMostEnlargement >= fontSize; });
     return sharp != cuts.end() ? *sharp : cuts.back();
 }
 
@@ -19,7 +20,8 @@ Font::Font() {
         const int code = entry["code"].As<int>();
         Glyph& glyph = glyphs[code];
         entry.Read("advance", glyph.advance);
-        for (const auto& [next, amount] : entry["kerning"].Members()) glyph.kerning[ParseInt(next).value_or(0)] = amount.As<float>();
+        for (const auto& [next, amount] : entry["kerning"].Members())
+            glyph.kerning[ParseInt(next).value_or(0)] = amount.As<float>();
         for (const int size : entry["sizes"].As<std::vector<int>>()) {
             glyph.cuts.push_back({static_cast<float>(size), Sprite::Named(fmt::format("glyph-{}-{}", size, code)),
                                   Sprite::Named(fmt::format("glyph-{}-{}-outline", size, code))});

@@ -42,9 +42,11 @@ struct TextStyles {
 
 void DrawLetter(Painter& painter, const Affine& place, Sprite sprite, Vec2 pen, float scale, Color top, Color bottom) {
     const auto corner = [&](Vec2 fraction, Color color) {
-        return Painter::Corner{place.Point(pen + (sprite->size * fraction - sprite->pivot) * scale), sprite->UvAt(fraction), color};
+        return Painter::Corner{place.Point(pen + (sprite->size * fraction - sprite->pivot) * scale),
+                               sprite->UvAt(fraction), color};
     };
-    painter.Polygon(sprite, std::array{corner({0, 0}, bottom), corner({1, 0}, bottom), corner({1, 1}, top), corner({0, 1}, top)});
+    painter.Polygon(
+        sprite, std::array{corner({0, 0}, bottom), corner({1, 0}, bottom), corner({1, 1}, top), corner({0, 1}, top)});
 }
 
 }  // namespace
@@ -119,7 +121,8 @@ void Text::Draw(Painter& painter) {
             if (!isInked(piece)) continue;
             const Glyph::Cut& cut = piece.glyph->CutFor(piece.fontSize);
             for (const float drop : {kOutlineDrop, 0.0F}) {
-                DrawLetter(painter, place, cut.outline, piece.pen - Vec2(0, drop * piece.fontSize), piece.fontSize / cut.fontSize, *edge * opacity, *edge * opacity);
+                DrawLetter(painter, place, cut.outline, piece.pen - Vec2(0, drop * piece.fontSize),
+                           piece.fontSize / cut.fontSize, *edge * opacity, *edge * opacity);
             }
         }
     }
@@ -129,7 +132,8 @@ void Text::Draw(Painter& painter) {
             DrawLetter(painter, place, piece.sprite, middle, piece.fontSize / piece.sprite->size.y, opacity, opacity);
         } else if (isInked(piece)) {
             const Glyph::Cut& cut = piece.glyph->CutFor(piece.fontSize);
-            DrawLetter(painter, place, cut.face, piece.pen, piece.fontSize / cut.fontSize, piece.color.value_or(style.top) * color, piece.color.value_or(style.bottom) * color);
+            DrawLetter(painter, place, cut.face, piece.pen, piece.fontSize / cut.fontSize,
+                       piece.color.value_or(style.top) * color, piece.color.value_or(style.bottom) * color);
         }
     }
 }
@@ -138,7 +142,8 @@ std::optional<std::string> Text::LinkAt(Vec2 world) const {
     const Vec2 point = Placement().Inverse().Point(Self().WorldToLocal(world));
     for (const TextPiece& piece : Layout().pieces) {
         const Vec2 middle = piece.pen + Vec2(piece.advance, piece.fontSize * Font::kCapHeight) * 0.5F;
-        if (piece.link && Box::Around(middle, {piece.advance, piece.fontSize * Font::kLineHeight}).Contains(point)) return Layout().links[*piece.link];
+        if (piece.link && Box::Around(middle, {piece.advance, piece.fontSize * Font::kLineHeight}).Contains(point))
+            return Layout().links[*piece.link];
     }
     return std::nullopt;
 }

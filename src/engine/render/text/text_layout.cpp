@@ -71,7 +71,8 @@ private:
         if (!layout.pieces.empty() && layout.pieces.back().glyph != nullptr) {
             TextPiece& previous = layout.pieces.back();
             const auto& kerning = previous.glyph->kerning;
-            if (const auto pair = kerning.find(letter); pair != kerning.end()) previous.advance += pair->second * previous.fontSize;
+            if (const auto pair = kerning.find(letter); pair != kerning.end())
+                previous.advance += pair->second * previous.fontSize;
         }
         layout.pieces.push_back(piece);
     }
@@ -83,7 +84,8 @@ private:
         constexpr std::string_view kFontMark = "font-";
         if (const auto mark = name.find(kFontMark); mark != std::string_view::npos) {
             piece.advance *= kInlineSpriteAdvance;
-            layout.plainText += name.substr(mark + kFontMark.size());
+            const std::string_view sign = name.substr(mark + kFontMark.size());
+            layout.plainText += sign == "per" ? "%" : sign;
         }
     }
 
@@ -110,7 +112,9 @@ std::size_t LineLength(std::span<const TextPiece> pieces, float width) {
 
 }  // namespace
 
-TextLayout TextLayout::Read(std::string_view text, float fontSize, bool markup) { return MarkupReader(fontSize).Run(text, markup); }
+TextLayout TextLayout::Read(std::string_view text, float fontSize, bool markup) {
+    return MarkupReader(fontSize).Run(text, markup);
+}
 
 void TextLayout::Arrange(float width, TextAlign align) {
     std::vector<std::pair<std::span<TextPiece>, float>> lines;
@@ -135,7 +139,8 @@ void TextLayout::Arrange(float width, TextAlign align) {
     }
     if (pieces.empty()) return;
     const TextPiece& last = pieces.back();
-    end = last.letter == U'\n' ? Vec2(0, last.pen.y - last.fontSize * Font::kLineHeight) : last.pen + Vec2(last.advance, 0);
+    end = last.letter == U'\n' ? Vec2(0, last.pen.y - last.fontSize * Font::kLineHeight)
+                               : last.pen + Vec2(last.advance, 0);
 }
 
 }  // namespace orbwright::engine

@@ -41,7 +41,8 @@ void FillIn(XmlNode& element, const ParameterScope& scope) {
 
 void FillIn(Blueprint& blueprint, const ParameterScope* outer) {
     for (const Blueprint::Parameter& parameter : blueprint.parameters) {
-        if (!parameter.value) throw DataError(blueprint.object.place, fmt::format("needs the parameter \"{}\"", parameter.name));
+        if (!parameter.value)
+            throw DataError(blueprint.object.place, fmt::format("needs the parameter \"{}\"", parameter.name));
     }
     std::erase_if(blueprint.children, [](const Blueprint& child) { return !child.slotOf.empty(); });
     const ParameterScope scope{blueprint, outer};

@@ -64,7 +64,8 @@ const Blueprint& TemplateLibrary::Merged(std::string_view folder, std::string_vi
     if (!beingMerged.insert(key).second) throw DataError(askedAt, fmt::format("\"{}\" contains itself", name));
 
     const auto findBase = [&](const XmlAttribute& extends, std::string_view tag) -> const Blueprint& {
-        const std::string base = extends.value.starts_with(':') ? std::string(FileOf(name)) + extends.value : extends.value;
+        const std::string base =
+            extends.value.starts_with(':') ? std::string(FileOf(name)) + extends.value : extends.value;
         return Merged(tag == "Scene" ? kScenes : kTemplates, base, extends.place);
     };
     try {

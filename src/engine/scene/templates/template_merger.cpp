@@ -41,7 +41,8 @@ Position FindBelow(Blueprint& top, const std::function<bool(const Blueprint&)>& 
     std::vector<Blueprint*> queue{&top};
     for (std::size_t i = 0; i < queue.size(); ++i) {
         auto& children = queue[i]->children;
-        if (const auto match = std::ranges::find_if(children, matches); match != children.end()) return {&children, match};
+        if (const auto match = std::ranges::find_if(children, matches); match != children.end())
+            return {&children, match};
         for (Blueprint& child : children) queue.push_back(&child);
     }
     return {};
@@ -50,7 +51,8 @@ Position FindBelow(Blueprint& top, const std::function<bool(const Blueprint&)>& 
 Position FindByPath(Blueprint& top, std::string_view path) {
     Position found;
     for (const std::string_view name : Split(path, "/")) {
-        found = FindBelow(found ? *found.at : top, [name](const Blueprint& b) { return b.object.Value("name") == name; });
+        found =
+            FindBelow(found ? *found.at : top, [name](const Blueprint& b) { return b.object.Value("name") == name; });
         if (!found) break;
     }
     return found;
@@ -74,11 +76,13 @@ public:
 
         // Declaring one of the base's parameters again gives it a new default.
         for (const Parameter& own : declared) {
-            if (Parameter* inherited = FindParameter(blueprint.parameters, own.name)) inherited->value = "${" + own.key + "}";
+            if (Parameter* inherited = FindParameter(blueprint.parameters, own.name))
+                inherited->value = "${" + own.key + "}";
         }
         Apply(root, blueprint);
         blueprint.parameters.insert(blueprint.parameters.end(), declared.begin(), declared.end());
-        if (FindBelow(blueprint, [this](const Blueprint& b) { return b.slotOf == templateName; })) DropInheritedSlots(blueprint);
+        if (FindBelow(blueprint, [this](const Blueprint& b) { return b.slotOf == templateName; }))
+            DropInheritedSlots(blueprint);
         return blueprint;
     }
 
@@ -103,7 +107,8 @@ private:
             if (name.empty() || element.attributes.size() != (fallback != nullptr ? 2 : 1)) {
                 throw DataError(element.place, "<Param> takes a name and, optionally, a default");
             }
-            declared.push_back({name, templateName + ' ' + name, fallback != nullptr ? std::optional(fallback->value) : std::nullopt});
+            declared.push_back(
+                {name, templateName + ' ' + name, fallback != nullptr ? std::optional(fallback->value) : std::nullopt});
         }
         std::erase_if(root.children, [](const XmlNode& element) { return element.tag == "Param"; });
         return declared;
@@ -124,7 +129,9 @@ private:
         for (XmlNode& child : element.children) QualifyParameterNames(child);
     }
 
-    bool IsInheritedSlot(const Blueprint& blueprint) const { return !blueprint.slotOf.empty() && blueprint.slotOf != templateName; }
+    bool IsInheritedSlot(const Blueprint& blueprint) const {
+        return !blueprint.slotOf.empty() && blueprint.slotOf != templateName;
+    }
 
     Position FindInheritedSlot(Blueprint& top) const {
         return FindBelow(top, [this](const Blueprint& blueprint) { return IsInheritedSlot(blueprint); });
@@ -142,11 +149,13 @@ private:
 
         XmlNode own = ApplyAttributes(element, blueprint);
         if (components.Find(element.tag) != nullptr) {
-            std::ranges::copy_if(element.children, std::back_inserter(own.children), [this](const XmlNode& child) { return IsRecord(child); });
+            std::ranges::copy_if(element.children, std::back_inserter(own.children),
+                                 [this](const XmlNode& child) { return IsRecord(child); });
             MergeComponent(own, blueprint, inheritedComponents);
         } else if (!own.attributes.empty()) {
             const XmlAttribute& unknown = own.attributes.front();
-            throw DataError(unknown.place, fmt::format("\"{}\" is neither an object's attribute nor a parameter", unknown.name));
+            throw DataError(unknown.place,
+                            fmt::format("\"{}\" is neither an object's attribute nor a parameter", unknown.name));
         }
 
         for (const XmlNode& child : element.children) {
@@ -183,7 +192,8 @@ private:
     }
 
     bool IsRecord(const XmlNode& element) const {
-        return element.tag != "Object" && element.tag != "Edit" && element.tag != "Slot" && components.Find(element.tag) == nullptr;
+        return element.tag != "Object" && element.tag != "Edit" && element.tag != "Slot" &&
+               components.Find(element.tag) == nullptr;
     }
 
     void MergeComponent(const XmlNode& element, Blueprint& blueprint, std::size_t inheritedComponents) const {

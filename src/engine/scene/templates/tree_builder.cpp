@@ -109,7 +109,8 @@ std::unique_ptr<Object> TreeBuilder::Build(const Blueprint& blueprint) {
 std::unique_ptr<Object> TreeBuilder::BuildObjects(const Blueprint& blueprint, Unread& unread) {
     std::unique_ptr<Object> object(new Object(""));
     ReadObject(blueprint.object, *object);
-    for (const Blueprint::Part& part : blueprint.components) unread.emplace_back(&object->Attach(part.factory), &part.element);
+    for (const Blueprint::Part& part : blueprint.components)
+        unread.emplace_back(&object->Attach(part.factory), &part.element);
     for (const Blueprint& child : blueprint.children) object->Adopt(BuildObjects(child, unread));
     return object;
 }
@@ -169,7 +170,9 @@ Ref<Object> TreeBuilder::Plant(std::unique_ptr<Object> tree, const Ref<Object>& 
     return object;
 }
 
-Ref<Object> Object::Clone(const Ref<Object>& newParent) const { return TreeBuilder::Plant(TreeBuilder::Copy(*this), newParent); }
+Ref<Object> Object::Clone(const Ref<Object>& newParent) const {
+    return TreeBuilder::Plant(TreeBuilder::Copy(*this), newParent);
+}
 
 Ref<Object> Instantiate(std::string_view templateName, const Ref<Object>& parent) {
     return TreeBuilder::Plant(TreeBuilder::Build(Shared<TemplateLibrary>().Template(templateName)), parent);
