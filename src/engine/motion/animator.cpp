@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/core/errors.h"
-#include "engine/core/frame_clock.h"
 #include "engine/scene/fields.h"
 
 namespace orbwright::engine {
@@ -23,7 +22,6 @@ void Animator::Bind(Fields& fields) {
 
 void Animator::Validate() const {
     ClipSet::Validate();
-    if (!initial.empty()) ClipOf(initial);
     for (const State& state : states) {
         ClipOf(state.name);
         if (state.layer != 0 && state.layer != 1) throw Fault("a state's layer is 0 or 1");
@@ -61,30 +59,33 @@ void Animator::Enter(std::string_view state, float blendSeconds, float fromFract
     const State* record = FindState(state);
     Layer& layer = layers.at(record != nullptr ? record->layer : 0);
     layer.state = state;
-    layer.enteredInFrame = Time().frame;
     chosen = !IsLive();
     SetAnimating(true);
-    layer.player.Play(clip, Self(), clip.loop, blendSeconds, fromFraction * clip.length);
+    layer.player.Play(clip, clip.loop, blendSeconds, Clamp01(fromFraction) * clip.length);
 }
 
 void Animator::OnEnable() {
     if (!std::exchange(chosen, false) && !initial.empty()) Play(initial);
+    for (const State& state : states) {
+        if (const auto flag = bools.find(state.when); flag != bools.end() && flag->second) Play(state.name);
+    }
 }
 
 void Animator::OnDisable() {
     bools.clear();
     SetAnimating(false);
-    for (Layer& layer : layers) layer.state.clear();
+    for (Layer& layer : layers) {
+        layer.state.clear();
+        layer.player.Stop();
+    }
+    if (!Self().IsActive()) pose.ReturnToRest();
 }
 
 void Animator::OnAnimate() {
     for (Layer& layer : layers) {
-        if (layer.state.empty() || layer.enteredInFrame == Time().frame) continue;
-        if (layer.player.Advance(Time().delta * speed, Self()) && !layer.player.Current()->next.empty())
-            Play(layer.player.Current()->next);
+        if (layer.player.Advance(speed) && !layer.player.Current()->next.empty()) Play(layer.player.Current()->next);
     }
-    SetAnimating(std::ranges::any_of(
-        layers, [](const Layer& layer) { return !layer.state.empty() && layer.player.IsPlaying(); }));
+    if (!IsPlaying(0) && !IsPlaying(1)) SetAnimating(false);
 }
 
 }  // namespace orbwright::engine

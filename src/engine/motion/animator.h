@@ -1,11 +1,13 @@
 // Plays named states on an object. Each clip is a state and a trigger of its own name; a <State> record adds another
-// name for a clip, or puts it on the second layer, or ties it to a bool. It starts over when it is enabled again.
+// name for a clip, or puts it on the second layer, or ties it to a bool. It starts over when it is enabled again;
+// disabling it holds the pose, and deactivating its object returns that to rest.
 #pragma once
 
 #include <array>
 #include <map>
 
 #include "engine/motion/clip_player.h"
+#include "engine/motion/clip_set.h"
 
 namespace orbwright::engine {
 
@@ -44,16 +46,16 @@ private:
     struct Layer {
         ClipPlayer player;
         std::string state;
-        std::uint64_t enteredInFrame = 0;
     };
 
     void OnAnimate() override;
+    bool CanPlay(std::string_view name) const override { return HasState(name); }
     void Enter(std::string_view state, float blendSeconds, float fromFraction);
     const State* FindState(std::string_view name) const;
     const Clip& ClipOf(std::string_view state) const;
 
     std::vector<State> states;
-    std::array<Layer, 2> layers;
+    std::array<Layer, 2> layers{Layer{ClipPlayer(pose)}, Layer{ClipPlayer(pose)}};
     std::map<std::string, bool, std::less<>> bools;
     // Set when code chose a state between the object's activation and this component's enable hook.
     bool chosen = false;

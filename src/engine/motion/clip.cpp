@@ -41,7 +41,7 @@ void ParseField(std::string_view text, KeyList& list, const FieldContext& contex
     for (const std::string_view written : Split(text)) {
         const auto pieces = Split(written, ":");
         if (pieces.size() != 2 && pieces.size() != 3) ThrowExpected("time:value or time:value:ease", written);
-        Clip::Key key{.ease = jumps ? Ease::Step : list.ease};
+        Clip::Key key{.ease = list.ease};
         engine::ParseField(pieces[0], key.time, context);
         if (list.property == ClipProperty::Sprite) {
             engine::ParseField(pieces[1], key.value.sprite, context);
@@ -50,7 +50,10 @@ void ParseField(std::string_view text, KeyList& list, const FieldContext& contex
         } else {
             engine::ParseField(pieces[1], key.value.tint.r, context);
         }
+        if (list.property == ClipProperty::Active && key.value.tint.r != 0 && key.value.tint.r != 1)
+            ThrowExpected("0 or 1", pieces[1]);
         if (pieces.size() == 3) engine::ParseField(pieces[2], key.ease, context);
+        if (jumps) key.ease = Ease::Step;
         if (key.time < (list.keys.empty() ? 0 : list.keys.back().time))
             ThrowExpected("keys in the order of time", written);
         list.keys.push_back(key);
@@ -78,7 +81,7 @@ void ReadTracks(const XmlNode& element, Clip& clip) {
 }
 
 Clip ReadClip(const XmlNode& element) {
-    Clip clip;
+    Clip clip{.place = element.place};
     std::vector<const XmlNode*> tracks;
     std::vector<const XmlNode*> events;
     ReadElement(element, [&](Fields& fields) {
@@ -89,6 +92,7 @@ Clip ReadClip(const XmlNode& element) {
         fields.Elements("Track", tracks);
         fields.Elements("Event", events);
     });
+    if (clip.length < 0) throw DataError(element.place, "a clip's length cannot be negative");
     for (const XmlNode* track : tracks) ReadTracks(*track, clip);
     for (const XmlNode* source : events) {
         Clip::Event& event = clip.events.emplace_back(Clip::Event{.place = source->place});
@@ -97,11 +101,11 @@ Clip ReadClip(const XmlNode& element) {
             fields.Required("call", event.call);
             fields.Optional("argument", event.argument);
         });
+        if (event.at < 0) throw DataError(event.place, "an event cannot come before the start");
         clip.length = std::max(clip.length, event.at);
     }
     std::ranges::stable_sort(clip.events, {}, &Clip::Event::at);
-    constexpr float kShortestLoop = 0.01F;
-    if (clip.loop && clip.length < kShortestLoop) throw DataError(element.place, "a looping clip needs a length");
+    if (clip.loop && clip.length < Clip::kShortestLoop) throw DataError(element.place, "a looping clip needs a length");
     return clip;
 }
 
@@ -121,19 +125,22 @@ const Clip& ClipLibrary::Of(const XmlNode& element) {
     return known != clips.end() ? known->second : clips.emplace(&element, ReadClip(element)).first->second;
 }
 
-std::vector<const Clip*> ClipLibrary::InFile(const std::string& name) {
-    if (!files.contains(name)) {
+const std::vector<const Clip*>& ClipLibrary::InFile(const std::string& name) {
+    if (const auto known = files.find(name); known != files.end()) return known->second;
+    if (!documents.contains(name)) {
         const std::string path = "clips/" + name + ".xml";
         const auto text = Assets().Read(path);
         if (!text) throw DataError(path, "the file is missing");
-        files.emplace(name, ParseXml(*text, path));
+        documents.emplace(name, ParseXml(*text, path));
     }
+    const XmlNode& root = documents.at(name);
+    if (root.tag != "Clips") throw DataError(root.place, "the root of a file of clips is <Clips>");
     std::vector<const XmlNode*> elements;
-    ReadElement(files.at(name), [&elements](Fields& fields) { fields.Elements("Clip", elements); });
+    ReadElement(root, [&elements](Fields& fields) { fields.Elements("Clip", elements); });
     std::vector<const Clip*> found;
     found.reserve(elements.size());
     for (const XmlNode* element : elements) found.push_back(&Of(*element));
-    return found;
+    return files[name] = std::move(found);
 }
 
 }  // namespace orbwright::engine

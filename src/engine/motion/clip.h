@@ -15,6 +15,8 @@ namespace orbwright::engine {
 enum class ClipProperty { X, Y, Rotation, ScaleX, ScaleY, Width, Height, Alpha, Active, Color, Sprite, Fill };
 
 struct Clip {
+    static constexpr float kShortestLoop = 0.01F;
+
     // A number is kept in `tint.r`, so that every property blends the same way.
     struct Value {
         Color tint;
@@ -45,9 +47,10 @@ struct Clip {
     };
 
     std::string name;
+    std::string place;
     float length = 0;
     bool loop = false;
-    // What an animator plays when this clip has ended.
+    // What plays when this clip has ended.
     std::string next;
     std::vector<Track> tracks;
     std::vector<Event> events;
@@ -58,10 +61,11 @@ class ClipLibrary {
 public:
     const Clip& Of(const XmlNode& element);
     // The clips of a file in assets/clips.
-    std::vector<const Clip*> InFile(const std::string& name);
+    const std::vector<const Clip*>& InFile(const std::string& name);
 
 private:
-    std::map<std::string, XmlNode> files;
+    std::map<std::string, XmlNode> documents;
+    std::map<std::string, std::vector<const Clip*>> files;
     std::map<const XmlNode*, Clip> clips;
 };
 

@@ -2,17 +2,21 @@
 #pragma once
 
 #include "engine/motion/clip_player.h"
+#include "engine/motion/clip_set.h"
 
 namespace orbwright::engine {
 
 class Rig : public ClipSet {
 public:
-    void Validate() const override;
-
-    // `done` is dropped when another clip is played first. Afterwards the clip's `next` loops, if it has one.
+    // These two replace what is playing or queued, and drop its `done`. An unknown clip is a Fault. When a clip has
+    // ended and nothing is queued, its `next` loops.
     void PlayOnce(std::string_view clip, Callback<> done = {});
     void Loop(std::string_view clip);
+    // These two wait for the clips before them; a loop ends with its present round.
+    void QueueOnce(std::string_view clip, Callback<> done = {});
+    void QueueLoop(std::string_view clip);
 
+    bool IsPlaying() const { return player.IsPlaying(); }
     float Length(std::string_view clip) const { return RequireClip(clip).length; }
     std::string_view CurrentClip() const {
         return player.Current() != nullptr ? player.Current()->name : std::string_view();
@@ -22,12 +26,20 @@ protected:
     void OnEnable() override;
 
 private:
-    void OnAnimate() override;
-    void Play(std::string_view name, bool loop);
+    struct Turn {
+        const Clip* clip = nullptr;
+        bool loop = false;
+        Callback<> done;
+    };
 
-    ClipPlayer player;
+    void OnAnimate() override;
+    void Replace(Turn turn);
+    void Queue(Turn turn);
+    void Begin(Turn turn);
+
+    ClipPlayer player{pose};
     Callback<> onDone;
-    std::uint64_t startFrame = 0;
+    std::vector<Turn> queue;
 };
 
 }  // namespace orbwright::engine

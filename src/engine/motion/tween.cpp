@@ -14,6 +14,7 @@ Tween Begin(const Scope& owner, float seconds, std::function<void(float)> apply,
     state->owner = &owner;
     state->ownerTicket = owner.WaitTicket();
     state->target = target;
+    if (target) state->targetUse = target->CurrentUse();
     state->apply = std::move(apply);
     state->seconds = std::max(seconds, 0.0F);
     Shared<TweenSystem>().Play(state);
@@ -23,12 +24,18 @@ Tween Begin(const Scope& owner, float seconds, std::function<void(float)> apply,
 Ref<Object> ObjectOf(Object& object) { return object; }
 Ref<Object> ObjectOf(Component& component) { return component.Self(); }
 
+// Exact at the end, which a plain blend is not.
+template <class Value>
+Value Between(const Value& from, const Value& to, float t) {
+    return t == 1 ? to : Lerp(from, to, t);
+}
+
 // `read` gives the start value at the first update; `write` gets the target, that value and the eased progress.
 template <class Target, class Read, class Write>
 Tween Drive(const Scope& owner, const Ref<Target>& target, float seconds, Read read, Write write) {
     std::optional<std::invoke_result_t<Read, Target&>> unread;
-    auto apply = [subject = target.Get(), use = target->CurrentUse(), from = unread, read, write](float t) mutable {
-        if (!use.IsValid()) return;
+    // The tween calls this only while the target is alive.
+    auto apply = [subject = target.Get(), from = unread, read, write](float t) mutable {
         if (!from) from = std::invoke(read, *subject);
         write(*subject, *from, t);
     };
@@ -39,7 +46,21 @@ template <class Value>
 Tween DriveProperty(const Scope& owner, const Ref<Object>& target, Value to, float seconds,
                     Value (Object::*get)() const, void (Object::*set)(Value)) {
     return Drive(owner, target, seconds, get,
-                 [to, set](Object& object, Value from, float t) { (object.*set)(t == 1 ? to : Lerp(from, to, t)); });
+                 [to, set](Object& object, Value from, float t) { (object.*set)(Between(from, to, t)); });
+}
+
+enum class Axis { X, Y };
+
+// Leaves the other axes to whatever else moves them.
+template <class Point>
+Tween DriveAxis(const Scope& owner, const Ref<Object>& target, Axis axis, float to, float seconds,
+                Point (Object::*get)() const, void (Object::*set)(Point)) {
+    const int index = static_cast<int>(axis);
+    return Drive(owner, target, seconds, get, [=](Object& object, Point from, float t) {
+        Point point = (object.*get)();
+        point[index] = Between(from[index], to, t);
+        (object.*set)(point);
+    });
 }
 
 // A path as a chain of short straight pieces, so that it can be travelled at an even speed.
@@ -161,6 +182,7 @@ bool Tween::IsRunning() const { return state && state->running && state->ownerTi
 void Tween::Restart() const {
     if (!state || state->killed) return;
     state->Rewind();
+    state->TakePresentUse();
     Shared<TweenSystem>().Play(state);
 }
 
@@ -171,23 +193,25 @@ void Tween::Kill() const {
 Tween Sequence(const Scope& owner) { return Begin(owner, 0, nullptr); }
 
 Tween TweenValue(const Scope& owner, float from, float to, float seconds, std::function<void(float)> set) {
-    return Begin(owner, seconds, [from, to, set = std::move(set)](float t) { set(t == 1 ? to : Lerp(from, to, t)); });
+    return Begin(owner, seconds, [from, to, set = std::move(set)](float t) { set(Between(from, to, t)); });
 }
 
 Tween TweenMove(const Scope& owner, const Ref<Object>& target, Vec3 to, float seconds) {
     return DriveProperty(owner, target, to, seconds, &Object::Position, &Object::SetPosition);
 }
 
+Tween TweenMoveX(const Scope& owner, const Ref<Object>& target, float to, float seconds) {
+    return DriveAxis(owner, target, Axis::X, to, seconds, &Object::Position, &Object::SetPosition);
+}
+
 Tween TweenMoveY(const Scope& owner, const Ref<Object>& target, float to, float seconds) {
-    return Drive(owner, target, seconds, &Object::Position, [to](Object& object, Vec3 from, float t) {
-        object.SetPosition(Vec2(object.Position().x, Lerp(from.y, to, t)));
-    });
+    return DriveAxis(owner, target, Axis::Y, to, seconds, &Object::Position, &Object::SetPosition);
 }
 
 Tween TweenJump(const Scope& owner, const Ref<Object>& target, Vec3 to, float height, int jumps, float seconds) {
     const auto write = [=](Object& object, Vec3 from, float t) {
         const float hop = std::fmod(t * static_cast<float>(jumps), 1.0F);
-        object.SetPosition(Lerp(from, to, t) + Vec3(0, 4 * height * hop * (1 - hop), 0));
+        object.SetPosition(Between(from, to, t) + Vec3(0, 4 * height * hop * (1 - hop), 0));
     };
     return Drive(owner, target, seconds, &Object::Position, write).SetEase(Ease::Linear);
 }
@@ -206,8 +230,24 @@ Tween TweenLocalMove(const Scope& owner, const Ref<Object>& target, Vec3 to, flo
     return DriveProperty(owner, target, to, seconds, &Object::LocalPosition, &Object::SetLocalPosition);
 }
 
+Tween TweenLocalMoveX(const Scope& owner, const Ref<Object>& target, float to, float seconds) {
+    return DriveAxis(owner, target, Axis::X, to, seconds, &Object::LocalPosition, &Object::SetLocalPosition);
+}
+
+Tween TweenLocalMoveY(const Scope& owner, const Ref<Object>& target, float to, float seconds) {
+    return DriveAxis(owner, target, Axis::Y, to, seconds, &Object::LocalPosition, &Object::SetLocalPosition);
+}
+
 Tween TweenAnchoredMove(const Scope& owner, const Ref<Object>& target, Vec2 to, float seconds) {
     return DriveProperty(owner, target, to, seconds, &Object::AnchoredPosition, &Object::SetAnchoredPosition);
+}
+
+Tween TweenAnchoredMoveX(const Scope& owner, const Ref<Object>& target, float to, float seconds) {
+    return DriveAxis(owner, target, Axis::X, to, seconds, &Object::AnchoredPosition, &Object::SetAnchoredPosition);
+}
+
+Tween TweenAnchoredMoveY(const Scope& owner, const Ref<Object>& target, float to, float seconds) {
+    return DriveAxis(owner, target, Axis::Y, to, seconds, &Object::AnchoredPosition, &Object::SetAnchoredPosition);
 }
 
 Tween TweenScale(const Scope& owner, const Ref<Object>& target, Vec2 to, float seconds) {
@@ -233,23 +273,23 @@ Tween TweenAlpha(const Scope& owner, const Ref<Object>& target, float to, float 
 Tween TweenFade(const Scope& owner, const Ref<Graphic>& target, float to, float seconds) {
     return Drive(
         owner, target, seconds, [](const Graphic& graphic) { return graphic.color.a; },
-        [to](Graphic& graphic, float from, float t) { graphic.color.a = Lerp(from, to, t); });
+        [to](Graphic& graphic, float from, float t) { graphic.color.a = Between(from, to, t); });
 }
 
 Tween TweenColor(const Scope& owner, const Ref<Graphic>& target, Color to, float seconds) {
     return Drive(
         owner, target, seconds, [](const Graphic& graphic) { return graphic.color; },
-        [to](Graphic& graphic, Color from, float t) { graphic.color = Lerp(from, to, t); });
+        [to](Graphic& graphic, Color from, float t) { graphic.color = Between(from, to, t); });
 }
 
 Tween TweenFill(const Scope& owner, const Ref<Picture>& target, float to, float seconds) {
     return Drive(
         owner, target, seconds, [](const Picture& picture) { return picture.fill; },
-        [to](Picture& picture, float from, float t) { picture.fill = Lerp(from, to, t); });
+        [to](Picture& picture, float from, float t) { picture.fill = Between(from, to, t); });
 }
 
 void KillTweensOf(const Object& target) {
-    Shared<TweenSystem>().KillWhere([&target](const TweenState& tween) { return tween.target.Get() == &target; });
+    Shared<TweenSystem>().KillWhere([&target](const TweenState& tween) { return tween.target == &target; });
 }
 
 void KillAllTweens() {

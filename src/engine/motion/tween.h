@@ -55,9 +55,9 @@ public:
     Tween InsertCallback(float at, std::function<void()> call) const;
 
     bool IsRunning() const;
-    // Plays again from the same start value.
+    // Plays again from the same start value, delay included, on the present use of its target.
     void Restart() const;
-    // Stops where it is.
+    // Stops where it is. A sequence takes its parts with it.
     void Kill() const;
 
 private:
@@ -70,6 +70,7 @@ Tween TweenValue(const Scope& owner, float from, float to, float seconds, std::f
 
 // In world space.
 Tween TweenMove(const Scope& owner, const Ref<Object>& target, Vec3 to, float seconds);
+Tween TweenMoveX(const Scope& owner, const Ref<Object>& target, float to, float seconds);
 Tween TweenMoveY(const Scope& owner, const Ref<Object>& target, float to, float seconds);
 // Hops on the way, each `height` high.
 Tween TweenJump(const Scope& owner, const Ref<Object>& target, Vec3 to, float height, int jumps, float seconds);
@@ -77,7 +78,12 @@ Tween TweenJump(const Scope& owner, const Ref<Object>& target, Vec3 to, float he
 Tween TweenPath(const Scope& owner, const Ref<Object>& target, std::vector<Vec3> points, float seconds, PathType type);
 
 Tween TweenLocalMove(const Scope& owner, const Ref<Object>& target, Vec3 to, float seconds);
+Tween TweenLocalMoveX(const Scope& owner, const Ref<Object>& target, float to, float seconds);
+Tween TweenLocalMoveY(const Scope& owner, const Ref<Object>& target, float to, float seconds);
 Tween TweenAnchoredMove(const Scope& owner, const Ref<Object>& target, Vec2 to, float seconds);
+Tween TweenAnchoredMoveX(const Scope& owner, const Ref<Object>& target, float to, float seconds);
+Tween TweenAnchoredMoveY(const Scope& owner, const Ref<Object>& target, float to, float seconds);
+
 Tween TweenScale(const Scope& owner, const Ref<Object>& target, Vec2 to, float seconds);
 Tween TweenScale(const Scope& owner, const Ref<Object>& target, float to, float seconds);
 // By the whole difference, not the shortest way round.

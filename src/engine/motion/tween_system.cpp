@@ -11,56 +11,68 @@ constexpr double kTimeTolerance = 1e-5;
 
 }  // namespace
 
-void TweenState::Call(const std::function<void()>& call) const {
-    if (!call || !ownerTicket.IsValid()) return;
-    Contain([this] { return ownerTicket.IsValid() ? "a tween of " + owner->Describe() : "a tween"; },
-            std::function(call));
+std::string TweenState::Describe() const {
+    return ownerTicket.IsValid() ? "a tween of " + owner->Describe() : "a tween";
 }
 
-bool TweenState::Seek(double time) {
+void TweenState::Call(const std::function<void()>& call) const {
+    // A copy, because the callback may replace itself or add to the sequence that holds it.
+    if (call && ownerTicket.IsValid()) Contain([this] { return Describe(); }, std::function(call));
+}
+
+void TweenState::Seek(double time) {
+    const unsigned thisRun = run;
     time += kTimeTolerance - delay;
-    if (time < 0) return false;
+    if (time < 0 || !GoesOn(thisRun)) return;
     const bool finished = loops != Tween::kForever && time >= static_cast<double>(seconds) * loops;
     const int loop = finished ? loops - 1 : seconds > 0 ? static_cast<int>(time / seconds) : 0;
     const double timeInLoop = finished ? seconds : time - static_cast<double>(seconds) * loop;
-    const std::uint64_t run = startFrame;
 
-    if (apply) {
+    if (apply && (!targetUse || targetUse->IsValid())) {
         float t = seconds > 0 ? static_cast<float>(timeInLoop / seconds) : 1;
         if (loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
         apply(curve ? curve->Evaluate(t) : Eased(ease, t));
     }
-    for (; !steps.empty() && loopsPlayed < loop && GoesOn(); ++loopsPlayed) {
-        PlaySteps(seconds);
-        RewindSteps();
+    if (!steps.empty()) {
+        for (; loopsPlayed < loop; ++loopsPlayed) {
+            PlaySteps(seconds, thisRun);
+            if (!GoesOn(thisRun)) return;
+            RewindSteps();
+        }
+        PlaySteps(timeInLoop, thisRun);
     }
-    PlaySteps(timeInLoop);
-    if (GoesOn()) Call(onUpdate);
-    // A callback may have killed or restarted the tween.
-    if (!finished || !GoesOn() || startFrame != run) return false;
+    if (onUpdate && GoesOn(thisRun)) Call(onUpdate);
+    if (!finished || !GoesOn(thisRun)) return;
 
     running = false;
     Call(onComplete);
     if (!running && !keepAfterCompletion && !inSequence) Kill();
-    return true;
 }
 
-void TweenState::PlaySteps(double time) {
-    const std::uint64_t run = startFrame;
-    for (std::size_t i = 0; i < steps.size() && steps[i].start <= time && GoesOn() && startFrame == run; ++i) {
-        if (steps[i].done) continue;
-        if (const auto tween = steps[i].tween) {
-            // At the end, rounding must not leave a part short of its own.
-            const double partTime = time >= seconds ? tween->TotalSeconds() : time - steps[i].start;
-            if (tween->GoesOn()) tween->Seek(partTime);
-        } else {
-            steps[i].done = true;
-            Call(steps[i].call);
-        }
+void TweenState::PlaySteps(double time, unsigned ofRun) {
+    // By index, because a callback may add steps.
+    for (std::size_t i = 0; i < steps.size() && steps[i].start <= time && GoesOn(ofRun); ++i) {
+        if (std::exchange(steps[i].begun, true) || steps[i].tween) continue;
+        // However long the frame, a callback finds the parts as they are at its own time.
+        const std::function<void()> call = steps[i].call;
+        SeekParts(steps[i].start, ofRun);
+        if (GoesOn(ofRun)) Call(call);
+    }
+    SeekParts(time, ofRun);
+}
+
+void TweenState::SeekParts(double time, unsigned ofRun) {
+    for (std::size_t i = 0; i < steps.size() && GoesOn(ofRun); ++i) {
+        TweenState* part = steps[i].tween.get();
+        if (part == nullptr || !steps[i].begun) continue;
+        // Rounding must not leave a part short of its end.
+        const bool over = time >= steps[i].start + part->TotalSeconds();
+        part->Seek(over ? part->TotalSeconds() : time - steps[i].start);
     }
 }
 
 void TweenState::Rewind() {
+    ++run;
     running = !killed;
     loopsPlayed = 0;
     RewindSteps();
@@ -68,14 +80,25 @@ void TweenState::Rewind() {
 
 void TweenState::RewindSteps() {
     for (Step& step : steps) {
-        step.done = false;
+        step.begun = false;
         if (step.tween) step.tween->Rewind();
+    }
+}
+
+void TweenState::TakePresentUse() {
+    if (target) targetUse = target->CurrentUse();
+    for (const Step& step : steps) {
+        if (step.tween) step.tween->TakePresentUse();
     }
 }
 
 void TweenState::Kill() {
     running = false;
-    if (!std::exchange(killed, true)) Call(onKill);
+    if (std::exchange(killed, true)) return;
+    for (const Step& step : steps) {
+        if (step.tween) step.tween->Kill();
+    }
+    Call(onKill);
 }
 
 void TweenState::Release() {
@@ -109,15 +132,14 @@ void TweenSystem::Advance() {
     // By index, because the list grows while it is walked.
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         TweenState& tween = *tweens[i];
-        if (!tween.running || tween.inSequence || tween.startFrame == clock.frame || !tween.ownerTicket.IsValid())
-            continue;
-        if (!Contain([] { return "a tween"; }, [&] { tween.Seek(clock.now - tween.startTime); })) tween.Kill();
+        if (tween.inSequence || tween.startFrame == clock.frame) continue;
+        if (!Contain([&] { return tween.Describe(); }, [&] { tween.Seek(clock.now - tween.startTime); })) tween.Kill();
     }
     std::erase_if(tweens, [](const std::shared_ptr<TweenState>& tween) {
         const bool over = tween->killed || !tween->ownerTicket.IsValid();
         if (over && !tween->inSequence) tween->Release();
-        tween->listed = !over && tween->running && !tween->inSequence;
-        return !tween->listed;
+        // One that is kept after completion stays, so that it can still be killed.
+        return over || tween->inSequence;
     });
 }
 

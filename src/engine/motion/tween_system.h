@@ -13,20 +13,24 @@ struct TweenState {
         float start = 0;
         std::shared_ptr<TweenState> tween;
         std::function<void()> call;
-        bool done = false;
+        bool begun = false;
     };
 
-    // Moves to this time since the start, and says whether that is the end.
-    bool Seek(double time);
+    // Moves to this time since the start.
+    void Seek(double time);
     void Rewind();
+    void TakePresentUse();
     void Kill();
     // Lets go of the callbacks, which may hold this very tween.
     void Release();
+    std::string Describe() const;
     float TotalSeconds() const { return delay + seconds * static_cast<float>(std::max(loops, 1)); }
 
     const Scope* owner = nullptr;
     Ticket ownerTicket;
-    UseRef<Object> target;
+    // Both are unset for a tween without a target.
+    Ref<Object> target;
+    std::optional<Ticket> targetUse;
     // Takes the eased progress.
     std::function<void(float)> apply;
 
@@ -47,6 +51,8 @@ struct TweenState {
     std::uint64_t startFrame = 0;
     double startTime = 0;
     int loopsPlayed = 0;
+    // Counts the rewinds, so that a step can tell that one of its callbacks has restarted the tween.
+    unsigned run = 0;
     bool running = true;
     bool killed = false;
     bool inSequence = false;
@@ -54,10 +60,11 @@ struct TweenState {
     bool keepAfterCompletion = false;
 
 private:
-    void PlaySteps(double time);
+    void PlaySteps(double time, unsigned ofRun);
+    void SeekParts(double time, unsigned ofRun);
     void RewindSteps();
     void Call(const std::function<void()>& call) const;
-    bool GoesOn() const { return running && ownerTicket.IsValid(); }
+    bool GoesOn(unsigned ofRun) const { return running && run == ofRun && ownerTicket.IsValid(); }
 };
 
 class TweenSystem {
