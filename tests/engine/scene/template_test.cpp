@@ -35,15 +35,14 @@ protected:
 };
 
 TEST_F(Templates, ExtendIncludeAndOverrideEachOther) {
-    const auto popup =
-        Make(R"(<Object name="Popup" extends="Parts:Frame" label="Shop">
+    const auto popup = Make(R"xml(<Object name="Popup" extends="Parts:Frame" label="Shop">
         <Param name="yes" default="Buy"/>
         <Probe other="#No/Label"/>
-        <Object name="Yes" extends="Parts:Button" label="${yes} in ${label}" onPoke="Add(2) #Popup.Add(5)" /
-             > <Object name = "No" extends = "Parts:Button" label = "Leave" size = "60,40">
-             <Probe name = "Label" number = "7" /></ Object><Edit target = "Title" at = "0,9" /></ Object>) ");
-        std::vector<std::string>
-            order;
+        <Object name="Yes" extends="Parts:Button" label="${yes} in ${label}" onPoke="Add(2) #Popup.Add(5)"/>
+        <Object name="No" extends="Parts:Button" label="Leave" size="60,40"><Probe name="Label" number="7"/></Object>
+        <Edit target="Title" at="0,9"/>
+      </Object>)xml");
+    std::vector<std::string> order;
     for (const auto& child : popup->Find("Panel")->Children()) order.push_back(child->Name());
     EXPECT_THAT(order, testing::ElementsAre("Title", "Yes", "No", "Close"));
     EXPECT_EQ(popup->Find("Panel/Title")->Get<Probe>()->text, "Shop");
@@ -60,10 +59,10 @@ TEST_F(Templates, ExtendIncludeAndOverrideEachOther) {
 }
 
 TEST_F(Templates, ACopyPointsAtItsOwnPartsAndSharesWhatLiesOutside) {
-    const auto top = Make(R"(<Probe name="Top">
-        <Probe name="Item" other="#Top" onPoke="#Inner.Add(1)" > <Link to = "#Inner" /><Probe name = "Inner" /></ Probe>
-                          </ Probe>) ");
-        const auto original = top->Find("Item")->Get<Probe>();
+    const auto top = Make(R"xml(<Probe name="Top">
+        <Probe name="Item" other="#Top" onPoke="#Inner.Add(1)"><Link to="#Inner"/><Probe name="Inner"/></Probe>
+      </Probe>)xml");
+    const auto original = top->Find("Item")->Get<Probe>();
     original->text = "changed";
     const auto copy = original->Self().Clone(top)->Get<Probe>();
     EXPECT_EQ(copy->text, "changed");
