@@ -10,6 +10,7 @@ class Camera;
 class Canvas;
 class Component;
 class ComponentRegistry;
+class Control;
 class Fields;
 class Graphic;
 class Group;

@@ -42,7 +42,10 @@ std::string RandomDeviceId() {
 // It always counts as online: the stand-in ads and purchases need no network, and a request that fails is dropped.
 class DesktopDevice : public StandInDevice {
 public:
-    DesktopDevice() : StandInDevice(RandomDeviceId()) {}
+    DesktopDevice() : StandInDevice(RandomDeviceId()) {
+        info.processorCount = SDL_GetCPUCount();
+        info.memoryMegabytes = SDL_GetSystemRAM();
+    }
 
 private:
     void OpenInBrowser(const std::string& url) override {

@@ -68,15 +68,17 @@ RecordedDevice::RecordedDevice(std::uint64_t seed, EventRecord& record)
 
 void ScriptedAds::Present(AdFormat format) {
     events.push_back({"ad", std::string(EnumName(format))});
-    if (format != AdFormat::Banner) Finish(format, ending);
+    if (format != AdFormat::Banner) Finish(format, watchedToTheEnd);
 }
 
 void ScriptedPurchases::Buy(const Product& /*product*/, Callback<PurchaseResult> done) {
     Shared<AnswerQueue>().Post([done, answer = result] { done(answer); });
 }
 
-void RecordedAnalytics::Track(AnalyticsSink sink, std::string_view event, const JsonText& parameters) {
-    events.push_back({"analytics", std::string(event), {{"sink", EnumName(sink)}, {"parameters", parameters}}});
+void RecordedAnalytics::Track(AnalyticsSink sink, std::string_view event, const JsonText& parameters,
+                              const JsonText& user) {
+    events.push_back(
+        {"analytics", std::string(event), {{"sink", EnumName(sink)}, {"parameters", parameters}, {"user", user}}});
 }
 
 void RecordedAnalytics::Describe(AnalyticsSink sink, std::string_view kind, const JsonText& properties) {

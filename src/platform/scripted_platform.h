@@ -86,7 +86,7 @@ public:
     explicit ScriptedAds(EventRecord& record) : events(record) { SetAvailable(false); }
     void HideBanner() override { events.push_back({"ad", "BannerHidden"}); }
 
-    Ending ending = Ending::Watched;
+    bool watchedToTheEnd = true;
 
 private:
     void Present(AdFormat format) override;
@@ -104,7 +104,7 @@ public:
 class RecordedAnalytics : public AnalyticsService {
 public:
     explicit RecordedAnalytics(EventRecord& record) : events(record) {}
-    void Track(AnalyticsSink sink, std::string_view event, const JsonText& parameters) override;
+    void Track(AnalyticsSink sink, std::string_view event, const JsonText& parameters, const JsonText& user) override;
     void Describe(AnalyticsSink sink, std::string_view kind, const JsonText& properties) override;
 
 private:

@@ -18,6 +18,8 @@ public:
 
     explicit operator bool() const { return call && ticket.IsValid(); }
 
+    bool HasLostItsOwner() const { return call && !ticket.IsValid(); }
+
     void operator()(Args... args) const {
         if (!*this) return;
         // A copy, because the function may well replace the callback that holds it.

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "engine/forward.h"
+
 namespace orbwright::engine {
 
 namespace detail {

@@ -14,10 +14,13 @@ void Line::Bind(Fields& fields) {
 
 void Line::Draw(Painter& painter) {
     const float worldWidth = width * painter.Pixel() * Self().WorldScale().y;
+    const auto widthAt = [&](std::size_t i) {
+        return worldWidth * Lerp(startShare, 1.0F, static_cast<float>(i) / static_cast<float>(points.size() - 1));
+    };
     painter.UseWorldSpace();
     // One band a segment, so that a sharp bend does not pinch the line.
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        painter.Ribbon(sprite ? sprite : Sprite::Plain(), std::span(points).subspan(i, 2), worldWidth, worldWidth,
+        painter.Ribbon(sprite ? sprite : Sprite::Plain(), std::span(points).subspan(i, 2), widthAt(i), widthAt(i + 1),
                        color, color);
     }
 }

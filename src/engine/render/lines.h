@@ -15,6 +15,8 @@ public:
     // In world space.
     std::vector<Vec2> points;
     float width = 8;
+    // The width at the first point, as a share of the width at the last.
+    float startShare = 1;
 };
 
 // A tapering, fading band behind a moving object.

@@ -72,6 +72,11 @@ const SpriteData* Sprite::operator->() const {
     return data;
 }
 
+void ReadJson(const Json& json, Sprite& value) {
+    value = Sprite::Find(json.As<std::string>());
+    if (!value) json.FailExpecting("the name of a sprite");
+}
+
 void ParseField(std::string_view text, Sprite& value, const FieldContext&) {
     value = Sprite::Find(text);
     if (!value) ThrowExpected("the name of a sprite", text);

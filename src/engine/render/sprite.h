@@ -53,5 +53,6 @@ private:
 };
 
 void ParseField(std::string_view text, Sprite& value, const FieldContext&);
+void ReadJson(const Json& json, Sprite& value);
 
 }  // namespace orbwright::engine

@@ -19,16 +19,22 @@ std::vector<float> ParseNumbers(std::string_view text, std::size_t fewest, std::
     return numbers;
 }
 
-// The shallowest object at or below `top` that the path starts at, followed to the path's end.
-Object* FindNearest(Object& top, std::string_view path) {
+// Where the path ends if it starts at this object; else null.
+Object* Follow(Object& object, std::string_view path) {
     const auto slash = path.find('/');
+    if (object.Name() != path.substr(0, slash)) return nullptr;
+    return slash == std::string_view::npos ? &object : object.Find(path.substr(slash + 1)).Get();
+}
+
+// The shallowest match below `top`, or else `top` itself: an included template's parts come before the name it was
+// given.
+Object* FindNearest(Object& top, std::string_view path) {
     for (std::vector<Object*> generation{&top}; !generation.empty();) {
         Object* found = nullptr;
         std::vector<Object*> next;
         for (Object* object : generation) {
             for (const auto& child : object->ChildView()) next.push_back(child.get());
-            if (object->Name() != path.substr(0, slash)) continue;
-            Object* match = slash == std::string_view::npos ? object : object->Find(path.substr(slash + 1)).Get();
+            Object* match = object != &top ? Follow(*object, path) : nullptr;
             if (match == nullptr) continue;
             if (found != nullptr) {
                 throw std::invalid_argument(
@@ -39,7 +45,7 @@ Object* FindNearest(Object& top, std::string_view path) {
         if (found != nullptr) return found;
         generation = std::move(next);
     }
-    return nullptr;
+    return Follow(top, path);
 }
 
 }  // namespace

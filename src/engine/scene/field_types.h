@@ -110,6 +110,11 @@ void RemapField(Ref<T>& value, const CopyMap& map) {
 }
 
 template <class T>
+void RemapField(std::optional<T>& value, const CopyMap& map) {
+    if (value) RemapField(*value, map);
+}
+
+template <class T>
 void RemapField(std::vector<T>& value, const CopyMap& map) {
     if constexpr (!std::is_arithmetic_v<T>) {
         for (T& item : value) RemapField(item, map);

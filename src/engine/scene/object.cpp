@@ -46,6 +46,8 @@ void Object::PropagateActive(std::vector<Component*>& affected) {
         const bool due = activeSelf && !beingTornDown && parent->active;
         if (due == active) return;
         active = due;
+    } else if (!active) {
+        return;  // a tree that is still being built
     }
     for (const auto& component : components) affected.push_back(component.get());
     for (const auto& child : children) child->PropagateActive(affected);

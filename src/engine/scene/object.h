@@ -253,6 +253,8 @@ private:
 // Makes an object from a file of assets/templates ("Ui/Button"), placed locally under `parent`. Its creation and enable
 // hooks have run when this returns. Throws DataError when the template is missing or malformed.
 Ref<Object> Instantiate(std::string_view templateName, const Ref<Object>& parent = {});
+// The same, but the object is born inactive, so no hook has run.
+Ref<Object> InstantiateInactive(std::string_view templateName, const Ref<Object>& parent = {});
 bool TemplateExists(std::string_view templateName);
 
 }  // namespace orbwright::engine

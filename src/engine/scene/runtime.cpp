@@ -89,10 +89,12 @@ void Runtime::RunFrame(float seconds) {
     auto& routines = Shared<RoutineScheduler>();
 
     AdvanceClock(seconds);
-    Shared<AnswerQueue>().Deliver();
+    // Taken first, so that nothing asked for in either step is answered in the same frame.
+    AnswerQueue answers = std::exchange(Shared<AnswerQueue>(), {});
     platform.http.Poll();
+    answers.Deliver();
     Input().BeginFrame();
-    Shared<PointerDispatcher>().Dispatch();
+    Contain([] { return "the pointer"; }, [] { Shared<PointerDispatcher>().Dispatch(); });
     RunFixedSteps();
     world.RunStartHooks();
     world.RunTicks(World::Tick::Update);
@@ -101,11 +103,13 @@ void Runtime::RunFrame(float seconds) {
     world.RunTicks(World::Tick::Animate);
     world.RunTicks(World::Tick::Late);
     Canvas::FitAll();
-    Layout::RebuildAll();
+    Contain([] { return "the layout"; }, Layout::RebuildAll);
     Draw();
     routines.RunEndOfFrame();
     world.DestroyQueued();
     sceneIsNew = Scenes().Advance();
+    // What a new scene's hooks destroy, such as the twin of a kept object, must not start.
+    world.DestroyQueued();
     Store().Commit();
 }
 
@@ -135,22 +139,25 @@ void Runtime::RunFixedSteps() {
 // No frame may follow either of these, so what the hooks store is committed at once.
 void Runtime::SetFocus(bool focused) {
     Shared<World>().DeliverFocus(focused);
-    Store().Commit();
+    Store().Commit(true);
 }
 
 void Runtime::SetPaused(bool paused) {
     Shared<World>().DeliverPause(paused);
-    Store().Commit();
+    Store().Commit(true);
 }
 
 void Runtime::Quit() {
-    if (std::exchange(hasQuit, true)) return;
+    if (hasQuit) return;
     Shared<World>().DeliverQuit();
+    hasQuit = true;
     Shared<World>().DestroyEverything();
     Store().Commit(true);
 }
 
 void Runtime::HoldTime(const Scope& holder) { timeHolders.push_back(holder.Life()); }
+
+bool Runtime::IsTimeHeld() const { return std::ranges::any_of(timeHolders, &Lifeline::IsAlive); }
 
 void Runtime::ReleaseTime(const Scope& holder) { std::erase(timeHolders, holder.Life()); }
 

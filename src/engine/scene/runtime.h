@@ -32,7 +32,11 @@ public:
     // Delivers quit, takes the scene down in good order and commits the store. No frame may follow.
     void Quit();
 
-    // Game time stands still while any holder is alive and has not released it.
+    // From the moment that quit has been delivered.
+    bool IsQuitting() const { return hasQuit; }
+
+    // While any holder is alive and has not released it, game time stands still and the game sees no input.
+    bool IsTimeHeld() const;
     void HoldTime(const Scope& holder);
     void ReleaseTime(const Scope& holder);
 

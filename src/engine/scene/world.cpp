@@ -50,7 +50,13 @@ void World::RunTicks(Tick tick) {
 }
 
 void World::DestroyQueued() {
-    while (!doomed.empty()) TearDown(std::exchange(doomed, {}));
+    while (!doomed.empty()) {
+        // One whose ancestor is going too goes with that ancestor, so that parents come first.
+        auto batch = std::exchange(doomed, {});
+        std::ranges::stable_partition(batch,
+                                      [](const Ref<Object>& object) { return object && !HasDoomedAncestor(*object); });
+        TearDown(batch);
+    }
 }
 
 void World::DestroyScene() {
@@ -116,6 +122,10 @@ void World::EndSceneWaits(Object& object, bool ending) {
         for (const auto& component : object.components) component->EndWaits();
     }
     for (const auto& child : object.children) EndSceneWaits(*child, ending || object.waitsBelowEndWithScene);
+}
+
+bool World::HasDoomedAncestor(const Object& object) {
+    return object.parent != nullptr && (object.parent->destroyRequested || HasDoomedAncestor(*object.parent));
 }
 
 bool World::IsBeingTornDown(const Object& object) {

@@ -44,6 +44,7 @@ private:
     static void TearDown(const std::vector<Ref<Object>>& objects);
     static void EndLives(Object& object);
     static void EndSceneWaits(Object& object, bool ending);
+    static bool HasDoomedAncestor(const Object& object);
     static bool IsBeingTornDown(const Object& object);
     void ForEachLive(const std::function<void(Component&)>& call);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/shared_state.h"
+#include "engine/scene/runtime.h"
 
 namespace orbwright::engine {
 
@@ -18,8 +19,13 @@ void InputState::BeginFrame() {
 
 void InputState::Take(const InputEvent& event) {
     using enum InputEvent::Kind;
+    const bool gameIsHeld = Runtime::Current().IsTimeHeld();
+    if (gameIsHeld && (event.kind == Key || event.kind == Text)) return;
     switch (event.kind) {
-        case Press: pressed = !std::exchange(held, true); break;
+        case Press:
+            pressed = !std::exchange(held, true);
+            withheld = gameIsHeld;
+            break;
         case Release: released = std::exchange(held, false); break;
         case Wheel: wheel += event.wheel; return;
         case Key: keys.push_back(event.text); [[fallthrough]];

@@ -30,9 +30,9 @@ public:
     void BeginFrame();
 
     Vec2 Position() const { return position; }
-    bool IsHeld() const { return held; }
-    bool WasPressed() const { return pressed; }
-    bool WasReleased() const { return released; }
+    bool IsHeld() const { return held && !withheld; }
+    bool WasPressed() const { return pressed && !withheld; }
+    bool WasReleased() const { return released && !withheld; }
     float Wheel() const { return wheel; }
     bool WasKeyPressed(std::string_view name) const;
     bool HasQueued() const { return !queue.empty(); }
@@ -41,6 +41,8 @@ public:
     Signal<const InputEvent&> onKeyboard;
 
 private:
+    friend class PointerDispatcher;
+
     void Take(const InputEvent& event);
 
     std::deque<InputEvent> queue;
@@ -48,6 +50,8 @@ private:
     bool held = false;
     bool pressed = false;
     bool released = false;
+    // The press began on a card that holds the game; only that card's controls hear of it.
+    bool withheld = false;
     float wheel = 0;
     std::vector<std::string> keys;
 };

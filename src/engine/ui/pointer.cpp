@@ -49,9 +49,9 @@ Ref<Control> ControlOf(const Graphic& graphic) { return NearestLive<Control>(gra
 
 void PointerDispatcher::Dispatch() {
     const InputState& input = Input();
-    if (input.WasPressed()) Press();
-    if (input.IsHeld() || input.WasReleased()) Move();
-    if (input.WasReleased()) Release();
+    if (input.pressed) Press();
+    if (input.held || input.released) Move();
+    if (input.released) Release();
     if (input.Wheel() == 0) return;
     if (const auto under = GraphicsAt(input.Position()); !under.empty()) {
         Send(DraggableOf(*under.front().graphic), &Draggable::OnWheel, input.Wheel());

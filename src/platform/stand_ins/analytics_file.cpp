@@ -9,9 +9,8 @@
 namespace orbwright::platform {
 
 // Analytics are fire and forget: a line that cannot be written is lost without a word.
-void AnalyticsFile::Append(AnalyticsSink sink, std::string_view verb, std::string_view name, const JsonText& values) {
-    const auto line = JsonText::Object(
-        {{"time", WallClock().Now().Format()}, {"sink", EnumName(sink)}, {verb, name}, {"values", values}});
+void AnalyticsFile::Append(AnalyticsSink sink, JsonText line) {
+    line.Add("sink", EnumName(sink)).Add("time", WallClock().Now().Format());
     std::error_code missing;
     if (const auto size = std::filesystem::file_size(file, missing);
         !missing && size + line.Dump().size() >= kLargestFile)

@@ -14,15 +14,15 @@ public:
 
     explicit AnalyticsFile(const std::string& folder) : file(folder + "/analytics.jsonl") {}
 
-    void Track(AnalyticsSink sink, std::string_view event, const JsonText& parameters) override {
-        Append(sink, "event", event, parameters);
+    void Track(AnalyticsSink sink, std::string_view event, const JsonText& parameters, const JsonText& user) override {
+        Append(sink, JsonText::Object({{"name", event}, {"parameters", parameters}, {"user", user}}));
     }
     void Describe(AnalyticsSink sink, std::string_view kind, const JsonText& properties) override {
-        Append(sink, "describe", kind, properties);
+        Append(sink, JsonText::Object({{kind, properties}}));
     }
 
 private:
-    void Append(AnalyticsSink sink, std::string_view verb, std::string_view name, const JsonText& values);
+    void Append(AnalyticsSink sink, JsonText line);
     void DropOlderHalf() const;
 
     std::string file;

@@ -55,9 +55,8 @@ void CardAds::Present(AdFormat format) {
         banner->KeepAcrossScenes();
         return;
     }
-    const auto card = StandInCard::Open(fmt::format("StandIns:{}", EnumName(format)), [this, format](bool watched) {
-        Finish(format, watched ? Ending::Watched : Ending::Skipped);
-    });
+    const auto card = StandInCard::Open(fmt::format("StandIns:{}", EnumName(format)),
+                                        [this, format](bool watched) { Finish(format, watched); });
     if (format == AdFormat::Rewarded) card->Start(card->CountDown(kRewardedSeconds));
 }
 

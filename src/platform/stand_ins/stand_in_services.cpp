@@ -36,7 +36,7 @@ void StandInDevice::RequestReview(Callback<> done) {
 }
 
 void StandInPush::CheckDependencies(Callback<bool> available) {
-    AnswerLater([available] { available(Device().HasPlayServices()); });
+    AnswerLater([available] { available(Device().hasPlayServices); });
 }
 
 void StandInPush::Register() {
@@ -66,15 +66,16 @@ void StandInAds::SetAvailable(bool value) {
 
 void StandInAds::Show(AdFormat format) {
     if (format != AdFormat::Banner) SlotOf(format).wanted = SlotOf(format).loaded = false;
+    if (!displays) return Notify(AdNotice::Kind::DisplayFailed, format);
+    Notify(AdNotice::Kind::Displayed, format);
     Present(format);
 }
 
-void StandInAds::Finish(AdFormat format, Ending ending) {
+void StandInAds::Finish(AdFormat format, bool watched) {
     using enum AdNotice::Kind;
-    if (ending == Ending::NotDisplayed) return Notify(DisplayFailed, format);
-    Notify(Displayed, format);
+
     Notify(RevenuePaid, format);
-    if (format == AdFormat::Rewarded && ending == Ending::Watched) Notify(RewardReceived, format);
+    if (format == AdFormat::Rewarded && watched) Notify(RewardReceived, format);
     Notify(Hidden, format);
 }
 

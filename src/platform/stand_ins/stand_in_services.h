@@ -19,16 +19,14 @@ public:
     void RequestReview(Callback<> done) override;
 
     bool IsOnline() const override { return online; }
-    bool HasPlayServices() const override { return playServices; }
+
     const DeviceInfo& Info() const override { return info; }
 
     bool online = true;
-    bool playServices = true;
 
 protected:
     virtual void OpenInBrowser(const std::string& url) = 0;
 
-private:
     DeviceInfo info;
 };
 
@@ -42,8 +40,6 @@ public:
 // Loads ads and tells of them as a real service would; a subclass decides what the player sees.
 class StandInAds : public AdService {
 public:
-    enum class Ending { Watched, Skipped, NotDisplayed };
-
     void Start(std::string_view key, Callback<const AdStartResult&> started) override;
     void Load(AdFormat format, std::string_view unitId, std::string_view placement) override;
     bool IsReady(AdFormat format) const override { return available && SlotOf(format).loaded; }
@@ -57,11 +53,13 @@ public:
 
     double revenue = AdInfo::kUnknownRevenue;
     bool inConsentRegion = false;
+    // Otherwise a ready ad fails when it is shown.
+    bool displays = true;
 
 protected:
     // Shows the ad. For all but a banner, Finish must follow.
     virtual void Present(AdFormat format) = 0;
-    void Finish(AdFormat format, Ending ending);
+    void Finish(AdFormat format, bool watched);
 
 private:
     struct Slot {

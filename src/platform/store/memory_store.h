@@ -10,13 +10,7 @@ public:
     StoredValues Load() override { return values; }
 
     bool Write(const StoreChanges& changes) override {
-        for (const auto& [key, value] : changes) {
-            if (value) {
-                values[key] = *value;
-            } else {
-                values.erase(key);
-            }
-        }
+        ApplyChanges(changes, values);
         return true;
     }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "platform/folders.h"
 
 namespace orbwright::platform {
 namespace {
@@ -77,14 +78,6 @@ void Execute(sqlite3* database, const char* sql) {
         throw SqliteError(code, sqlite3_errmsg(database));
 }
 
-std::string FileUri(std::string_view path) {
-    std::string uri = "file:";
-    for (const char letter : path)
-        uri +=
-            letter == '%' || letter == '?' || letter == '#' ? fmt::format("%{:02X}", letter) : std::string(1, letter);
-    return uri;
-}
-
 }  // namespace
 
 // Locks the folder itself, which needs no right to write and ends with the process however that ends.
@@ -115,24 +108,17 @@ SqliteStore::SqliteStore(const std::string& folder)
 
 SqliteStore::~SqliteStore() = default;
 
-void SqliteStore::Open(const std::string& uriOptions) {
-    writable = false;
+void SqliteStore::OpenForWriting(const std::string& path) {
     database.reset();
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open_v2((FileUri(file) + uriOptions).c_str(), &opened,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    const int code = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     database.reset(opened);
     if (code != SQLITE_OK) throw SqliteError(code, sqlite3_errstr(code));
-}
 
-void SqliteStore::OpenForWriting() {
-    if (writable) return;
-    Open("");
     // Exclusive locking keeps the log's index in memory, so reading needs no room on the disk.
     Execute(database.get(),
             "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    writable = true;
 }
 
 StoredValues SqliteStore::ReadAll() {
@@ -147,56 +133,76 @@ StoredValues SqliteStore::ReadAll() {
 
 StoredValues SqliteStore::Load() {
     try {
-        OpenForWriting();
-        return ReadAll();
+        OpenForWriting(file);
+        return saved = ReadAll();
     } catch (const SqliteError& error) {
         LogError("The saved data in {} cannot be used: {}", file, error.what());
         if (error.IsDamage()) MoveAside();
+        database.reset();
     }
     std::error_code missing;
-    if (fs::file_size(file, missing) == 0 || missing) return {};
+    if (fs::file_size(file, missing) == 0 || missing == std::errc::no_such_file_or_directory ||
+        missing == std::errc::not_a_directory)
+        return saved = {};
     try {
-        Open("?mode=ro&immutable=1");
-        return ReadAll();
-    } catch (const SqliteError& error) {
+        return saved = ReadCopy();
+    } catch (const std::runtime_error& error) {
         // Starting from nothing would later overwrite a save that may be sound.
         throw std::runtime_error(fmt::format("The saved data in {} cannot be read: {}", file, error.what()));
     }
 }
 
+// The latest frames may be in the log, which SQLite can only read where it may write.
+StoredValues SqliteStore::ReadCopy() {
+    const TemporaryFolder folder;
+    const std::string copy = folder.Path() + "/save.db";
+    for (const char* suffix : {"", "-wal"}) {
+        if (!fs::exists(file + suffix)) continue;
+        fs::copy_file(file + suffix, copy + suffix);
+        fs::permissions(copy + suffix, fs::perms::owner_write, fs::perm_options::add);
+    }
+    OpenForWriting(copy);
+    StoredValues values = ReadAll();
+    database.reset();
+    return values;
+}
+
 void SqliteStore::MoveAside() {
     if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.reset();
-    writable = false;
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", file, number);
     std::error_code leftInPlace;
     for (const char* suffix : {"", "-wal"}) fs::rename(file + suffix, aside + suffix, leftInPlace);
-    LogWarning("The damaged file is now {}; the game starts afresh.", aside);
+    LogWarning("The damaged file is now {}.", aside);
 }
 
 bool SqliteStore::Write(const StoreChanges& changes) {
+    // After a failure the file may be a new one, which needs everything.
+    StoreChanges everything = failing ? changes : StoreChanges();
+    if (failing) everything.insert(saved.begin(), saved.end());
     try {
-        OpenForWriting();
+        if (!database) OpenForWriting(file);
         Execute(database.get(), "BEGIN IMMEDIATE");
         Statement set(database.get(), "INSERT OR REPLACE INTO store VALUES (?, ?)");
         Statement remove(database.get(), "DELETE FROM store WHERE key = ?");
-        for (const auto& [key, value] : changes) {
+        for (const auto& [key, value] : failing ? everything : changes) {
             Statement& statement = value ? set : remove;
             statement.Bind(1, key);
             if (value) std::visit([&set](const auto& held) { set.Bind(2, held); }, *value);
             statement.Step();
         }
         Execute(database.get(), "COMMIT");
+        ApplyChanges(changes, saved);
         if (std::exchange(failing, false)) LogInfo("Saving works again.");
         return true;
     } catch (const SqliteError& error) {
         if (!std::exchange(failing, true))
             LogError("Cannot save to {}: {}. The game goes on and keeps trying.", file, error.what());
+        if (error.IsDamage()) MoveAside();
         // Closing rolls back; the next try starts from a fresh connection.
         database.reset();
-        writable = false;
         return false;
     }
 }

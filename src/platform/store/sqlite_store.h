@@ -22,15 +22,16 @@ public:
 private:
     class FolderLock;
 
-    void Open(const std::string& uriOptions);
-    void OpenForWriting();
+    void OpenForWriting(const std::string& path);
+    StoredValues ReadCopy();
     StoredValues ReadAll();
     void MoveAside();
 
     std::string file;
     std::unique_ptr<FolderLock> lock;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
-    bool writable = false;
+    // What the file should hold, for when it has to be made anew.
+    StoredValues saved;
     bool failing = false;
 };
 

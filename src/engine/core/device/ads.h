@@ -21,11 +21,20 @@ struct AdInfo {
     std::string network;
     std::string placement;
     double revenue = kUnknownRevenue;
+    std::string revenuePrecision = "estimated";
 };
 
 struct AdError {
+    // The list of networks that was asked.
+    struct Waterfall {
+        std::string name;
+        std::string testName;
+        int responses = 0;
+    };
+
     int code = 0;
     std::string message;
+    std::optional<Waterfall> waterfall;
 };
 
 struct AdNotice {

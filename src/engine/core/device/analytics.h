@@ -14,8 +14,12 @@ class AnalyticsService {
 public:
     virtual ~AnalyticsService() = default;
 
-    // `parameters` and `properties` are JSON objects.
-    virtual void Track(AnalyticsSink sink, std::string_view event, const JsonText& parameters) = 0;
+    // The values are JSON objects; `user` is what holds for the player at this moment.
+    virtual void Track(AnalyticsSink sink, std::string_view event, const JsonText& parameters,
+                       const JsonText& user) = 0;
+    void Track(AnalyticsSink sink, std::string_view event, const JsonText& parameters) {
+        Track(sink, event, parameters, JsonText::Object());
+    }
     // What describes the player or the installation rather than one event; `kind` says how the service is to use it.
     virtual void Describe(AnalyticsSink sink, std::string_view kind, const JsonText& properties) = 0;
 };

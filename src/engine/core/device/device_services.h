@@ -15,6 +15,13 @@ struct DeviceInfo {
     std::string packageName;
     std::string appVersion;
     int appVersionCode = 0;
+    std::string name;
+    std::string processor;
+    // 0 where the device does not say.
+    int processorCount = 0;
+    int processorMegahertz = 0;
+    int memoryMegabytes = 0;
+    int graphicsMegabytes = 0;
 };
 
 class DeviceServices {
@@ -29,10 +36,12 @@ public:
 
     // The reachability flag; no request is made.
     virtual bool IsOnline() const = 0;
-    virtual bool HasPlayServices() const = 0;
+
     virtual const DeviceInfo& Info() const = 0;
 
     int targetFrameRate = 60;
+    // A phone would ask its system; elsewhere it is a setting.
+    bool hasPlayServices = true;
 };
 
 DeviceServices& Device();

@@ -18,6 +18,16 @@ T ValueOr(const StoredValues& values, std::string_view key, T fallback) {
 
 }  // namespace
 
+void ApplyChanges(const StoreChanges& changes, StoredValues& values) {
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            values[key] = *value;
+        } else {
+            values.erase(key);
+        }
+    }
+}
+
 KeyValueStore::KeyValueStore() : backend(Runtime::Current().platform.store), values(backend.Load()) {}
 
 int KeyValueStore::GetInt(std::string_view key, int fallback) const { return ValueOr(values, key, fallback); }

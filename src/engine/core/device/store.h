@@ -17,6 +17,8 @@ using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 // A key without a value is deleted.
 using StoreChanges = std::map<std::string, std::optional<StoredValue>, std::less<>>;
 
+void ApplyChanges(const StoreChanges& changes, StoredValues& values);
+
 class StoreBackend {
 public:
     virtual ~StoreBackend() = default;

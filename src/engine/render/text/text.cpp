@@ -78,9 +78,10 @@ void Text::Validate() const {
 
 void Text::Set(std::string value) {
     if (value == text) return;
+    // Bad markup is refused here, where the caller can be blamed, rather than in every frame that draws it.
+    if (markup && value.find('<') != std::string::npos) TextLayout::Read(value, FontSize(), markup);
     text = std::move(value);
     layout.reset();
-    Validate();
 }
 
 void Text::SetMarkup(bool value) {

@@ -178,6 +178,12 @@ Ref<Object> Instantiate(std::string_view templateName, const Ref<Object>& parent
     return TreeBuilder::Plant(TreeBuilder::Build(Shared<TemplateLibrary>().Template(templateName)), parent);
 }
 
+Ref<Object> InstantiateInactive(std::string_view templateName, const Ref<Object>& parent) {
+    auto tree = TreeBuilder::Build(Shared<TemplateLibrary>().Template(templateName));
+    tree->SetActive(false);
+    return TreeBuilder::Plant(std::move(tree), parent);
+}
+
 bool TemplateExists(std::string_view templateName) { return Shared<TemplateLibrary>().HasTemplate(templateName); }
 
 }  // namespace orbwright::engine

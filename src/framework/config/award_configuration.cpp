@@ -1,0 +1,87 @@
+#include "framework/config/award_configuration.h"
+
+#include "engine/core/random.h"
+#include "framework/config/read_fields.h"
+#include "framework/dates.h"
+#include "framework/rewards/item_key.h"
+
+namespace orbwright {
+namespace {
+
+constexpr int kCoinStep = 10;
+constexpr int kFirstLevelWithBoosterBoxes = 40;
+
+AwardCfg OneBooster(int levelId, std::string_view booster) {
+    return {.id = levelId, .item = {{std::string(booster), 1}}};
+}
+
+}  // namespace
+
+void CarryData::Read(const Json& json) {
+    READ_FIELDS(json, name, des, tips);
+    READ_AT_LEAST(json, 0, level, coins, buyTimes, selfNum);
+}
+
+void Dragon::Read(const Json& json) {
+    READ_FIELDS(json, color, name, type, skillDes, icon);
+    READ_AT_LEAST(json, 0, index, id, price, time);
+}
+
+void CityAward::Read(const Json& json) {
+    READ_FIELDS(json, item);
+    READ_AT_LEAST(json, 0, cityNum, CoinNum);
+}
+
+void BoxData::Read(const Json& json) {
+    READ_FIELDS(json, Name, item);
+    READ_AT_LEAST(json, 0, Index, ID, cost, time, probability, dragonNum);
+}
+
+void SignAwardCfg::Read(const Json& json) {
+    AwardCfg::Read(json);
+    READ_AT_LEAST(json, 1, signNum);
+}
+
+void LevelAwardCfg::Read(const Json& json) {
+    AwardCfg::Read(json);
+    READ_FIELDS(json, StoreId, Price);
+}
+
+void ThanksLevelData::Read(const Json& json) {
+    READ_FIELDS(json, levelDes, levelAsset, levelType, targetIcon);
+    READ_AT_LEAST(json, 0, level, discount, Bonus);
+}
+
+void ThanksgivingData::Read(const Json& json) {
+    READ_FIELDS(json, des, OpenTime, CloseTime, DataList);
+    const auto open = DateUtil::ParseDottedDate(OpenTime);
+    const auto close = DateUtil::ParseDottedDate(CloseTime);
+    json.Expect(open.has_value(), "OpenTime", "a date such as 2026.11.19");
+    json.Expect(close && *open <= *close, "CloseTime", "a date such as 2026.11.30, not before OpenTime");
+}
+
+void AwardConfiguration::Read(const Json& json) {
+    READ_FIELDS(json, ItemIconList, awardItemList, CoinList, AwardList, CarryList, Dragons, cityAwardList, boxList,
+                SignItemList, SignBagList, LevelBagList, ThanksData);
+    READ_AT_LEAST(json, 0, DragonExploreUpLimit);
+    json.Expect(!ItemIconList.empty(), "ItemIconList", "at least one picture");
+    json.Expect(std::ranges::is_sorted(boxList, {}, &BoxData::probability), "boxList",
+                "probabilities that add up from box to box");
+}
+
+const AwardCfg* AwardConfiguration::GetAwardCfg(int id) const {
+    const auto match = std::ranges::find(awardItemList.rbegin(), awardItemList.rend(), id, &AwardCfg::id);
+    return match != awardItemList.rend() ? &*match : nullptr;
+}
+
+AwardCfg AwardConfiguration::GetGoalBoxAwardCfg(int levelId) {
+    if (levelId < kFirstLevelWithBoosterBoxes) return {.id = levelId, .CoinNum = kCoinStep * Random().Range(3, 6)};
+    return OneBooster(levelId, Random().Range(5, 11) % 2 == 1 ? ItemKey::num_boosters_2 : ItemKey::num_boosters_1);
+}
+
+AwardCfg AwardConfiguration::MakeSurpriseAwardCfg(int levelId) {
+    if (levelId % 2 == 1) return {.id = levelId, .CoinNum = kCoinStep * Random().Range(2, 5)};
+    return OneBooster(levelId, Random().Range(1, 3) == 1 ? ItemKey::num_boosters_0 : ItemKey::num_boosters_3);
+}
+
+}  // namespace orbwright
