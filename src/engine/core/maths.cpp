@@ -64,6 +64,8 @@ Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
 }
 
 Box Affine::Bounds(const Box& box) const {
+    // An empty intersection stays empty; its corners would span the gap between the two boxes.
+    if (box.min.x > box.max.x || box.min.y > box.max.y) return box;
     const Vec2 size = box.Size();
     return Box::Around(Point(box.Center()), {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
                                              std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});

@@ -13,6 +13,11 @@ struct Canvases {
     std::vector<Ref<Canvas>> all;
 };
 
+bool IsInsideCanvas(const Object& object) {
+    const Ref<Object> parent = object.Parent();
+    return parent && parent->GetInParents<Canvas>();
+}
+
 }  // namespace
 
 void Sorting::Bind(Fields& fields) {
@@ -32,7 +37,7 @@ void Canvas::Bind(Fields& fields) {
 
 void Canvas::ShapeDrawing(DrawState& state) const {
     Sorting::ShapeDrawing(state);
-    state.overlay = state.overlay || overlay;
+    state.overlay = state.overlay || (overlay && !IsInsideCanvas(Self()));
     state.pixel = 1;
 }
 
@@ -50,8 +55,7 @@ void Canvas::FitAll() {
 
 void Canvas::Fit() {
     Object& self = Self();
-    const Ref<Object> parent = self.Parent();
-    if (parent && parent->GetInParents<Canvas>()) return;
+    if (IsInsideCanvas(self)) return;
     const Affine screenToWorld = overlay ? Affine() : Camera::WorldToScreen().Inverse();
     const Vec3 center = WithZ(screenToWorld.Point(kDesignSize * 0.5F), overlay ? 0 : kCanvasDepth);
     const Vec2 scale(screenToWorld.xAxis.x);

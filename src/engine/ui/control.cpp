@@ -22,7 +22,7 @@ void Group::Bind(Fields& fields) {
 void Group::ShapeDrawing(DrawState& state) const { state.takesPointer = state.takesPointer && takesPointer; }
 
 bool Group::AllowInput(const Object& object) {
-    if (const auto group = object.Get<Group>(); group && !group->interactable) return false;
+    if (const auto group = object.Get<Group>(); group && group->IsEnabled() && !group->interactable) return false;
     const Ref<Object> parent = object.Parent();
     return !parent || AllowInput(*parent);
 }

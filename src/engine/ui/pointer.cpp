@@ -28,6 +28,11 @@ Ref<Draggable> DraggableOf(const Graphic& graphic) {
     return draggable && Group::AllowInput(draggable->Self()) ? draggable : nullptr;
 }
 
+bool IsUnderPointer(const Ref<Control>& control) {
+    const auto under = GraphicsAt(Input().Position());
+    return !under.empty() && ControlOf(*under.front().graphic) == control;
+}
+
 }  // namespace
 
 std::vector<DrawItem> GraphicsAt(Vec2 screen) { return GraphicsAt(screen, GraphicsInOrder()); }
@@ -90,11 +95,10 @@ void PointerDispatcher::Release() {
     const Ref<Draggable> dragged = std::exchange(draggable, {});
     if (std::exchange(dragging, false)) Send(dragged, &Draggable::OnEndDrag, Event());
     if (!pressed) return;
-    // Asked before the release, which may change the control's size.
-    const auto under = GraphicsAt(Input().Position());
+    // A control may be larger or smaller while it is held, and either size counts.
+    const bool wasOnIt = IsUnderPointer(pressed);
     Send(pressed, &Control::OnRelease, Event());
-    if (!under.empty() && ControlOf(*under.front().graphic) == pressed && pressed->AcceptsInput())
-        Send(pressed, &Control::OnClick, Event());
+    if ((wasOnIt || IsUnderPointer(pressed)) && pressed->AcceptsInput()) Send(pressed, &Control::OnClick, Event());
 }
 
 }  // namespace orbwright::engine

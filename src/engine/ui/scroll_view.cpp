@@ -4,6 +4,8 @@
 
 #include "engine/core/frame_clock.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/input.h"
+#include "engine/ui/pointer.h"
 
 namespace orbwright::engine {
 namespace {
@@ -14,6 +16,18 @@ constexpr float kSpringSeconds = 0.12F;
 constexpr float kMostOvershoot = 220;
 constexpr float kPixelsPerNotch = 220;
 constexpr float kVelocityResponse = 15;  // a second
+
+// How far the content goes beyond an end when the finger has gone this far, and the reverse.
+float OvershootFor(float pull) { return kMostOvershoot * pull / (std::abs(pull) + 2 * kMostOvershoot); }
+float PullFor(float overshoot) {
+    return 2 * kMostOvershoot * overshoot / std::max(kMostOvershoot - std::abs(overshoot), 1.0F);
+}
+
+bool WasPressedWithin(const Object& object) {
+    if (!Input().WasPressed()) return false;
+    const auto under = GraphicsAt(Input().Position());
+    return !under.empty() && under.front().graphic->Self().IsWithin(object);
+}
 
 }  // namespace
 
@@ -47,15 +61,15 @@ void ScrollView::SetNormalizedPosition(float value) {
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     dragging = true;
     velocity = 0;
-    grabbedAt = Offset() + PointerAlongAxis(event);
+    const float allowed = std::clamp(Offset(), 0.0F, Range());
+    grabbedAt = allowed + PullFor(Offset() - allowed) + PointerAlongAxis(event);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
     if (!dragging) return;
     const float wanted = grabbedAt - PointerAlongAxis(event);
     const float allowed = std::clamp(wanted, 0.0F, Range());
-    const float excess = wanted - allowed;
-    SetOffset(allowed + kMostOvershoot * excess / (std::abs(excess) + 2 * kMostOvershoot));
+    SetOffset(allowed + OvershootFor(wanted - allowed));
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& /*event*/) { dragging = false; }
@@ -73,6 +87,7 @@ void ScrollView::OnLateUpdate() {
     if (dragging) {
         velocity = Lerp(velocity, (Offset() - lastOffset) / step, Clamp01(step * kVelocityResponse));
     } else {
+        if (velocity != 0 && WasPressedWithin(Self())) StopMovement();
         Coast(step);
     }
     if (std::exchange(lastOffset, Offset()) != Offset()) onMoved.Emit(NormalizedPosition());
