@@ -21,7 +21,9 @@ protected:
         const DrawList& list = BuildDrawList();
         float area = 0;
         for (const DrawList::Batch& batch : list.batches) {
-            const auto corner = [&](int i) { return list.vertices.at(batch.firstVertex + list.indices.at(i)).position; };
+            const auto corner = [&](int i) {
+                return list.vertices.at(batch.firstVertex + list.indices.at(i)).position;
+            };
             for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
                 const Vec2 a = corner(i + 1) - corner(i);
                 const Vec2 b = corner(i + 2) - corner(i);
@@ -100,7 +102,8 @@ TEST_F(Drawing, ClipAreasCutShapesWithTheirTextureAndNest) {
       </ClipArea>)");
     EXPECT_TRUE(IsNear(Drawn(), {{0, -100}, {100, 100}}));
     for (const auto& vertex : BuildDrawList().vertices)
-        EXPECT_TRUE(IsNear(vertex.uv, Sprite::Named("icon-play")->UvAt((PointOf(vertex) + Vec2(0, 200)) / 400.0F), 1e-5F));
+        EXPECT_TRUE(
+            IsNear(vertex.uv, Sprite::Named("icon-play")->UvAt((PointOf(vertex) + Vec2(0, 200)) / 400.0F), 1e-5F));
 
     Show(R"(<ClipArea name="Outer" size="200">
         <ClipArea name="Inner" size="200" at="150,150"><Image name="I" size="2000" rotation="30"/></ClipArea>
@@ -113,8 +116,9 @@ TEST_F(Drawing, ClipAreasCutShapesWithTheirTextureAndNest) {
 }
 
 TEST_F(Drawing, CanvasesStayOnTheScreenWhileTheCameraMovesAndZooms) {
-    for (const std::string canvas : {"<Canvas name='C'>%</Canvas>", "<Canvas name='C' overlay='true'>%</Canvas>",
-                                     "<Canvas name='C'><Canvas name='D' anchor='stretch' overlay='true'>%</Canvas></Canvas>"}) {
+    for (const std::string canvas :
+         {"<Canvas name='C'>%</Canvas>", "<Canvas name='C' overlay='true'>%</Canvas>",
+          "<Canvas name='C'><Canvas name='D' anchor='stretch' overlay='true'>%</Canvas></Canvas>"}) {
         SCOPED_TRACE(canvas);
         const std::string corner = "<Image name='Corner' anchor='top-right' pivot='top-right' size='100'/>";
         ShowInWorld(std::string(canvas).replace(canvas.find('%'), 1, corner) +

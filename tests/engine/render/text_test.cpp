@@ -92,8 +92,8 @@ TEST_F(Texts, BadMarkupIsRefusedWhereItIsSetAndTheOldTextStays) {
 }
 
 TEST_F(Texts, ALinkIsFoundUnderThePointerAfterWrappingAndShrinking) {
-    const auto label = Label("at='100,200' size='130,46' wrap='true'",
-                             "<link=\"terms\">HHHH</link> <link=privacy>HHHH</link> HHHH");
+    const auto label =
+        Label("at='100,200' size='130,46' wrap='true'", "<link=\"terms\">HHHH</link> <link=privacy>HHHH</link> HHHH");
     const auto linkAt = [&](Vec2 local) { return label->LinkAt(label->Self().ToWorld().Point(local)).value_or(""); };
     EXPECT_EQ(linkAt({3, 15}), "terms");
     EXPECT_EQ(linkAt({3, 0}), "privacy");

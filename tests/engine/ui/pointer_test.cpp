@@ -130,7 +130,9 @@ TEST_F(Pointer, APressOnACardThatHoldsTheGameReachesOnlyTheCardToItsEnd) {
 }
 
 TEST_F(Pointer, AToggleFlipsAtATapAndReportsOnlyChanges) {
-    Show("<Toggle name='Music' size='200' mark='#Tick' on='true'><HitArea/><Object name='Tick' active='false'/></Toggle>");
+    Show(
+        "<Toggle name='Music' size='200' mark='#Tick' on='true'><HitArea/><Object name='Tick' "
+        "active='false'/></Toggle>");
     const auto toggle = Part("Music")->Get<Toggle>();
     toggle->onChanged.Connect(*toggle, [](bool on) { Journal::Write(on ? "on" : "off"); });
     EXPECT_TRUE(Part("Tick")->IsActive());
