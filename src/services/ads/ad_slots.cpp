@@ -18,7 +18,7 @@ void AdSlot::Subscribe() {
 
 bool AdSlot::ShowIfReady(std::string_view whenNotReady) const {
     if (!Ads().IsReady(format)) {
-        LogDebug("{}", whenNotReady);
+        LogWarning("{}", whenNotReady);
         return false;
     }
     Ads().Show(format);
@@ -68,7 +68,7 @@ void InterstitialAdSlot::OnNotice(const AdNotice& notice) {
         LoadCallBack(false);
         OnLoadFailedEvent(notice.error);
     } else if (notice.kind == Hidden || notice.kind == DisplayFailed) {
-        LogDebug("HideCallBack");
+        if (notice.kind == Hidden) LogDebug("HideCallBack");
         HideCallBack.CallOnce();
         LoadInterstitial();
     }

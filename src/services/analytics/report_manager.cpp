@@ -50,10 +50,9 @@ void TrackingAnalyticsBind::Init() {
 
 void TrackingAnalyticsBind::Login() {
     PlayerModel& player = Player();
-    const auto lastLogin = DateUtil::ReadStamp(player.LastLoginTime.Value());
-    if (!lastLogin) {
+    if (player.LastLoginTime.Value().empty()) {
         player.LoginDay.SetValue(1);
-    } else if (!DateUtil::IsToday(*lastLogin)) {
+    } else if (!DateUtil::IsToday(player.LastLoginTime.Value())) {
         player.LoginDay.Add(1);
     }
     player.LastLoginTime.SetValue(DateUtil::NowText());
@@ -62,10 +61,16 @@ void TrackingAnalyticsBind::Login() {
 
 void ReportManager::Init() {
     TrackingAnalyticsBind::Init();
-    TrackingAnalyticsBind::Login();
+    Login();
 }
 
+void ReportManager::Login() { TrackingAnalyticsBind::Login(); }
+
 void ReportManager::Track(std::string_view event, const JsonText& parameters) {
+    TrackingAnalyticsBind::Track(event, parameters);
+}
+
+void TrackingAnalyticsBind::Track(std::string_view event, const JsonText& parameters) {
     Analytics().Track(AnalyticsSink::Tracking, event, parameters, DynamicProp());
 }
 

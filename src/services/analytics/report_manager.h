@@ -9,6 +9,7 @@ namespace ReportManager {
 
 // Sets the event-tracking service up and reports the login.
 void Init();
+void Login();
 void Track(std::string_view event, const JsonText& parameters);
 
 // These do nothing on a phone without play services.
@@ -23,6 +24,7 @@ namespace TrackingAnalyticsBind {
 void Init();
 // Several launches on one day count as one day.
 void Login();
+void Track(std::string_view event, const JsonText& parameters);
 
 }  // namespace TrackingAnalyticsBind
 

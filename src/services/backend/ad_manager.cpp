@@ -24,6 +24,15 @@ std::string AdsRevenueConfig(const AdInfo& info) {
         .Dump();
 }
 
+void ReportRevenue(const std::optional<AdInfo>& info, const std::function<void(ADEventType, std::string)>& report) {
+    if (!info || info->revenue == AdInfo::kUnknownRevenue) return;
+    report(ADEventType::Revenue, AdsRevenueConfig(*info));
+    Analytics().Track(
+        AnalyticsSink::Attribution, "ad_revenue",
+        JsonText::Object(
+            {{"network", info->network}, {"mediation", "mediation"}, {"revenue", info->revenue}, {"currency", "USD"}}));
+}
+
 }  // namespace
 
 AdManager::AdManager() : mRewardCount(StorageKeys::RewardCount, 0) {}
@@ -57,17 +66,19 @@ void AdManager::ShowBanner() const {
     Report(AdType::Banner, AdLocation::Banner, ADEventType::Show, mRewardCount.Value(), {});
 }
 
+void AdManager::OnRewardedAdRevenuePaidEvent(const std::optional<AdInfo>& info) const {
+    ReportRevenue(info, std::bind_front(&AdManager::RewardReport, this));
+}
+
+void AdManager::OnIntelAdRevenuePaidEvent(const std::optional<AdInfo>& info) { ReportRevenue(info, IntelReport); }
+void AdManager::OnBannerAdRevenuePaidEvent(const std::optional<AdInfo>& info) { ReportRevenue(info, BannerReport); }
+
 void AdManager::OnAdRevenuePaidEvent(AdFormat format, const std::optional<AdInfo>& info) const {
-    if (!info || info->revenue == AdInfo::kUnknownRevenue) return;
     switch (format) {
-        case AdFormat::Rewarded: RewardReport(ADEventType::Revenue, AdsRevenueConfig(*info)); break;
-        case AdFormat::Interstitial: IntelReport(ADEventType::Revenue, AdsRevenueConfig(*info)); break;
-        case AdFormat::Banner: BannerReport(ADEventType::Revenue, AdsRevenueConfig(*info)); break;
+        case AdFormat::Rewarded: return OnRewardedAdRevenuePaidEvent(info);
+        case AdFormat::Interstitial: return OnIntelAdRevenuePaidEvent(info);
+        case AdFormat::Banner: return OnBannerAdRevenuePaidEvent(info);
     }
-    Analytics().Track(
-        AnalyticsSink::Attribution, "ad_revenue",
-        JsonText::Object(
-            {{"network", info->network}, {"mediation", "mediation"}, {"revenue", info->revenue}, {"currency", "USD"}}));
 }
 
 std::map<AdLocation, int> AdManager::InitLocationCount() {

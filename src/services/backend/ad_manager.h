@@ -16,6 +16,11 @@ public:
     void ShowRewardAd(AdLocation location, bool canPlay, bool playSucc);
     static void ShowIntel(bool canPlay);
     void ShowBanner() const;
+    // An impression whose revenue is not known is not reported.
+    void OnRewardedAdRevenuePaidEvent(const std::optional<AdInfo>& info) const;
+    static void OnIntelAdRevenuePaidEvent(const std::optional<AdInfo>& info);
+    static void OnBannerAdRevenuePaidEvent(const std::optional<AdInfo>& info);
+    // Picks the format's handler.
     void OnAdRevenuePaidEvent(AdFormat format, const std::optional<AdInfo>& info) const;
 
 private:

@@ -39,9 +39,17 @@ void BuyCoinsWidget::OnCreate() {
     Player().Subscribe(*this, [this](int coins) { OnCoinsChanged(coins); });
 }
 
+void BuyCoinsWidget::OnEnable() {
+    EventManager::RegisterListener<CoinParticlesEvent>(*this);
+    // A fly begun while the counter was hidden has waited for this, and so has its end action.
+    if (CoinParticlesNum > 0 && coinsAtStart == 0) Start(LaunchCoins());
+}
+
 void BuyCoinsWidget::OnDisable() {
     EventManager::UnregisterListener<CoinParticlesEvent>(*this);
-    if (std::exchange(CoinParticlesNum, 0) == 0) return;
+    StopRoutines();
+    CoinParticlesNum = 0;
+    if (std::exchange(coinsAtStart, 0) == 0) return;
     Coin_Start_ParticlesPool->Reset();
     SettleIfDone();
 }
@@ -77,19 +85,21 @@ void BuyCoinsWidget::BeginFly(int amount, int startNumber) {
     coinNum = amount / CoinParticlesNum;
     finalCoin = SaturatingAdd(startNumber, amount);
     Show(startNumber);
-    if (!launcher.IsRunning()) launcher = Start(LaunchCoins());
+    Start(LaunchCoins());
 }
 
+// Flies that overlap draw on the one budget of coins, so that they end together.
 Routine BuyCoinsWidget::LaunchCoins() {
     while (CoinParticlesNum > 0) {
+        --CoinParticlesNum;
+        ++coinsAtStart;
         const Ref<Object> flash = Coin_Start_ParticlesPool->GetAt(Vec3(0));
         co_await Seconds(CoinIntervalloTime);
         ReturnToPool(flash);
-        --CoinParticlesNum;
+        --coinsAtStart;
+        // Aimed anew each time: the counter may still be sliding in.
         FlyCoin(coinIcon->Position());
     }
-    // So that a fly begun by the action gets a routine of its own.
-    launcher = {};
     FlyEndAction.CallOnce();
 }
 
@@ -118,7 +128,7 @@ void BuyCoinsWidget::Land(Vec3 end) {
 
 // The landings add whole shares, which may leave a remainder.
 void BuyCoinsWidget::SettleIfDone() {
-    if (CoinParticlesNum == 0 && coinsInFlight == 0) Show(finalCoin);
+    if (coinsAtStart == 0 && coinsInFlight == 0) Show(finalCoin);
 }
 
 void BuyCoinsWidget::OnBuyButtonPressed() {

@@ -28,7 +28,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override { EventManager::RegisterListener<CoinParticlesEvent>(*this); }
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -58,9 +58,10 @@ private:
     int finalCoin = 0;
     // What each landing adds.
     int coinNum = 0;
+    // The coins still to launch, those that flash before they leave, and those on their way.
     int CoinParticlesNum = 0;
+    int coinsAtStart = 0;
     int coinsInFlight = 0;
-    RoutineHandle launcher;
 };
 
 }  // namespace orbwright
