@@ -40,6 +40,7 @@ struct CurlHttp::Transfer {
     Callback<const HttpReply&> done;
     std::size_t largestReply = 0;
     HttpReply reply;
+    bool headIsWhole = false;
     bool ended = false;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
@@ -63,6 +64,15 @@ struct CurlHttp::Transfer {
         return size;
     }
 
+    // libcurl takes a connection that closes among the headers for a whole reply with no body.
+    static std::size_t ReceiveHeader(char* data, std::size_t /*one*/, std::size_t size, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        const std::string_view line(data, size);
+        if (line.starts_with("HTTP/")) transfer.headIsWhole = false;
+        if (line == "\r\n" || line == "\n") transfer.headIsWhole = true;
+        return size;
+    }
+
     void Begin(CURLM* owner, const HttpRequest& request) {
         multi = owner;
         easy = curl_easy_init();
@@ -81,6 +91,8 @@ struct CurlHttp::Transfer {
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
         if (request.method == HttpRequest::Method::FormPost)
             curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, FormBody(request.form).c_str());
@@ -125,7 +137,9 @@ void CurlHttp::MakeProgress() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
         transfer->reply.status = static_cast<int>(status);
-        transfer->End(message->data.result == CURLE_OK ? "" : curl_easy_strerror(message->data.result));
+        CURLcode result = message->data.result;
+        if (result == CURLE_OK && !transfer->headIsWhole) result = CURLE_PARTIAL_FILE;
+        transfer->End(result == CURLE_OK ? "" : curl_easy_strerror(result));
     }
 }
 

@@ -86,7 +86,8 @@ public:
     explicit FolderLock(const std::string& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
         if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
         close(descriptor);
-        throw std::runtime_error("Another copy of Orbwright is already using the saved data in " + folder + ".");
+        const std::string message = "Another copy of Orbwright is already using the saved data in " + folder + ".";
+        throw SqliteError(SQLITE_BUSY, message.c_str());
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -94,19 +95,28 @@ public:
         if (descriptor >= 0) close(descriptor);
     }
 
+    bool HasFolder() const { return descriptor >= 0; }
+
 private:
     int descriptor;
 };
 
 SqliteStore::SqliteStore(const std::string& folder)
     : file(fs::absolute(folder).lexically_normal() / "save.db"), database(nullptr, sqlite3_close) {
-    std::error_code reportedAtTheFirstWrite;
-    fs::create_directories(folder, reportedAtTheFirstWrite);
-    lock = std::make_unique<FolderLock>(folder);
+    ClaimFolder();
     Load();
 }
 
 SqliteStore::~SqliteStore() = default;
+
+// A disk that is full or read-only at the first start has no folder to lock until it takes writes again.
+void SqliteStore::ClaimFolder() {
+    if (lock && lock->HasFolder()) return;
+    const fs::path folder = fs::path(file).parent_path();
+    std::error_code reportedByTheWrite;
+    fs::create_directories(folder, reportedByTheWrite);
+    lock = std::make_unique<FolderLock>(folder);
+}
 
 void SqliteStore::OpenForWriting(const std::string& path) {
     database.reset();
@@ -137,7 +147,11 @@ StoredValues SqliteStore::Load() {
         return saved = ReadAll();
     } catch (const SqliteError& error) {
         LogError("The saved data in {} cannot be used: {}", file, error.what());
-        if (error.IsDamage()) MoveAside();
+        if (error.IsDamage()) {
+            MoveAside();
+            if (damagedInPlace) LogWarning("The damaged file cannot be moved aside; nothing is saved until it can.");
+            return saved = {};
+        }
         database.reset();
     }
     std::error_code missing;
@@ -173,8 +187,11 @@ void SqliteStore::MoveAside() {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", file, number);
-    std::error_code leftInPlace;
-    for (const char* suffix : {"", "-wal"}) fs::rename(file + suffix, aside + suffix, leftInPlace);
+    std::error_code error;
+    fs::rename(file, aside, error);
+    damagedInPlace = error && error != std::errc::no_such_file_or_directory;
+    if (error) return;
+    fs::rename(file + "-wal", aside + "-wal", error);
     LogWarning("The damaged file is now {}.", aside);
 }
 
@@ -183,6 +200,9 @@ bool SqliteStore::Write(const StoreChanges& changes) {
     StoreChanges everything = failing ? changes : StoreChanges();
     if (failing) everything.insert(saved.begin(), saved.end());
     try {
+        ClaimFolder();
+        if (damagedInPlace) MoveAside();
+        if (damagedInPlace) throw SqliteError(SQLITE_READONLY, "a damaged file is in the way");
         if (!database) OpenForWriting(file);
         Execute(database.get(), "BEGIN IMMEDIATE");
         Statement set(database.get(), "INSERT OR REPLACE INTO store VALUES (?, ?)");

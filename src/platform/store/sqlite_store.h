@@ -22,6 +22,7 @@ public:
 private:
     class FolderLock;
 
+    void ClaimFolder();
     void OpenForWriting(const std::string& path);
     StoredValues ReadCopy();
     StoredValues ReadAll();
@@ -33,6 +34,8 @@ private:
     // What the file should hold, for when it has to be made anew.
     StoredValues saved;
     bool failing = false;
+    // The file is damaged and could not be moved aside yet.
+    bool damagedInPlace = false;
 };
 
 }  // namespace orbwright::platform
