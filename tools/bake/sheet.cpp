@@ -69,6 +69,23 @@ void CheckReferences(const SourceFile& sheet, const SourceFile& shared) {
     }
 }
 
+// A misspelt attribute or a sprite inside a group would otherwise be passed over in silence.
+void CheckAttributes(const SourceFile& sheet, const pugi::xml_document& document) {
+    constexpr auto kKnown = std::to_array<std::string_view>(
+        {"data-atlas", "data-sprite", "data-size", "data-box", "data-centered", "data-slice", "data-resolution"});
+    for (const pugi::xpath_node& found : document.select_nodes("//@*[starts-with(name(), 'data-')]")) {
+        const std::string_view name = found.attribute().name();
+        const auto fail = [&](std::string_view problem) {
+            throw DataError(PlaceIn(sheet, found.parent().offset_debug()), fmt::format("{}: {}", name, problem));
+        };
+        if (std::ranges::find(kKnown, name) == kKnown.end()) fail("unknown attribute");
+        if (name == "data-resolution" && !ParseFloat(found.attribute().value())) fail("expected a number");
+        if (name != "data-sprite") continue;
+        if (Trimmed(found.attribute().value()).empty()) fail("expected a name");
+        if (found.parent().parent() != document.document_element()) fail("only a top-level group can be a sprite");
+    }
+}
+
 void Render(const std::string& svg, Picture& picture) {
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle(
@@ -125,6 +142,7 @@ std::string AtlasOf(const SourceFile& sheet) {
 std::vector<Picture> RenderSheet(const SourceFile& sheet, const SourceFile& shared) {
     CheckReferences(sheet, shared);
     const pugi::xml_document document = Parse(sheet);
+    CheckAttributes(sheet, document);
     const std::string definitions =
         InnerMarkup(document.document_element()) + InnerMarkup(Parse(shared).document_element());
     std::vector<pugi::xml_node> sprites;

@@ -61,9 +61,11 @@ fs::path MixLayers(const Sound& sound, const fs::path& scratch) {
     for (const Line& line : sound.lines) {
         const fs::path layer = scratch / fmt::format("{}.wav", mix.size());
         Command synth{"sox", "-R", "-n", "-r", "44100", "-c", "1", "-e", "float", "-b", "32", layer};
-        for (const std::string_view word : Split(line.text)) synth.emplace_back(word);
-        if (!line.text.starts_with("synth ") || !ParseFloat(Split(line.text).at(1)))
+        const auto words = Split(line.text);
+        // To sox a length of 0 means for ever.
+        if (words.size() < 2 || words[0] != "synth" || ParseFloat(words[1]).value_or(0) <= 0)
             throw DataError(line.place, "a layer starts with \"synth SECONDS\"");
+        for (const std::string_view word : words) synth.emplace_back(word);
         RunProgram(synth, line.place);
         mix.push_back(layer);
     }
