@@ -1,5 +1,5 @@
-// Requests over real sockets. The test plays the server between frames, on the game's own thread, so a frame that waited
-// for the peer would get no answer and its request would time out.
+// Requests over real sockets. The test plays the server between frames, on the game's own thread, so a frame that
+// waited for the peer would get no answer and its request would time out.
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
