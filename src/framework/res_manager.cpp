@@ -22,8 +22,16 @@ void ObwSpriteAtlas::Initialize() {
     if (!nameToIndex.empty()) return;
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const std::string_view name = sprites[i]->name;
-        nameToIndex.emplace(Lowered(IsNeedHandle(name) ? name.substr(0, name.find('_')) : name), i);
+        if (IsNeedHandle(name)) {
+            NameHandler(name, i);
+        } else {
+            nameToIndex.emplace(Lowered(name), i);
+        }
     }
+}
+
+void ObwSpriteAtlas::NameHandler(std::string_view name, std::size_t index) {
+    nameToIndex.emplace(Lowered(name.substr(0, name.find('_'))), index);
 }
 
 Sprite ObwSpriteAtlas::GetSprite(std::string_view spriteName) {

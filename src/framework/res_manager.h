@@ -20,6 +20,8 @@ private:
     void Initialize();
     static bool IsNeedHandle(std::string_view name) { return name.find("_d") != std::string_view::npos; }
 
+    void NameHandler(std::string_view name, std::size_t index);
+
     std::map<std::string, std::size_t> nameToIndex;
 };
 

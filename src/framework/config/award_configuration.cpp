@@ -79,7 +79,7 @@ AwardCfg AwardConfiguration::GetGoalBoxAwardCfg(int levelId) {
     return OneBooster(levelId, Random().Range(5, 11) % 2 == 1 ? ItemKey::num_boosters_2 : ItemKey::num_boosters_1);
 }
 
-AwardCfg AwardConfiguration::MakeSurpriseAwardCfg(int levelId) {
+AwardCfg AwardConfiguration::AddSurpriseBoxAwardCfg(int levelId) {
     if (levelId % 2 == 1) return {.id = levelId, .CoinNum = kCoinStep * Random().Range(2, 5)};
     return OneBooster(levelId, Random().Range(1, 3) == 1 ? ItemKey::num_boosters_0 : ItemKey::num_boosters_3);
 }

@@ -127,7 +127,8 @@ struct AwardConfiguration {
     const AwardCfg* GetAwardCfg(int id) const;
     // Drawn afresh at each call.
     static AwardCfg GetGoalBoxAwardCfg(int levelId);
-    static AwardCfg MakeSurpriseAwardCfg(int levelId);
+    static AwardCfg MakeSurpriseAwardCfg(int levelId) { return AddSurpriseBoxAwardCfg(levelId); }
+    static AwardCfg AddSurpriseBoxAwardCfg(int levelId);
     static SurproseBoxType GetSurpoiseType(int levelId) { return static_cast<SurproseBoxType>(levelId % 2); }
 
     void Read(const Json& json);

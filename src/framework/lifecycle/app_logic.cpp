@@ -133,7 +133,11 @@ void GameMain::Init() {
     AppLogic& logic = AppLogic::Instance();
     logic.SetRoot(this);
     logic.OnAwake();
-    logic.OnInit(LogicWeight::SYSTEM);
+    GameStart();
+}
+
+void GameMain::GameStart() {
+    AppLogic::Instance().OnInit(LogicWeight::SYSTEM);
     Player().OnInit();
 }
 

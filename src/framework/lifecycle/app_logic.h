@@ -64,6 +64,9 @@ public:
     void OnPause(bool paused);
     void OnFocus(bool focus);
     void OnQuit();
+    void OnUpdate() const { managerLogic.OnUpdate(); }
+    void OnLateUpdate() const { managerLogic.OnLateUpdate(); }
+    void OnFixedUpdate() const { managerLogic.OnFixedUpdate(); }
 
     ManagerLogic managerLogic;
     ProxyLogic proxyLogic;
@@ -96,9 +99,10 @@ protected:
     void OnQuit() override { AppLogic::Instance().OnQuit(); }
 
 private:
-    void OnUpdate() override { AppLogic::Instance().managerLogic.OnUpdate(); }
-    void OnLateUpdate() override { AppLogic::Instance().managerLogic.OnLateUpdate(); }
-    void OnFixedUpdate() override { AppLogic::Instance().managerLogic.OnFixedUpdate(); }
+    static void GameStart();
+    void OnUpdate() override { AppLogic::Instance().OnUpdate(); }
+    void OnLateUpdate() override { AppLogic::Instance().OnLateUpdate(); }
+    void OnFixedUpdate() override { AppLogic::Instance().OnFixedUpdate(); }
 };
 
 }  // namespace orbwright

@@ -24,6 +24,11 @@ private:
     bool bDefaultSetCanvasOrder = false;
 };
 
+struct OrderData {
+    int SortingOrder = 0;
+    Ref<orbwright::UIOrder> UIOrder;
+};
+
 class Popup : public Component {
 public:
     void Bind(Fields& fields) override;

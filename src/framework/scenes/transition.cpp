@@ -11,7 +11,7 @@ constexpr float kUncoverSeconds = 0.367F;
 
 }  // namespace
 
-void Transition::LoadLevel(std::string_view level) {
+void Transition::LoadLevel(std::string_view level, float /*duration*/, Color /*fadeColor*/) {
     Object::Create("Transition")->Add<Transition>()->StartFade(level);
 }
 

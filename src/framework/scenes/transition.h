@@ -1,13 +1,17 @@
 // Changes the scene behind an animated cover, which takes all input while it lasts.
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
 namespace orbwright {
 
 class Transition : public Component {
 public:
-    static void LoadLevel(std::string_view level);
+    static constexpr float kUsualDuration = 0.5F;
+
+    // The cover's clips set its timing and look, whatever the duration and colour.
+    static void LoadLevel(std::string_view level, float duration = kUsualDuration, Color fadeColor = kBlack);
     static bool IsRunning();
 
     void StartFade(std::string_view level);
@@ -23,9 +27,11 @@ private:
 class ScreenTransition : public Component {
 public:
     void Bind(Fields& fields) override;
-    void PerformTransition() const { Transition::LoadLevel(Scene); }
+    void PerformTransition() const { Transition::LoadLevel(Scene, Duration, Color); }
 
     std::string Scene = "<Insert scene name>";
+    float Duration = Transition::kUsualDuration;
+    engine::Color Color = kBlack;
 };
 
 }  // namespace orbwright

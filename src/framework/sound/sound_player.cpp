@@ -28,7 +28,7 @@ void SoundPlayer::StopBGM() {
     if (const auto system = System()) system->StopBGM();
 }
 
-void SoundPlayer::SetSoundEnabled(bool on) { Store().SetInt(kSoundKey, on ? 1 : 0); }
+void SoundPlayer::SetSoundEnabled(bool on) { SoundSystem::SetSoundEnabled(on); }
 
 void SoundPlayer::SetMusicEnabled(bool on) {
     if (System()) SoundSystem::SetMusicEnabled(on);

@@ -21,8 +21,16 @@ void SoundFx::Play(const std::string& id, const SoundClip& clip, Callback<const 
 }
 
 void SoundFx::KillSoundFx() {
-    scheduledEnd.Stop();
+    std::exchange(scheduledEnd, {}).Stop();
     ReturnToPool(Self());
+    _endCallBack(_id);
+}
+
+// A restarting level takes back the objects of every pool. The player must stop counting against its sound's limit
+// then, or that sound would later restart it in the middle of another.
+void SoundFx::OnDisable() {
+    if (!scheduledEnd.IsRunning()) return;
+    scheduledEnd.Stop();
     _endCallBack(_id);
 }
 
@@ -86,6 +94,8 @@ void SoundSystem::PlayBGMusic(std::string_view id) {
 void SoundSystem::StopBGM() const {
     if (Self().GetInChildren<BackgroundMusic>()) BackgroundMusic::Stop();
 }
+
+void SoundSystem::SetSoundEnabled(bool on) { Store().SetInt(kSoundKey, on ? 1 : 0); }
 
 void SoundSystem::SetMusicEnabled(bool on) {
     Store().SetInt(kMusicKey, on ? 1 : 0);

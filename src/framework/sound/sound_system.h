@@ -19,6 +19,9 @@ public:
     void Play(const std::string& id, const SoundClip& clip, Callback<const std::string&> endCallBack);
     void KillSoundFx();
 
+protected:
+    void OnDisable() override;
+
 private:
     std::string _id;
     Callback<const std::string&> _endCallBack;
@@ -43,6 +46,7 @@ public:
     void PlaySoundFx(const SoundCfg& sound);
     void PlayBGMusic(std::string_view id);
     void StopBGM() const;
+    static void SetSoundEnabled(bool on);
     static void SetMusicEnabled(bool on);
 
 protected:

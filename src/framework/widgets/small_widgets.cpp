@@ -49,7 +49,11 @@ Box HollowOutMask::AreaInWorld() const {
 }
 
 void HollowOutMask::ForceUpdate() {
-    if (m_HollowOutArea) hole = Self().ToWorld().Inverse().Bounds(AreaInWorld());
+    if (!m_HollowOutArea) return;
+    const Box moved = Self().ToWorld().Inverse().Bounds(AreaInWorld());
+    if (moved.min == hole.min && moved.max == hole.max) return;
+    LogDebug("点击 镂空区域：PopulateMesh");
+    hole = moved;
 }
 
 void HollowOutMask::Draw(Painter& painter) {
@@ -63,7 +67,14 @@ void HollowOutMask::Draw(Painter& painter) {
 }
 
 bool HollowOutMask::Covers(Vec2 world) const {
-    return Graphic::Covers(world) && !(m_HollowOutArea && AreaInWorld().Contains(world));
+    if (!Graphic::Covers(world)) return false;
+    if (!m_HollowOutArea) {
+        LogDebug("点击 镂空区域：—true");
+        return true;
+    }
+    const bool blocks = !AreaInWorld().Contains(world);
+    LogDebug("点击 镂空区域：{}", blocks);
+    return blocks;
 }
 
 std::string DigitText(int number, std::string_view font) {
