@@ -1,0 +1,114 @@
+// The level scene's controller: it builds the level, plays its opening, holds the input lock, and opens the popups
+// that end it (game_screen_endings.cpp).
+#pragma once
+
+#include "framework/events.h"
+#include "framework/popups/base_screen.h"
+#include "level/diffculty.h"
+#include "level/game_info.h"
+
+namespace orbwright {
+
+class CheckForFreeLives;
+class GameLogic;
+class GameScroll;
+class GameUi;
+class LevelGoalsWidget;
+class PlayerBubbles;
+class Shooter;
+class WinPopup;
+
+class GameScreen : public BaseScreen {
+public:
+    void Bind(Fields& fields) override;
+
+    void LockInput() { ++IsInputLocked; }
+    void UnlockInput();
+    void HandleEvent(const ScreenUnLockEvent& /*event*/) { UnlockInput(); }
+    bool CanPlayerShoot() const;
+
+    // The ceiling for shots.
+    float GetTop() const;
+    float GetTopRowHeight() const { return gameInfo->tilePositions[0][0].y; }
+    // Where the top line belongs for the cells as they lie now.
+    float TopLineHeight() const;
+    // Where the top row comes to rest.
+    Vec3 CalculateTopLinePos() const;
+    Rig& Mascot() const { return *mascot; }
+
+    // Builds the selected level and begins its opening.
+    void initUIPoint();
+    // Clears the scene for another initUIPoint.
+    void OnGameRestarted();
+    // Sends a star to the score bar for each threshold that the score has newly passed.
+    void ResolveScoreIsStar(int score);
+
+    Routine OpenWinPopupAsync();
+    Routine OpenOutOfBubblesPopupAsync();
+    Routine OpenLosePopupAsync();
+    void OnGameContinued() { UnlockInput(); }
+    void OnPauseButtonPressed();
+    void PenalizePlayer();
+    static void OpenCoinsPopup();
+    void ApplyBooster(PurchasableBoosterBubbleType type, bool isTempUse);
+
+    // A signed count, never clamped: a continue passes through -1.
+    int IsInputLocked = 0;
+    // The launcher has moved in.
+    bool isInPut = false;
+    // The ground below which the field does not follow.
+    int m_lockMoveRow = 0;
+
+protected:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+private:
+    int SelectedLevel() const;
+    int Number() const { return gameInfo->levelInfo.Number; }
+    float Difficulty() const;
+    void CreateLevel();
+    void CreateRow(int row, float difficulty);
+    void OnCreateFinish();
+    Routine CameraPreviewMove();
+    void CutsceneComplete();
+    void gameBoxMovecomplete();
+    Routine CreateStarEffect(Vec3 marker, int score);
+
+    void SaveProgress();
+    void OpenWinPopup();
+    void FillWinPopup(WinPopup& popup) const;
+    void ReportLevelEnd(bool won) const;
+
+    Ref<GameLogic> gameLogic;
+    Ref<GameScroll> gameScroll;
+    Ref<Shooter> shooter;
+    Ref<PlayerBubbles> playerBubbles;
+    Ref<GameUi> gameUi;
+    Ref<LevelGoalsWidget> levelGoalsWidget;
+    Ref<CheckForFreeLives> FreeLivesChecker;
+    Ref<Object> GameBox;
+    Ref<Object> topLine;
+    Ref<Object> adsLoadTip;
+    Ref<Text> _levelText;
+    Ref<Rig> mascot;
+    // Its size is a cell's.
+    Sprite m_bubbleSizeSprite;
+    // By the player's score, and by the failures at this level.
+    DiffcultyConfiguration diffcultyConfiguration;
+    DiffcultyConfiguration diffcultyConfiguration_level;
+    // Played when the profile names no level.
+    int LevelNum = 0;
+    float previewTime = 1;
+    float previewMoveTime = 0.6F;
+    float moveInTime = 0.9F;
+
+    std::shared_ptr<GameInfo> gameInfo;
+    std::vector<Vec3> guidePosList;
+    int starsCelebrated = 0;
+    int startTime = 0;
+    bool isUnlockNewLevel = false;
+};
+
+}  // namespace orbwright

@@ -1,0 +1,146 @@
+// How a level is paused, won, continued and lost, and what is saved of it.
+#include "engine/core/device/store.h"
+#include "framework/config/gameplay_constants.h"
+#include "framework/dates.h"
+#include "framework/event_manager.h"
+#include "framework/profile/lives.h"
+#include "framework/profile/player_model.h"
+#include "framework/profile/temp_data_manager.h"
+#include "framework/sound/sound_player.h"
+#include "levelscreen/game_screen.h"
+#include "levelscreen/popups/lose_popup.h"
+#include "levelscreen/popups/out_of_bubbles_popup.h"
+#include "levelscreen/popups/win_popup.h"
+#include "rules/game_logic.h"
+#include "services/ads/ads_system.h"
+#include "services/analytics/attribution.h"
+#include "services/analytics/report_events.h"
+#include "services/backend/backend_events.h"
+
+namespace orbwright {
+namespace {
+
+constexpr std::array kMilestoneLevels{2, 15, 20, 25, 30};
+constexpr float kShortestAdWait = 1;
+constexpr float kLongestAdWait = 1.5F;
+
+// Gives the record as it was.
+int RaiseRecord(const std::string& key, int value) {
+    const int old = Store().GetInt(key);
+    if (old < value) Store().SetInt(key, value);
+    return old;
+}
+
+void AnnounceNextLevel() {
+    AdsSystem::Instance()->ShowBanner();
+    Store().SetInt("have_next_level", 1);
+}
+
+}  // namespace
+
+void GameScreen::OnPauseButtonPressed() {
+    if (!gameLogic->GameStarted || gameLogic->GameWon) return;
+    LockInput();
+    OpenPopup("Popups/PausePopup");
+}
+
+void GameScreen::PenalizePlayer() {
+    FreeLivesChecker->RemoveLife();
+    playerBubbles->ClearPrimaryBubbleEffect();
+}
+
+void GameScreen::OpenCoinsPopup() { EventManager::RaiseEvent(TipsEvent{"Not enough coins"}); }
+
+Routine GameScreen::OpenWinPopupAsync() {
+    playerBubbles->isSkip = true;
+    co_await Seconds(GameplayConstants::WinPopupDelay);
+    if (AdsSystem::Instance()->IsHaveAds()) {
+        adsLoadTip->SetActive(true);
+        co_await Seconds(Random().Range(kShortestAdWait, kLongestAdWait));
+        adsLoadTip->SetActive(false);
+    }
+    AdsSystem::Instance()->PlayPassLevelAds({*this, [this](bool /*shown*/) {
+        SaveProgress();
+        OpenWinPopup();
+    }});
+}
+
+void GameScreen::SaveProgress() {
+    const int number = Number();
+    if (TempData().EnterThanksLevel) {
+        if (number - 1 != Player().NextLevelThanks.Value()) return;
+        Player().NextLevelThanks.SetValue(number);
+        AnnounceNextLevel();
+        return;
+    }
+    isUnlockNewLevel = Player().NextLevel.Value() == number;
+    if (isUnlockNewLevel) {
+        Player().NextLevel.SetValue(number + 1);
+        EventManager::RaiseEvent(LevelUp{number + 1});
+        if (std::ranges::count(kMilestoneLevels, number) > 0) AttributionEventBase::Milestone("Level", number).Track();
+        AnnounceNextLevel();
+    }
+    Store().SetInt("unlocked_next_level", isUnlockNewLevel ? 1 : 0);
+}
+
+void GameScreen::OpenWinPopup() {
+    ReportLevelEnd(true);
+    OpenPopup<WinPopup>("Popups/WinPopup", [this](WinPopup& popup) { FillWinPopup(popup); });
+}
+
+void GameScreen::FillWinPopup(WinPopup& popup) const {
+    const int number = Number();
+    const GameState& state = gameLogic->State();
+    const int stars = state.CalculateStar(gameInfo->levelInfo);
+    const std::string_view series = TempData().EnterThanksLevel ? "thanks_" : "";
+    popup.SetStars(stars, RaiseRecord(fmt::format("level_stars_{}{}", series, number), stars), number, isUnlockNewLevel);
+    if (isUnlockNewLevel && number + 1 >= Config().levelBoxes.goalBoxUnlockLevel) {
+        Player().AddShowGoalBox(number + 1);
+        Player().AddSurpriseBoxOpen(number);
+        Player().AddSurpriseBoxShow(number + 1);
+    }
+    RaiseRecord(fmt::format("level_score_{}{}", series, number), state.Score);
+    popup.SetScore(state.Score);
+    popup.SetLevel(number);
+}
+
+Routine GameScreen::OpenOutOfBubblesPopupAsync() {
+    co_await Seconds(GameplayConstants::OutOfBubblesPopupDelay);
+    if (gameLogic->GameWon) co_return;
+    SoundPlayer::PlaySoundFx("31");
+    OpenPopup<OutOfBubblesPopup>("Popups/OutOfBubblesPopup", [this](OutOfBubblesPopup& popup) { popup.SetInfo(*this, gameInfo->levelInfo, *gameLogic); });
+}
+
+Routine GameScreen::OpenLosePopupAsync() {
+    co_await Seconds(GameplayConstants::LosePopupDelay);
+    SoundPlayer::PlaySoundFx("30");
+    ReportLevelEnd(false);
+    OpenPopup<LosePopup>("Popups/LosePopup", [this](LosePopup& popup) { popup.SetScore(gameLogic->State().Score); });
+}
+
+void GameScreen::ReportLevelEnd(bool won) const {
+    const GameState& state = gameLogic->State();
+    const bool paysBossCoins = won && isUnlockNewLevel && gameInfo->levelInfo.Type == LevelType::Boss;
+    const std::initializer_list<std::pair<std::string_view, int>> values{
+        {"level", Number()},
+        {"levelid", Number()},
+        {"leveltype", 1},
+        {"duration", TimeHelper::GetTimeSecond() - startTime},
+        {"result", won ? 1 : 2},
+        {"score", state.Score},
+        {"star", state.CalculateStar(gameInfo->levelInfo)},
+        {"remainshot", playerBubbles->shootBubblesNum},
+        {"remainbubble", 0},
+        {"usebomb", playerBubbles->saveBombNum},
+        {"usemissile", playerBubbles->saveHitNum},
+        {"oncemaxdrop", gameLogic->maxFaillNum},
+        {"coinochg", paysBossCoins ? WinPopup::kBossCoins : 0},
+        {"coinnew", Player().GetCoins()},
+    };
+    std::string body;
+    for (const auto& [name, value] : values) body += fmt::format("{}{},{}", body.empty() ? "" : "|", name, value);
+    Track(GameOverEnd{body});
+    Game_Over_End(body).Track();
+}
+
+}  // namespace orbwright

@@ -1,0 +1,27 @@
+#include "levelscreen/level_screen_components.h"
+
+#include "bubbles/color_bubble.h"
+#include "bubbles/falling.h"
+#include "combos/fx_pool.h"
+#include "levelscreen/game_screen.h"
+#include "levelscreen/goal_widgets.h"
+#include "levelscreen/popups/level_popups.h"
+#include "levelscreen/score_text.h"
+#include "levelscreen/score_widget.h"
+#include "rules/game_logic.h"
+#include "rules/game_scroll.h"
+#include "shooter/previews.h"
+#include "shooter/shooter.h"
+
+namespace orbwright {
+
+void RegisterLevelScreenComponents(ComponentRegistry& registry) {
+    registry.Add<AddorReduceCover, BubbleCover, ColorBubble, Falling, TransparentBubble>();
+    registry.Add<InputDetector, LineRenderController, PlayerBubbles, PreviewSelectSystem, PreviewSpeSelectSystem, Shooter>();
+    registry.Add<FxPool, GameLogic, GameScroll, PrimaryBubbleFxPool>();
+    registry.Add<GameScreen, GameUi, IntegralScore, ScoreStarWidget, ScoreText, ScoreTextSystem, ScoreWidget>();
+    registry.Add<BossHpUI, CountdownGoalWidget, CountUpGoalWidget, EndGameGoalWidget, GameUITop, GoalItem, LevelGoalsWidget>();
+    RegisterLevelPopups(registry);
+}
+
+}  // namespace orbwright

@@ -1,0 +1,162 @@
+#include "rules/game_logic.h"
+
+#include "framework/event_manager.h"
+#include "framework/profile/player_model.h"
+#include "framework/profile/temp_data_manager.h"
+#include "level/diffculty.h"
+#include "levelscreen/game_screen.h"
+#include "levelscreen/score_widget.h"
+#include "rules/battle_system.h"
+#include "rules/game_scroll.h"
+#include "services/analytics/report_events.h"
+#include "services/analytics/report_manager.h"
+#include "shooter/bubble_factory.h"
+
+namespace orbwright {
+
+void GameLogic::Bind(Fields& fields) {
+    fields.Required("gameScreen", gameScreen);
+    fields.Required("gameScroll", gameScroll);
+    fields.Required("playerBubbles", playerBubbles);
+    fields.Required("gameUi", gameUi);
+}
+
+void GameLogic::OnCreate() {
+    gameState.OnChangeGoals.Connect(*this, [this] {
+        --_waitForCollect;
+        CheckGoals();
+    });
+}
+
+void GameLogic::OnEnable() { EventManager::RegisterListener<orbwright::CheckGoals, TurKeyMoveEndAndDesSomeBubble>(*this); }
+void GameLogic::OnDisable() { EventManager::UnregisterListener<orbwright::CheckGoals, TurKeyMoveEndAndDesSomeBubble>(*this); }
+
+void GameLogic::OnQuit() {
+    if (gameInfo && !GameWon) CountFailure();
+}
+
+void GameLogic::CountFailure() {
+    if (!std::exchange(failureCounted, true)) DiffcultyHelper::AddFailCount(GetTargetLevel());
+}
+
+GameInfo& GameLogic::Info() const {
+    if (!gameInfo) throw Fault("no level is bound");
+    return *gameInfo;
+}
+
+void GameLogic::SetGameInfo() {
+    gameInfo = GameInfo::Instance();
+    paintWinCondition.emplace(GetLevelInfo());
+    _waitForCollect = 0;
+}
+
+void GameLogic::StartGame() {
+    GameStarted = true;
+    if (!std::exchange(IsRestartGame, false)) AddBattleItem();
+}
+
+void GameLogic::LockInput() { gameScreen->LockInput(); }
+void GameLogic::UnlockInput() { gameScreen->UnlockInput(); }
+
+void GameLogic::LockInput(float waitTime) {
+    LockInput();
+    After(waitTime, [this] { UnlockInput(); });
+}
+
+void GameLogic::AddBattleItem() {
+    BattleSystem& battle = BattleSystem::Instance();
+    if (std::exchange(battle.IsTempStimulateItem, false)) {
+        const auto types = EnumValues<PurchasableBoosterBubbleType>();
+        const PurchasableBoosterBubbleType type = Random().Pick(types);
+        battle.SetTempStimulateItem(type, 1);
+        EventManager::RaiseEvent(TempStimulateItemEvent{type, Vec2(0)});
+    }
+    if (Player().IsShowDontGaveUpRewards.Value()) {
+        Player().IsShowDontGaveUpRewards.SetValue(false);
+        SetPurchasablePos();
+    }
+}
+
+void GameLogic::BuyGift() {
+    constexpr float kChestSeconds = 2.5F;
+    After(kChestSeconds, SetPurchasablePos);
+}
+
+void GameLogic::SetPurchasablePos() {
+    using enum PurchasableBoosterBubbleType;
+    static constexpr std::array<BuyLevelItemEvent, 4> kFlights{{{RainbowBubble, {-100, 0}}, {HorizontalBomb, {100, 0}}, {CircleBomb, {250, 0}}, {SuperAim, {-250, 0}}}};
+    for (const BuyLevelItemEvent& flight : kFlights) EventManager::RaiseEvent(flight);
+}
+
+void GameLogic::EndGame() {
+    if (GameWon && std::exchange(winClosed, true)) return;
+    Battle().SurplusStep = playerBubbles->NumBubblesLeft;
+    if (GameWon) {
+        BattleSystem::Instance().EndBattle();
+        ReportPoint(true, LevelLoseType::Normal);
+    }
+    GameStarted = false;
+    playerBubbles->OnGameEnded();
+}
+
+void GameLogic::ContinueGame(E_AddStepType type) {
+    GameLost = GameWon = false;
+    GameStarted = true;
+    gameScreen->OnGameContinued();
+    playerBubbles->OnGameContinued(type);
+}
+
+void GameLogic::OnGameLose(LevelLoseType levelLoseType) {
+    hasLeft = true;
+    GameStarted = false;
+    BattleSystem::Instance().EndBattle();
+    ReportPoint(false, levelLoseType);
+    StopRoutines();
+    GetLevel().ClearTiles();
+    playerBubbles->ClearPrimaryBubbleEffect();
+    playerBubbles->OnGameRestarted();
+    BubbleFactory::Instance()->Pools().ReturnAll();
+}
+
+void GameLogic::RestartGame() {
+    OnGameLose(LevelLoseType::Normal);
+    gameScreen->OnGameRestarted();
+    gameScreen->initUIPoint();
+    IsRestartGame = true;
+    ReportManager::TrackGeneral("level_start", "level", GetTargetLevel());
+}
+
+void GameLogic::Reset() {
+    gameState.Reset();
+    GameLost = GameStarted = GameWon = isShowAddBubble = isTimeLen = winClosed = hasLeft = failureCounted = false;
+    m_needRemoveFloating = maxFaillNum = 0;
+}
+
+void GameLogic::ReportPoint(bool isWin, LevelLoseType levelLoseType) {
+    const BattleData& battle = Battle();
+    const bool holiday = TempData().EnterThanksLevel;
+    const int stars = gameState.CalculateStar(GetLevelInfo());
+    if (!isWin) {
+        (holiday ? Fail_Thanks_Level : Fail_Level)(battle.ID, battle.BuyStep, battle.MakeStep, battle.Duration(), static_cast<int>(levelLoseType)).Track();
+    } else if (holiday) {
+        Pass_Thanks_Level(battle.ID, stars, battle.Step, battle.BuyStep, battle.MakeStep, battle.Duration()).Track();
+    } else {
+        Pass_Level(battle.ID, stars, battle.Step, battle.BuyStep, battle.MakeStep, battle.Duration(), battle.SurplusStep).Track();
+    }
+    if (!holiday) ReportManager::TrackGeneral("level_end", JsonText::Object({{"level", GetTargetLevel()}, {"success", isWin ? "True" : "False"}}));
+}
+
+void GameLogic::AddScore(int points) {
+    gameState.Score = SaturatingAdd(gameState.Score, points);
+    gameUi->UpdateScore(gameState.Score);
+    if (GetLevelType() != LevelType::Boss) gameScreen->ResolveScoreIsStar(gameState.Score);
+}
+
+void GameLogic::GetScreenBubbleNum() {
+    ScreenBubbleNum = static_cast<int>(GetLevel().Bubbles().size());
+    gameUi->UpdateBubbleNum(ScreenBubbleNum);
+}
+
+void GameLogic::AddScreenBubbleNum() { gameUi->UpdateBubbleNum(++ScreenBubbleNum); }
+
+}  // namespace orbwright

@@ -1,0 +1,75 @@
+#include "rules/game_scroll.h"
+
+#include "engine/core/device/store.h"
+#include "framework/config/gameplay_constants.h"
+#include "framework/event_manager.h"
+#include "levelscreen/game_screen.h"
+#include "rules/game_logic.h"
+
+namespace orbwright {
+namespace {
+
+constexpr float kDelay = 0.7F;
+constexpr float kDelayAfterLongEffect = 1.4F;
+
+int Ground() { return GameInfo::Current().level.GetGround(); }
+
+}  // namespace
+
+void GameScroll::Bind(Fields& fields) { fields.Required("gameScreen", gameScreen); }
+
+void GameScroll::SetGameInfo(Object& line) {
+    topLine = line;
+    prevLevelGround = Ground();
+    Store().SetFloat(kScrolledHeightKey, 0);
+}
+
+void GameScroll::Reset() {
+    pending.Stop();
+    isScrollDisabled = false;
+}
+
+void GameScroll::PerformScroll(bool isFlower) {
+    // The lock passes from a pending scroll to its successor.
+    if (!pending.IsRunning()) gameScreen->LockInput();
+    pending.Stop();
+    pending = Start(Scroll(isFlower ? kDelayAfterLongEffect : kDelay));
+    EventManager::RaiseEvent(TryAddBubble{});
+}
+
+Routine GameScroll::Scroll(float delay) {
+    co_await Seconds(delay);
+    // From here on nothing may take this scroll's place: the check below can ask for the next.
+    pending = {};
+    if (!GameInfo::Current().levelInfo.turkeyBubble) GameLogic::Instance()->CheckGoals();
+    const int rows = Ground() - std::max(prevLevelGround, gameScreen->m_lockMoveRow);
+    if (rows != 0 && MayMove(rows)) {
+        MoveField(rows, GameplayConstants::LevelScrollSpeed);
+    } else {
+        gameScreen->UnlockInput();
+    }
+}
+
+bool GameScroll::MayMove(int rows) const { return isScrollDisabled ? rows > 0 : !GameInfo::Current().levelInfo.lockHeight; }
+
+bool GameScroll::CanScrollDown() const { return MayMove(Ground() - prevLevelGround); }
+
+bool GameScroll::ScrollForTurkey(float time) {
+    if (!CanScrollDown()) return false;
+    gameScreen->LockInput();
+    MoveField(Ground() - prevLevelGround, time);
+    return true;
+}
+
+void GameScroll::MoveField(int rows, float seconds) {
+    GameInfo& info = GameInfo::Current();
+    prevLevelGround = Ground();
+    const float toTop = gameScreen->CalculateTopLinePos().y - gameScreen->GetTopRowHeight();
+    const float offset = static_cast<float>(rows) * info.RowPitch();
+    isScrollDisabled = offset <= toTop;
+    info.RaiseCells(std::max(offset, toTop));
+    for (const Ref<Bubble>& bubble : info.level.Bubbles()) TweenMoveY(*this, bubble->Self(), info.tilePositions[bubble->Row][bubble->Column].y, seconds);
+    TweenMoveY(*this, topLine, gameScreen->TopLineHeight(), seconds).OnComplete([this] { gameScreen->UnlockInput(); });
+}
+
+}  // namespace orbwright

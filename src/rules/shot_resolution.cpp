@@ -1,0 +1,156 @@
+// A shot takes its cell, and the board answers.
+#include "framework/config/gameplay_constants.h"
+#include "framework/event_manager.h"
+#include "framework/sound/sound_player.h"
+#include "levelscreen/game_screen.h"
+#include "rules/game_logic.h"
+#include "rules/game_scroll.h"
+#include "shooter/bubble_factory.h"
+#include "shooter/shooter.h"
+
+namespace orbwright {
+namespace {
+
+using GameplayConstants::NumBubblesNeededForMatch;
+
+// The push is seen for this long before anything bursts.
+constexpr float kImpactSeconds = 0.08F;
+constexpr int kPushedRows = 3;
+constexpr float kPushStrength = 0.15F;
+constexpr float kShakeSeconds = 0.1F;
+constexpr HitCombEvent kHit{true, 1};
+constexpr HitCombEvent kMiss{false, -1};
+
+bool IsClouded(const Ref<Bubble>& bubble) { return bubble->AsColor() != nullptr && bubble->AsColor()->GetCoverType() == CoverType::Cloud; }
+
+// Nudges the picture and the cover. The bubble itself stays in its cell.
+void ShakeBubble(const Scope& owner, const Bubble& bubble, Vec2 push) {
+    for (const Ref<Object>& part : bubble.Self().Children()) {
+        TweenValue(owner, -1, 1, 2 * kShakeSeconds, [part, push, holder = Ref(&bubble.Self())](float phase) {
+            if (part->Parent() == holder) part->SetLocalPosition(push * (1 - std::abs(phase)));
+        }).SetEase(Ease::Linear);
+    }
+}
+
+}  // namespace
+
+void GameLogic::HandleMatches(Bubble& shotColorBubble, Bubble& touchedBubble, bool needHand) {
+    didBubbleCollideWithTop = false;
+    if (&shotColorBubble == &touchedBubble && !needHand) {
+        RunPostShootingLogic(shotColorBubble);
+        return;
+    }
+    lastShotBubble = shotColorBubble;
+    lastTouchedBubble = touchedBubble;
+    Snap(shotColorBubble, touchedBubble.At());
+}
+
+void GameLogic::HandleTopRowMatches(Bubble& bubble) {
+    bubble.ForceStop();
+    didBubbleCollideWithTop = true;
+    Snap(bubble, {0, LevelUtils::NearestTopColumn(Info(), bubble.Self().Position())});
+}
+
+void GameLogic::Snap(Bubble& shot, Cell touched) {
+    Level& level = GetLevel();
+    Cell cell = touched;
+    if (!level.IsValidTile(touched) || level.Tiles[touched.row][touched.column]) {
+        const auto nearest = LevelUtils::NearestFreeCell(Info(), touched, shot.Self().Position());
+        if (!nearest) {
+            shot.Miss();
+            return;
+        }
+        cell = nearest.cell;
+        if (touched.row == level.RowCount() - 2 && level.IsRowEmpty(level.RowCount() - 1)) Info().AddBottomRow();
+    }
+    if (const Ref<Bubble> placeholder = level.Tiles[cell.row][cell.column]) DestroyBubble(*placeholder, E_DesType::no, {.transformVoids = true});
+    level.Place(shot, cell);
+
+    if (shot.AsColor() == nullptr) {
+        StartRunPostShootingLogic(shot);
+        return;
+    }
+    LockInput();
+    MoveNeighbours(shot);
+    After(kImpactSeconds, [this, &shot] {
+        StartRunPostShootingLogic(shot);
+        UnlockInput();
+    });
+}
+
+void GameLogic::MoveNeighbours(const Bubble& shot) {
+    const Level& level = GetLevel();
+    const auto pushRow = [&](int row, float strength) {
+        for (int column = shot.Column - 1; column <= shot.Column + 1; ++column) {
+            if (const Bubble* bubble = level.GetTile({row, column})) ShakeBubble(*this, *bubble, Normalized(Vec2(bubble->Self().Position() - shot.Self().Position())) * strength);
+        }
+    };
+    // The push dies away behind a gap above the shot.
+    int stop = kPushedRows;
+    for (int distance = 1; distance <= kPushedRows; ++distance) {
+        const Cell above{shot.Row - distance, shot.Column};
+        if (!level.IsValidTile(above)) continue;
+        if (level.GetTile(above) == nullptr) stop = distance;
+        if (distance > stop) continue;
+        pushRow(shot.Row - distance, kPushStrength / static_cast<float>(distance));
+        pushRow(shot.Row + distance, kPushStrength / static_cast<float>(distance));
+    }
+    ShakeBubble(*this, shot, playerBubbles->LastShotDir * GameplayConstants::BubbleHitStrength);
+}
+
+bool GameLogic::TouchedDoubleHitBubbles(const Bubble& shot) const {
+    return std::ranges::any_of(LevelUtils::GetNeighbours(GetLevel(), shot.At()), IsClouded);
+}
+
+void GameLogic::StartRunPostShootingLogic(Bubble& shot) {
+    const bool doubleHit = TouchedDoubleHitBubbles(shot);
+    RunPostShootingLogic(shot);
+    ColorBubble* colored = shot.AsColor();
+    if (colored == nullptr) {
+        DestroyBubble(shot, E_DesType::hit, {.transformVoids = true});
+        return;
+    }
+    // A group that bursts is still on the board: its wave begins in a later frame.
+    const bool matched = LevelUtils::GetMatches(GetLevel(), *colored, Shooter::Instance()->topHeight).size() >= NumBubblesNeededForMatch;
+    EventManager::RaiseEvent(matched || doubleHit || !currentExplodingBubbles.empty() ? kHit : kMiss);
+    if (!matched && GetLevelType() == LevelType::PaintColor) {
+        CheckGoals();
+        DestroyBubble(shot, E_DesType::no, {.transformVoids = true});
+    }
+}
+
+void GameLogic::RunPostShootingLogic(Bubble& shot) {
+    if (GameWon) return;
+    for (const Ref<Bubble>& neighbour : LevelUtils::GetNeighbours(GetLevel(), shot.At())) {
+        if (IsClouded(neighbour)) neighbour->AsColor()->RemoveCover();
+    }
+    if (const ColorBubble* colored = shot.AsColor()) {
+        BubbleList group;
+        LevelUtils::GetMatches(GetLevel(), shot.At(), colored->Type, Shooter::Instance()->topHeight, group);
+        if (std::ranges::count(group, Ref(&shot)) == 0) group.emplace_back(shot);
+        if (group.size() >= NumBubblesNeededForMatch) {
+            SoundPlayer::PlaySoundFx("ClearColorBubbles");
+            DestroyTiles(group, {.transformVoids = true});
+        }
+    }
+    gameScroll->PerformScroll(false);
+}
+
+void GameLogic::SupplementSoapBubble(const ShootPointInfo& info) const {
+    const Ref<Bubble> holder = GetLevel().GetTile(info._cell);
+    BubbleList* passed = info._emptyList;
+    if (holder.Is<TransparentBubble>() && passed != nullptr && !passed->empty() && std::ranges::count(*passed, holder) == 0) passed->push_back(holder);
+}
+
+void GameLogic::ResetCurBubbleColor() {
+    ColorBubble* current = playerBubbles->currentBubble ? playerBubbles->currentBubble->AsColor() : nullptr;
+    if (current == nullptr || GameWon || std::ranges::count(ColorDealer::GetCurScreenColorType(GetLevel()), current->Type) > 0) return;
+    if (const auto color = BubbleFactory::Instance()->CaculateNeedColor()) {
+        current->ReplaceBubble(*color);
+        playerBubbles->CreatePrimaryBubbleEffect();
+    }
+}
+
+void GameLogic::UpdateAvailableColors() const { BubbleFactory::Instance()->PostLevelInitialize(GetLevel()); }
+
+}  // namespace orbwright

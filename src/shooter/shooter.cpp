@@ -1,0 +1,137 @@
+#include "shooter/shooter.h"
+
+#include "bubbles/color_bubble.h"
+#include "engine/ui/pointer.h"
+#include "framework/event_manager.h"
+#include "framework/events.h"
+#include "levelscreen/game_screen.h"
+#include "rules/game_logic.h"
+#include "shooter/player_bubbles.h"
+
+namespace orbwright {
+namespace {
+
+constexpr float kTurnSeconds = 0.15F;
+constexpr Vec2 kTopUiRaised{0, 200};
+
+}  // namespace
+
+void Shooter::Bind(Fields& fields) {
+    fields.Required("GameScreen", gameScreen);
+    fields.Required("PlayerBubbles", playerBubbles);
+    fields.Required("shootRay", shootRay);
+    fields.Required("target", target);
+    fields.Required("topUI", _topUI);
+    fields.Required("textRoot", _textRoot);
+    fields.Optional("MaxAngle", MaxAngle);
+}
+
+void Shooter::ResetShooter() {
+    path.Clear();
+    _canShoot = true;
+}
+
+std::optional<Cell> Shooter::MarkedCell() const {
+    return !dotsHidden && path.Landing() != nullptr ? std::optional(path.Landing()->_cell) : std::nullopt;
+}
+
+void Shooter::OnUpdate() {
+    if (!GameInfo::Instance()) return;
+    const InputState& input = Input();
+    if (input.WasPressed()) HandleTouchDown(input.Position());
+    if (input.WasReleased()) {
+        HandleTouchUp();
+    } else {
+        HandleTouchMove(input.Position());
+    }
+    if (isUserPressing && isInputEnabled && _canShoot && gameScreen->CanPlayerShoot() && gameScreen->isInPut) {
+        RefreshShootLine();
+    } else {
+        HideDots();
+    }
+}
+
+Vec2 Shooter::DirectionTo(Vec2 screen) const { return Normalized(Camera::Main()->ScreenToWorld(screen) - Self().Position()); }
+
+void Shooter::HandleTouchDown(Vec2 screen) {
+    isUserPressing = true;
+    
+    shootDir = DirectionTo(screen);
+}
+
+void Shooter::HandleTouchMove(Vec2 screen) {
+    if (!isUserPressing || GameLogic::Instance()->GameWon) return;
+    const Vec2 needDirection = DirectionTo(screen);
+    // Each frame takes the first step of a new turn, which smooths the hand's movement.
+    shootDir = Lerp(shootDir, needDirection, Eased(Ease::OutQuad, Clamp01(Time().delta / kTurnSeconds)));
+}
+
+void Shooter::HandleTouchUp() {
+    isUserPressing = false;
+    if (dotsHidden || GameLogic::Instance()->GameWon || !gameScreen->CanPlayerShoot()) return;
+    if (_canShoot && !path.Points().empty()) {
+        _canShoot = false;
+        if (!playerBubbles->ShootBubble(shootDir, topHeight)) _canShoot = true;
+    }
+    HideDots();
+}
+
+void Shooter::RefreshShootLine() {
+    if (!playerBubbles->currentBubble || shootDir.y <= 0 || !AllowsAngle(AngleOf(shootDir))) {
+        HideDots();
+        return;
+    }
+    OrientDots(Normalized(shootDir));
+}
+
+ShotPath::Field Shooter::Field() const {
+    const Camera& camera = *Camera::Main();
+    const float lineY = gameScreen->GetTop();
+    return {.limits = {.topHeight = std::min(camera.HalfHeight(), lineY), .lineY = lineY, .halfWidthX = camera.HalfWidth() - GameInfo::Current().GetLayout().TileWidth / 2}, .camSize = camera.HalfHeight()};
+}
+
+void Shooter::OrientDots(Vec2 direction) {
+    const ShotPath::Field field = Field();
+    topHeight = field.limits.topHeight;
+    path.CaCulatePath(GameInfo::Current(), field, Self().Position(), direction);
+
+    const ShootPointInfo* landing = path.Landing();
+    target->SetAlpha(landing != nullptr ? 1 : 0);
+    if (landing != nullptr) target->SetPosition(landing->_pos);
+    Bubble& bubble = *playerBubbles->currentBubble;
+    shootRay->SetLineColor(bubble.AsColor() != nullptr ? bubble.AsColor()->Type : ColorBubbleType::White);
+    bubble.SetDir(direction, topHeight);
+    shootRay->SetPath(path.Line());
+
+    if (!std::exchange(dotsHidden, false)) return;
+    shootRay->Self().SetActive(true);
+    _topUI->SetAnchoredPosition(kTopUiRaised);
+    _textRoot->SetActive(false);
+}
+
+void Shooter::HideDots() {
+    if (std::exchange(dotsHidden, true)) return;
+    shootRay->Self().SetActive(false);
+    target->SetAlpha(0);
+    EventManager::RaiseEvent(PreviewSelectEvent{});
+    _topUI->SetAnchoredPosition(Vec2(0));
+    _textRoot->SetActive(true);
+    EventManager::RaiseEvent(PreviewSelectPosEvent{});
+}
+
+void InputDetector::Bind(Fields& fields) {
+    fields.Required("gameScreen", gameScreen);
+    fields.Required("playerBubbles", playerBubbles);
+    fields.Required("shooter", shooter);
+}
+
+void InputDetector::OnUpdate() {
+    if (!Input().WasPressed() || !GameInfo::Instance()) return;
+    // A press on a popup must not go on to aim once the popup has closed.
+    const bool free = gameScreen->CurrentPopups().empty();
+    const bool won = GameLogic::Instance()->GameWon;
+    shooter->SetInputEnabled(free && !won && GraphicsAt(Input().Position()).empty());
+    if (free && won) Start(playerBubbles->ClickToSkip());
+}
+
+}  // namespace orbwright

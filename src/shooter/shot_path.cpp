@@ -1,0 +1,72 @@
+#include "shooter/shot_path.h"
+
+namespace orbwright {
+namespace {
+
+constexpr int kMostSegments = 11;
+
+Vec2 AtWall(Vec2 start, Vec2 dir, float halfWidth) {
+    const float wall = dir.x > 0 ? halfWidth : -halfWidth;
+    return {wall, start.y + (wall - start.x) / dir.x * dir.y};
+}
+
+}  // namespace
+
+void ShotPath::Clear() {
+    _shootPath.clear();
+    _linePath.clear();
+}
+
+const ShootPointInfo* ShotPath::Landing() const {
+    return !_shootPath.empty() && (_shootPath.back()._hitBubble || _shootPath.back()._hitWall) ? &_shootPath.back() : nullptr;
+}
+
+void ShotPath::Add(const ShootPointInfo& point, Vec2 linePoint) {
+    _shootPath.push_back(point);
+    _linePath.push_back(linePoint);
+}
+
+void ShotPath::CaCulatePath(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir) {
+    Clear();
+    _linePath.push_back(start);
+    const float halfWidth = field.limits.halfWidthX;
+    for (int segment = 0; segment < kMostSegments; ++segment) {
+        if (CaculateRayOnly(info, field, start, dir)) return;
+        const bool downward = dir.y < 0;
+        if (downward && (dir.x == 0 || AtWall(start, dir, halfWidth).y < -field.camSize)) {
+            const Vec2 exit = start + dir * std::abs((2 * field.camSize + 1) / dir.y);
+            Add({._pos = exit, ._from = start, ._dir = dir}, exit);
+            return;
+        }
+        const Vec2 atTop = start + dir * ((field.limits.topHeight - start.y) / dir.y);
+        const bool offWall = downward || std::abs(atTop.x) > halfWidth;
+        const Vec2 bounce = offWall ? AtWall(start, dir, halfWidth) : atTop;
+        const Vec2 next = dir * (offWall ? Vec2(-1, 1) : Vec2(1, -1));
+        Add({._pos = bounce, ._from = start, ._dir = downward ? dir : next}, bounce);
+        start = bounce;
+        dir = next;
+    }
+    LogDebug("May be crash stack count is {0}", kMostSegments + 1);
+}
+
+bool ShotPath::CaculateRayOnly(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir) {
+    m_rayCastInfo.Clear();
+    ShootPointInfo point{._from = start, ._dir = dir, ._emptyList = &m_rayCastInfo.tlist};
+    if (Bubble* hit = LevelUtils::GetRayCastTarget(info, field.limits, start, dir, m_rayCastInfo)) {
+        const auto landing = LevelUtils::NearestFreeCell(info, hit->At(), m_rayCastInfo.hitPos);
+        if (!landing) return false;
+        point._hitBubble = hit;
+        point._cell = landing.cell;
+        point._pos = landing.Position;
+        Add(point, m_rayCastInfo.hitPos);
+        return true;
+    }
+    if (!m_rayCastInfo.hittop) return false;
+    point._hitWall = true;
+    point._cell = {0, m_rayCastInfo.column};
+    point._pos = info.tilePositions[0][m_rayCastInfo.column];
+    Add(point, point._pos + Normalized(start - point._pos) * (info.GetLayout().TileWidth / 2));
+    return true;
+}
+
+}  // namespace orbwright

@@ -1,0 +1,173 @@
+#include "playtest/bot.h"
+
+#include <map>
+#include <set>
+#include "bubbles/color_bubble.h"
+#include "framework/config/gameplay_constants.h"
+#include "levelscreen/game_screen.h"
+#include "playtest/observer.h"
+#include "rules/game_logic.h"
+#include "shooter/shooter.h"
+
+namespace orbwright {
+namespace {
+
+// How far from the launcher the finger presses, in design pixels.
+constexpr float kReach = 420;
+constexpr float kAngleStep = 0.25F;
+constexpr float kBotHoldSeconds = 0.1F;
+
+using Cells = std::set<Cell>;
+
+// What a shot would be worth, by a model of the board that knows matches, ice and drops.
+class Appraiser {
+public:
+    explicit Appraiser(float top) : topHeight(top) {}
+
+    float Worth(Cell landing, ColorBubbleType color) const {
+        BubbleList group;
+        LevelUtils::GetMatches(level, landing, color, topHeight, group);
+        // A shot that bursts nothing should at least prepare a match, and low rather than deep in the board.
+        if (group.size() + 1 < GameplayConstants::NumBubblesNeededForMatch) return static_cast<float>(group.size()) * 2 + static_cast<float>(Buried(landing)) * -0.1F - 3;
+        Cells gone;
+        float worth = 0;
+        for (const Ref<Bubble>& bubble : group) {
+            const CoverType cover = bubble->AsColor()->GetCoverType();
+            if (cover != CoverType::Ice) gone.insert(bubble->At());
+            worth += cover == CoverType::Ice ? 0.5F : ValueOf(*bubble);
+            worth += cover == CoverType::Add ? kShotValue : 0;
+            worth -= cover == CoverType::Reduce ? kShotValue : 0;
+        }
+        return worth + ValueOfDrop(gone);
+    }
+
+private:
+    static constexpr float kShotValue = 3;
+    static constexpr float kGoalValue = 3;
+
+    float ValueOf(Bubble& bubble) const {
+        const auto& goals = info.levelInfo.Goals;
+        return !goals.empty() && bubble.AsColor() != nullptr && bubble.AsColor()->Type == goals.front().ConcreteType() ? kGoalValue : 1;
+    }
+
+    int Buried(Cell landing) const { return static_cast<int>(LevelUtils::GetNeighbours(level, landing).size()); }
+
+    float ValueOfDrop(Cells reached) const {
+        const BubbleList bubbles = level.Bubbles();
+        std::vector<Cell> open;
+        const auto reach = [&](const Bubble& bubble) {
+            if (reached.insert(bubble.At()).second) open.push_back(bubble.At());
+        };
+        for (const Ref<Bubble>& bubble : bubbles) {
+            if (bubble->Row <= info.levelInfo.TopRow || bubble->Height() > info.top) reach(*bubble);
+        }
+        while (!open.empty()) {
+            const Cell cell = open.back();
+            open.pop_back();
+            for (const Ref<Bubble>& neighbour : LevelUtils::GetNeighbours(level, cell)) reach(*neighbour);
+        }
+        float value = 0;
+        for (const Ref<Bubble>& bubble : bubbles) value += reached.contains(bubble->At()) ? 0 : ValueOf(*bubble);
+        return value;
+    }
+
+    const GameInfo& info = GameInfo::Current();
+    const Level& level = info.level;
+    float topHeight;
+};
+
+// For each cell that a shot can reach, the middle of the widest run of angles that lands there.
+std::map<Cell, float> ReachableCells(const Shooter& shooter) {
+    struct Run {
+        float first = 0;
+        float last = 0;
+    };
+    std::map<Cell, Run> widest;
+    std::optional<Cell> previous;
+    float first = 0;
+    ShotPath path;
+    for (float degrees = kAngleStep; degrees < 180; degrees += kAngleStep) {
+        if (!shooter.AllowsAngle(degrees - kAngleStep) || !shooter.AllowsAngle(degrees + kAngleStep)) continue;
+        path.CaCulatePath(GameInfo::Current(), shooter.Field(), shooter.Self().Position(), Direction(degrees));
+        const auto cell = path.Landing() != nullptr ? std::optional(path.Landing()->_cell) : std::nullopt;
+        if (std::exchange(previous, cell) != cell) first = degrees;
+        if (!cell) continue;
+        Run& best = widest[*cell];
+        if (degrees - first >= best.last - best.first) best = {first, degrees};
+    }
+    std::map<Cell, float> angles;
+    for (const auto& [cell, run] : widest) angles[cell] = (run.first + run.last) / 2;
+    return angles;
+}
+
+PlayerBubbles& Launcher() { return *FindComponent<PlayerBubbles>(); }
+
+}  // namespace
+
+Ref<GameScreen> RunningLevel() { return GameInfo::Instance() ? BaseScreen::CurBaseScreen().As<GameScreen>() : nullptr; }
+
+bool IsLevelReady() {
+    const Ref<GameScreen> screen = RunningLevel();
+    if (!screen || !IsSceneSettled()) return false;
+    if (!OpenPopups().empty()) {
+        const Object& popup = OpenPopups().back()->Self();
+        return std::ranges::any_of(VisibleControls(), [&popup](const ControlInfo& info) { return info.control->Self().IsWithin(popup); });
+    }
+    const GameLogic& logic = *GameLogic::Instance();
+    return screen->CanPlayerShoot() && screen->isInPut && !logic.GameWon && logic.IsSettled() && !logic.IsJudging() && !Launcher().IsMoving();
+}
+
+void AimAt(Playtest& test, float degrees) {
+    const Vec2 launcher = Camera::WorldToScreen().Point(Shooter::Instance()->Self().Position());
+    test.Press(FlipY(launcher + Direction(degrees) * kReach));
+}
+
+bool ShootAt(Playtest& test, float degrees, float holdSeconds) {
+    const Ref<PlayerBubbles> launcher = Launcher();
+    const int before = launcher->shootBubblesNum;
+    AimAt(test, degrees);
+    test.Wait(holdSeconds);
+    test.Release();
+    return launcher && launcher->shootBubblesNum != before;
+}
+
+BotChoice ChooseShot() {
+    const Shooter& shooter = *Shooter::Instance();
+    const Appraiser appraiser(shooter.Field().limits.topHeight);
+    const BubbleList waiting = Launcher().Waiting();
+    BotChoice best;
+    float bestWorth = std::numeric_limits<float>::lowest();
+    for (const auto& [cell, degrees] : ReachableCells(shooter)) {
+        for (std::size_t slot = 0; slot < std::min<std::size_t>(waiting.size(), 2); ++slot) {
+            const ColorBubble* colored = waiting[slot]->AsColor();
+            const float worth = (colored != nullptr ? appraiser.Worth(cell, colored->Type) : 0) - static_cast<float>(slot) * 0.01F;
+            if (worth <= bestWorth) continue;
+            bestWorth = worth;
+            best = {degrees, slot == 1};
+        }
+    }
+    return best;
+}
+
+void PlayShot(Playtest& test, const BotChoice& choice) {
+    if (choice.swapFirst) {
+        test.Tap("SwapBubblesIcon");
+        test.Until(IsLevelReady, "the swap");
+    }
+    if (!ShootAt(test, choice.degrees, kBotHoldSeconds)) throw CommandError("the bot's shot was not fired");
+}
+
+BotResult Autoplay(Playtest& test) {
+    const Ref<GameLogic> logic = GameLogic::Instance();
+    BotResult result;
+    for (;; ++result.shots) {
+        test.Until(IsLevelReady, "the board to rest");
+        if (logic->GameWon || logic->GameLost) break;
+        if (!OpenPopups().empty()) throw CommandError("a popup is in the bot's way");
+        PlayShot(test, ChooseShot());
+    }
+    result.won = logic->GameWon;
+    return result;
+}
+
+}  // namespace orbwright
