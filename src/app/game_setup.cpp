@@ -5,6 +5,8 @@
 #include "framework/config/configuration.h"
 #include "framework/framework_components.h"
 #include "framework/scenes/scene_names.h"
+#include "levelscreen/level_screen_components.h"
+#include "map/difficult_ui.h"
 #include "platform/folders.h"
 #include "platform/stand_ins/cards.h"
 #include "services/service_components.h"
@@ -17,6 +19,8 @@ std::unique_ptr<Runtime> MakeRuntime(Platform& platform, const std::string& extr
     platform::RegisterStandInComponents(registry);
     RegisterFrameworkComponents(registry);
     RegisterServiceComponents(registry);
+    RegisterLevelScreenComponents(registry);
+    registry.Add<DifficultUI>();
 
     std::vector<std::string> folders{platform::ShippedAssetsFolder()};
     if (!extraAssets.empty()) folders.push_back(extraAssets);

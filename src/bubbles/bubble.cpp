@@ -16,7 +16,8 @@ void BurstPlaceholders(const Shooter::ShootPointInfo& point) {
     GameLogic& logic = *GameLogic::Instance();
     logic.SupplementSoapBubble(point);
     if (point._emptyList->empty()) return;
-    for (const Ref<Bubble>& placeholder : std::exchange(*point._emptyList, {})) logic.DestroyBubble(*placeholder, GameLogic::E_DesType::no, {.transformVoids = true});
+    for (const Ref<Bubble>& placeholder : std::exchange(*point._emptyList, {}))
+        logic.DestroyBubble(*placeholder, GameLogic::E_DesType::no, {.transformVoids = true});
     logic.SearchFloatingBubbles();
     Shooter::Instance()->haveEmpty = true;
 }
@@ -72,7 +73,8 @@ void Bubble::Shoot(Vec2 /*dir*/, float /*topHeight*/) {
     segmentSeconds = kLongestSegmentSeconds;
 
     std::vector<std::function<Promise()>> steps;
-    for (std::size_t i = 0; i < shooter.ShootPath().size(); ++i) steps.emplace_back([this, i] { return FlySegment(i); });
+    for (std::size_t i = 0; i < shooter.ShootPath().size(); ++i)
+        steps.emplace_back([this, i] { return FlySegment(i); });
     // The flight belongs to the level: the bubble itself outlives the scene.
     Promise::InSequence(logic, std::move(steps)).Then(logic, [this] { EndFlight(); });
 }
@@ -126,6 +128,8 @@ void Bubble::Stop(Bubble& touchedBubble) {
 
 void Bubble::Distruggere() { GameLogic::Instance()->HandleMatches(*this, *this, false); }
 
-void TransparentBubble::ShowExplosionFx(FxPool& fxPool) { PlayFx(fxPool.TransparentBubbleParticlesPool, Self().Position()); }
+void TransparentBubble::ShowExplosionFx(FxPool& fxPool) {
+    PlayFx(fxPool.TransparentBubbleParticlesPool, Self().Position());
+}
 
 }  // namespace orbwright

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include "engine/engine.h"
+#include "engine/motion/promise.h"
 #include "framework/pools/lists.h"
 #include "level/tile_info.h"
 

@@ -98,7 +98,8 @@ void ColorBubble::SetDir(Vec2 dir, float topHeight) {
 }
 
 void ColorBubble::ShowExplosionFx(FxPool& fxPool) {
-    PlayFx(GameLogic::Instance()->GameWon ? fxPool.GetWinColorPool() : fxPool.GetColorBubbleParticlePool(Type), Self().Position());
+    PlayFx(GameLogic::Instance()->GameWon ? fxPool.GetWinColorPool() : fxPool.GetColorBubbleParticlePool(Type),
+           Self().Position());
 }
 
 void ColorBubble::DestroyBubble() {

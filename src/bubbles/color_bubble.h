@@ -34,7 +34,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    
 
 private:
     Ref<Object> CoverObject() const;

@@ -31,7 +31,9 @@ void FxPool::OnDisable() {
     if (Instance() == this) InstanceSlot<FxPool>() = {};
 }
 
-Ref<ObjectPool> FxPool::GetColorBubbleParticlePool(ColorBubbleType color) const { return PoolOfColor(ColorBubbleParticlePools, color); }
+Ref<ObjectPool> FxPool::GetColorBubbleParticlePool(ColorBubbleType color) const {
+    return PoolOfColor(ColorBubbleParticlePools, color);
+}
 
 Ref<ObjectPool> FxPool::GetCoverParticlePool(CoverType cover) const {
     const auto index = static_cast<std::size_t>(cover);
@@ -40,8 +42,12 @@ Ref<ObjectPool> FxPool::GetCoverParticlePool(CoverType cover) const {
     return {};
 }
 
-void PrimaryBubbleFxPool::Bind(Fields& fields) { fields.Required("PrimaryBubbleEffect_Pool", PrimaryBubbleEffect_Pool); }
+void PrimaryBubbleFxPool::Bind(Fields& fields) {
+    fields.Required("PrimaryBubbleEffect_Pool", PrimaryBubbleEffect_Pool);
+}
 
-Ref<ObjectPool> PrimaryBubbleFxPool::GetPrimaryBubbleEffectPool(ColorBubbleType color) const { return PoolOfColor(PrimaryBubbleEffect_Pool, color); }
+Ref<ObjectPool> PrimaryBubbleFxPool::GetPrimaryBubbleEffectPool(ColorBubbleType color) const {
+    return PoolOfColor(PrimaryBubbleEffect_Pool, color);
+}
 
 }  // namespace orbwright

@@ -23,7 +23,8 @@ void Win(int level) {
     if (level < kFirstScoredLevel || level > kLastScoredLevel) return;
     const auto fails = static_cast<float>(GetFail(level));
     const float continues = 2 * static_cast<float>(GetAddBubble(level));
-    const float score = fails <= 0 ? GetDiffcultyScore() + 1.5F - continues : GetDiffcultyScore() - (1.5F + 0.5F * fails + continues);
+    const float score =
+        fails <= 0 ? GetDiffcultyScore() + 1.5F - continues : GetDiffcultyScore() - (1.5F + 0.5F * fails + continues);
     LogDebug("set score :{0}", score);
     SetDiffcultyScore(score);
 }
@@ -53,7 +54,8 @@ void DiffculetItem::Bind(Fields& fields) {
 
 float DiffcultyConfiguration::GetDiffculety(int level, float score) const {
     constexpr float kNeutral = 0.5F;
-    const auto found = std::ranges::find_if(list, [=](const DiffculetItem& item) { return level < item.maxLevel && score < item.maxScore; });
+    const auto found = std::ranges::find_if(
+        list, [=](const DiffculetItem& item) { return level < item.maxLevel && score < item.maxScore; });
     return found == list.end() ? kNeutral : found->diffculty;
 }
 

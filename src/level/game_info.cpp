@@ -16,7 +16,8 @@ GameInfo::GameInfo(LevelInfo info, Vec2 tileSize) : levelInfo(std::move(info)), 
     layout = {.TileWidth = tileSize.x, .TileHeight = tileSize.y};
     layout.TotalWidth = tileSize.x * static_cast<float>(level.Columns);
     layout.TotalHeight = RowPitch() * static_cast<float>(level.Rows);
-    for (int row = 0; row < level.RowCount(); ++row) AddPositions(row, layout.TotalHeight - RowPitch() * static_cast<float>(row));
+    for (int row = 0; row < level.RowCount(); ++row)
+        AddPositions(row, layout.TotalHeight - RowPitch() * static_cast<float>(row));
 }
 
 const std::shared_ptr<GameInfo>& GameInfo::Instance() { return Shared<Slot>().instance; }
@@ -34,7 +35,8 @@ void GameInfo::AddPositions(int row, float y) {
     const int length = level.RowLength(row);
     const float first = LevelUtils::NeedOffSet(length) && !level.IsColumnsSame ? 1.0F : 0.5F;
     std::vector<Vec2>& positions = tilePositions.emplace_back();
-    for (int column = 0; column < length; ++column) positions.emplace_back((first + static_cast<float>(column)) * layout.TileWidth - layout.TotalWidth / 2, y);
+    for (int column = 0; column < length; ++column)
+        positions.emplace_back((first + static_cast<float>(column)) * layout.TileWidth - layout.TotalWidth / 2, y);
 }
 
 void GameInfo::AddBottomRow() {

@@ -59,19 +59,23 @@ void CrossTopLine(const GameInfo& info, const Ray& ray, BubbleRayCastInfo& rayIn
     const int length = info.level.RowLength(0);
     for (int step = 0; step < length; ++step) {
         const int column = ray.Column(step, length);
-        if (const auto distance = GetBound(info, {0, column}, info.tilePositions[0][column]).RayDistance(ray.start, ray.dir)) best.Offer(column, *distance);
+        if (const auto distance =
+                GetBound(info, {0, column}, info.tilePositions[0][column]).RayDistance(ray.start, ray.dir))
+            best.Offer(column, *distance);
     }
     if (best.column < 0) return;
     rayInfo.hitPos = ray.start + ray.dir * best.distance;
     rayInfo.column = best.column;
-    rayInfo.hittop = info.level.GetTile({0, best.column - 1}) != nullptr || info.level.GetTile({0, best.column + 1}) != nullptr;
+    rayInfo.hittop =
+        info.level.GetTile({0, best.column - 1}) != nullptr || info.level.GetTile({0, best.column + 1}) != nullptr;
 }
 
 template <class Slots>
 EmptyTileInfo FirstNearest(const Slots& slots, Vec2 point) {
     EmptyTileInfo nearest;
     for (const EmptyTileInfo& slot : slots) {
-        if (slot && (!nearest || SquaredDistance(slot.Position, point) < SquaredDistance(nearest.Position, point))) nearest = slot;
+        if (slot && (!nearest || SquaredDistance(slot.Position, point) < SquaredDistance(nearest.Position, point)))
+            nearest = slot;
     }
     return nearest;
 }
@@ -114,7 +118,9 @@ std::array<EmptyTileInfo, 7> GetEmptyNeighbours(const GameInfo& info, Cell cell)
     return slots;
 }
 
-EmptyTileInfo NearestFreeCell(const GameInfo& info, Cell cell, Vec2 point) { return FirstNearest(GetEmptyNeighbours(info, cell), point); }
+EmptyTileInfo NearestFreeCell(const GameInfo& info, Cell cell, Vec2 point) {
+    return FirstNearest(GetEmptyNeighbours(info, cell), point);
+}
 
 int NearestTopColumn(const GameInfo& info, Vec2 point) {
     const std::vector<Vec2>& top = info.tilePositions.front();
@@ -143,7 +149,8 @@ Box GetBound(const GameInfo& info, Cell cell, Vec2 centre) {
     return box;
 }
 
-Bubble* GetRayCastTarget(const GameInfo& info, const RayLimits& limits, Vec2 start, Vec2 dir, BubbleRayCastInfo& rayInfo) {
+Bubble* GetRayCastTarget(const GameInfo& info, const RayLimits& limits, Vec2 start, Vec2 dir,
+                         BubbleRayCastInfo& rayInfo) {
     const Ray ray{start, Normalized(dir)};
     const bool upward = ray.dir.y > 0;
     const float reach = info.GetLayout().TileHeight;
@@ -160,7 +167,9 @@ Bubble* GetRayCastTarget(const GameInfo& info, const RayLimits& limits, Vec2 sta
         }
     }
     rayInfo.hitPos = Vec2(0);
-    if (upward && start.y < limits.lineY && std::abs(start.x + (limits.lineY - start.y) * ray.dir.x / ray.dir.y) <= limits.halfWidthX) CrossTopLine(info, ray, rayInfo);
+    if (upward && start.y < limits.lineY &&
+        std::abs(start.x + (limits.lineY - start.y) * ray.dir.x / ray.dir.y) <= limits.halfWidthX)
+        CrossTopLine(info, ray, rayInfo);
     return nullptr;
 }
 

@@ -30,7 +30,8 @@ struct MatchSearch {
     Walk walk{};
 
     bool AnyInReach(std::span<Bubble* const> bubbles, ColorBubbleType color) const {
-        return std::ranges::any_of(bubbles, [&](Bubble* bubble) { return Matches(bubble, color) && bubble->Height() <= topHeight; });
+        return std::ranges::any_of(
+            bubbles, [&](Bubble* bubble) { return Matches(bubble, color) && bubble->Height() <= topHeight; });
     }
 
     void Add(Bubble& bubble) {
@@ -63,7 +64,8 @@ struct MatchSearch {
     }
 };
 
-BubbleList GroupOf(const Level& level, ColorBubble& bubble, Cell cell, std::optional<ColorBubbleType> color, float topHeight) {
+BubbleList GroupOf(const Level& level, ColorBubble& bubble, Cell cell, std::optional<ColorBubbleType> color,
+                   float topHeight) {
     BubbleList matches;
     MatchSearch{level, topHeight, matches}.FromBubble(bubble, cell, color);
     if (std::ranges::count(matches, Ref<Bubble>(bubble)) == 0) matches.emplace_back(bubble);
@@ -108,7 +110,8 @@ std::vector<BubbleList> FindFloatingIslands(const GameInfo& info) {
     const Walk processed;
     for (const Ref<Bubble>& bubble : info.level.Bubbles()) {
         if (bubble->Height() > info.top || !processed.Take(*bubble)) continue;
-        if (BubbleList island = FindIsland(info, *bubble, processed); !island.empty()) islands.push_back(std::move(island));
+        if (BubbleList island = FindIsland(info, *bubble, processed); !island.empty())
+            islands.push_back(std::move(island));
     }
     return islands;
 }

@@ -5,13 +5,19 @@ namespace orbwright::LevelUtils {
 std::array<Cell, 6> NeighbourCells(Cell cell, int rowLength) {
     const auto [row, column] = cell;
     const int left = NeedOffSet(rowLength) ? column : column - 1;
-    return {{{row - 1, left}, {row - 1, left + 1}, {row, column - 1}, {row, column + 1}, {row + 1, left}, {row + 1, left + 1}}};
+    return {{{row - 1, left},
+             {row - 1, left + 1},
+             {row, column - 1},
+             {row, column + 1},
+             {row + 1, left},
+             {row + 1, left + 1}}};
 }
 
 std::array<Bubble*, 6> NeighbourBubbles(const Level& level, Cell cell) {
     std::array<Bubble*, 6> bubbles{};
     if (!level.IsValidTile(cell)) return bubbles;
-    std::ranges::transform(NeighbourCells(cell, level.RowLength(cell.row)), bubbles.begin(), [&level](Cell at) { return level.GetTile(at); });
+    std::ranges::transform(NeighbourCells(cell, level.RowLength(cell.row)), bubbles.begin(),
+                           [&level](Cell at) { return level.GetTile(at); });
     return bubbles;
 }
 
@@ -89,7 +95,8 @@ BubbleList GetRing(const Level& level, Bubble& bubble, int radius) {
         const int right = column + radius - i + lean;
         add({{row - i, left}, {row - i, right}, {row + i, left}, {row + i, right}});
         if (i < radius) continue;
-        for (int between = left + 1; between < right; ++between) add({{row + radius, between}, {row - radius, between}});
+        for (int between = left + 1; between < right; ++between)
+            add({{row + radius, between}, {row - radius, between}});
     }
     add({{row, column - radius}, {row, column + radius}});
     return ring;

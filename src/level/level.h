@@ -12,7 +12,9 @@ public:
     explicit Level(const LevelInfo& info);
 
     // Empty outside the first Rows rows.
-    Bubble* GetTile(Cell cell) const { return cell.row < Rows && IsValidTile(cell) ? Tiles[cell.row][cell.column].Get() : nullptr; }
+    Bubble* GetTile(Cell cell) const {
+        return cell.row < Rows && IsValidTile(cell) ? Tiles[cell.row][cell.column].Get() : nullptr;
+    }
     // The spare row counts.
     bool IsValidTile(Cell cell) const { return cell.column >= 0 && cell.column < RowLength(cell.row); }
     // (column, row), or (-1, -1) where GetTile does not look.
@@ -26,7 +28,9 @@ public:
     // Row by row, from the top left.
     BubbleList Bubbles() const;
     // A bubble off the board keeps the cell that it last had, so the cell alone proves nothing.
-    bool Holds(const Bubble& bubble) const { return IsValidTile(bubble.At()) && Tiles[bubble.Row][bubble.Column] == &bubble; }
+    bool Holds(const Bubble& bubble) const {
+        return IsValidTile(bubble.At()) && Tiles[bubble.Row][bubble.Column] == &bubble;
+    }
 
     void Place(Bubble& bubble, Cell cell);
     void Remove(const Bubble& bubble);

@@ -46,7 +46,8 @@ std::string LevelGoal::ToString() const {
     switch (Kind) {
         case CollectBubblesGoal:
         case CollectRandomBubblesGoal:
-            return fmt::format("Collect {0} {1} bubbles", Amount, LowerCase(Kind == CollectBubblesGoal ? EnumName(Type) : EnumName(RandomType)));
+            return fmt::format("Collect {0} {1} bubbles", Amount,
+                               LowerCase(Kind == CollectBubblesGoal ? EnumName(Type) : EnumName(RandomType)));
         case CollectCollectablesGoal: return fmt::format("Collect {0} collectables", Amount);
         case CollectCookingGoal: return fmt::format("Collect {0} ingredients", Amount);
         case CollectGemsGoal: return fmt::format("Collect {0} Gems", Amount);

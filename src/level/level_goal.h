@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "engine/core/json.h"
 #include "engine/engine.h"
 #include "level/bubble_types.h"
 
@@ -8,8 +9,18 @@ namespace orbwright {
 
 class GameState;
 
-enum class GoalKind { CollectBubblesGoal, CollectRandomBubblesGoal, CollectCollectablesGoal, CollectCookingGoal, CollectGemsGoal, CollectCandyGoal, CollectLeavesGoal, BeatBossGoal };
-NAME_ENUM(GoalKind, CollectBubblesGoal, CollectRandomBubblesGoal, CollectCollectablesGoal, CollectCookingGoal, CollectGemsGoal, CollectCandyGoal, CollectLeavesGoal, BeatBossGoal)
+enum class GoalKind {
+    CollectBubblesGoal,
+    CollectRandomBubblesGoal,
+    CollectCollectablesGoal,
+    CollectCookingGoal,
+    CollectGemsGoal,
+    CollectCandyGoal,
+    CollectLeavesGoal,
+    BeatBossGoal
+};
+NAME_ENUM(GoalKind, CollectBubblesGoal, CollectRandomBubblesGoal, CollectCollectablesGoal, CollectCookingGoal,
+          CollectGemsGoal, CollectCandyGoal, CollectLeavesGoal, BeatBossGoal)
 
 // In a level file "Type" is read into whichever of the types the kind uses.
 struct LevelGoal {
@@ -28,7 +39,8 @@ struct LevelGoal {
     void Read(const Json& json);
 };
 
-inline constexpr std::array kRandomizedColors{ColorBubbleType::Red, ColorBubbleType::Blue, ColorBubbleType::Green, ColorBubbleType::Yellow};
+inline constexpr std::array kRandomizedColors{ColorBubbleType::Red, ColorBubbleType::Blue, ColorBubbleType::Green,
+                                              ColorBubbleType::Yellow};
 
 Sprite GoalIcon(const LevelGoal& goal);
 

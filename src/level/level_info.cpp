@@ -29,7 +29,8 @@ void LevelInfo::ComputeStarScores() {
     const auto hundreds = [](float score) { return static_cast<int>(std::floor(score / 100)) * 100; };
     // The score of a player who saves a share of the shots and drops that share of the bubbles.
     const auto scoreOf = [&](float share, float rest) {
-        return hundreds(shots * share * score_c + shots * rest * score_a + bubbles * rest * score_a + bubbles * share * score_b);
+        return hundreds(shots * share * score_c + shots * rest * score_a + bubbles * rest * score_a +
+                        bubbles * share * score_b);
     };
     Star1Score = hundreds((bubbles + shots) * score_a);
     Star2Score = scoreOf(score_d, 0.85F);

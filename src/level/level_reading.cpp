@@ -29,7 +29,9 @@ std::optional<std::string> ProblemOf(const TileInfo& tile, std::span<const Color
     }
     const std::string bubble = BubbleTemplate(tile);
     const CoverType cover = TileCover(tile);
-    if ((bubble.empty() || TemplateExists(bubble)) && (cover == CoverType::None || TemplateExists(CoverTemplate(cover)))) return std::nullopt;
+    if ((bubble.empty() || TemplateExists(bubble)) &&
+        (cover == CoverType::None || TemplateExists(CoverTemplate(cover))))
+        return std::nullopt;
     return fmt::format("there is no pool for \"{}\"", GetBubbleIconName(tile));
 }
 
@@ -43,7 +45,8 @@ TileInfo ReadDealtTile(const Json& json) {
 
 Legend ReadLegend(const Json& level) {
     using enum ColorBubbleType;
-    Legend legend{{'.', EmptyTile{}}, {'R', BubbleTileInfo{Red}}, {'B', BubbleTileInfo{Blue}}, {'G', BubbleTileInfo{Green}}, {'Y', BubbleTileInfo{Yellow}}, {'?', RandomBubbleTileInfo{}}};
+    Legend legend{{'.', EmptyTile{}},           {'R', BubbleTileInfo{Red}},    {'B', BubbleTileInfo{Blue}},
+                  {'G', BubbleTileInfo{Green}}, {'Y', BubbleTileInfo{Yellow}}, {'?', RandomBubbleTileInfo{}}};
     if (const auto entries = level.Find("Legend")) {
         for (const auto& [symbol, name] : entries->Members()) {
             if (symbol.size() != 1 || symbol == " ") name.FailExpecting("a key of one character");
@@ -58,7 +61,8 @@ LevelRow ReadRow(const Json& json, std::size_t index, const Legend& legend, cons
     for (const char symbol : json.As<std::string>()) {
         if (symbol == ' ') continue;
         const auto entry = legend.find(symbol);
-        const auto problem = entry == legend.end() ? fmt::format("'{}' is not in the legend", symbol) : ProblemOf(entry->second, info.randomRange);
+        const auto problem = entry == legend.end() ? fmt::format("'{}' is not in the legend", symbol)
+                                                   : ProblemOf(entry->second, info.randomRange);
         if (problem) json.Fail(fmt::format("row {}, column {}: {}", index, row.Tiles.size(), *problem));
         row.Tiles.push_back(entry->second);
     }
@@ -83,15 +87,19 @@ void ReadGrid(const Json& json, LevelInfo& info) {
     json.Read("Columns", info.Columns);
     json.Read("AllBubbles", info.AllBubbles);
     json.Expect(info.Rows >= 1 && info.Rows <= std::ssize(rows), "Rows", "from 1 to the number of rows in \"Tiles\"");
-    json.Expect(info.AllBubbles >= 0 && info.AllBubbles <= std::ssize(rows) * info.Columns, "AllBubbles", "no more than the grid has cells");
-    if (info.Columns < 3 || info.Columns % 2 == 0) json["Tiles"].Fail(fmt::format("\"Columns\" must be odd and at least 3, not {}", info.Columns));
+    json.Expect(info.AllBubbles >= 0 && info.AllBubbles <= std::ssize(rows) * info.Columns, "AllBubbles",
+                "no more than the grid has cells");
+    if (info.Columns < 3 || info.Columns % 2 == 0)
+        json["Tiles"].Fail(fmt::format("\"Columns\" must be odd and at least 3, not {}", info.Columns));
     info.Tiles.resize(info.Rows);
 
     const int firstShort = std::ssize(info.Tiles.front().Tiles) == info.Columns ? 0 : 1;
     for (int row = 0; row < info.Rows; ++row) {
         const int expected = info.IsColumnsSame ? info.Columns : info.Columns - (row + firstShort) % 2;
         const int length = static_cast<int>(info.Tiles[row].Tiles.size());
-        if (length != expected) rows[row].Fail(fmt::format("row {}, column {}: expected {} cells, not {}", row, std::min(length, expected), expected, length));
+        if (length != expected)
+            rows[row].Fail(fmt::format("row {}, column {}: expected {} cells, not {}", row, std::min(length, expected),
+                                       expected, length));
     }
 }
 
@@ -114,9 +122,12 @@ void LevelInfo::BeatBossBubbleWeight::Read(const Json& json) {
 }
 
 void LevelInfo::Read(const Json& json) {
-    READ_FIELDS(json, IsColumnsSame, Star1Score, Star2Score, Star3Score, Type, LevelType, AvailableColors, randomRange, Goals, lockHeight, haveVoid, _tags);
-    READ_FIELDS(json, IsSuperAimAvailable, IsRainbowBombAvailable, IsHorizontalBombAvailable, IsCircleBombAvailable, IsCloseEnergy, IsCloseHit, IsShieldDragonSieve4Prop, openGiftBag, openNewBubble, BubbleData);
-    READ_FIELDS(json, ColorSprite, BoxIcon, paintColors, PaintColorWidth, PaintColorHeight, PaintPositon, Boss, _beatBossRefreshBubble, turkeyBubble, IsCookingBubble, cookingTaskTitle, showPinTuName);
+    READ_FIELDS(json, IsColumnsSame, Star1Score, Star2Score, Star3Score, Type, LevelType, AvailableColors, randomRange,
+                Goals, lockHeight, haveVoid, _tags);
+    READ_FIELDS(json, IsSuperAimAvailable, IsRainbowBombAvailable, IsHorizontalBombAvailable, IsCircleBombAvailable,
+                IsCloseEnergy, IsCloseHit, IsShieldDragonSieve4Prop, openGiftBag, openNewBubble, BubbleData);
+    READ_FIELDS(json, ColorSprite, BoxIcon, paintColors, PaintColorWidth, PaintColorHeight, PaintPositon, Boss,
+                _beatBossRefreshBubble, turkeyBubble, IsCookingBubble, cookingTaskTitle, showPinTuName);
     READ_AT_LEAST(json, 0, Number, TopRow, addSpeed);
     NumBubbles = json["NumBubbles"].As<int>();
     json.Expect(NumBubbles >= 1 && NumBubbles <= kMostShots, "NumBubbles", fmt::format("from 1 to {}", kMostShots));

@@ -95,14 +95,17 @@ struct RayLimits {
     float lineY = 0;
     float halfWidthX = 0;
 };
-Bubble* GetRayCastTarget(const GameInfo& info, const RayLimits& limits, Vec2 start, Vec2 dir, BubbleRayCastInfo& rayInfo);
+Bubble* GetRayCastTarget(const GameInfo& info, const RayLimits& limits, Vec2 start, Vec2 dir,
+                         BubbleRayCastInfo& rayInfo);
 // The bubbles in a strip of this width along a line, from the bottom up.
 BubbleList GetNeighboursInWidth(const Level& level, Vec2 from, float width, Vec2 dir, float topHeight);
 
 // Random colours. The grid is filled from the bottom up and from the left; p is the weight of repeating a neighbour.
 
-ColorBubbleType CalculateRandomColor(const Level& level, Cell cell, float p, std::span<const ColorBubbleType> randomRange);
-ColorBubbleType CalculateRandomColor(std::span<const LevelRow> rows, Cell cell, float p, std::span<const ColorBubbleType> randomRange);
+ColorBubbleType CalculateRandomColor(const Level& level, Cell cell, float p,
+                                     std::span<const ColorBubbleType> randomRange);
+ColorBubbleType CalculateRandomColor(std::span<const LevelRow> rows, Cell cell, float p,
+                                     std::span<const ColorBubbleType> randomRange);
 // Gives every random tile of the rows its colour.
 void CalculateRandom(std::span<LevelRow> rows, float p, std::span<const ColorBubbleType> randomRange);
 std::vector<PlacedTile> GetNeighboursFromLevelInfo(std::span<const LevelRow> rows, Cell cell);

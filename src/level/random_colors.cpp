@@ -34,12 +34,14 @@ std::vector<PlacedTile> TilesBeside(std::span<const LevelRow> rows, Cell cell, s
     for (const int side : sides) {
         const auto [row, column] = cells[side];
         if (row < 0 || row >= std::ssize(rows) || column < 0 || column >= std::ssize(rows[row].Tiles)) continue;
-        if (const TileInfo& tile = rows[row].Tiles[column]; !std::holds_alternative<EmptyTile>(tile)) tiles.push_back({cells[side], tile});
+        if (const TileInfo& tile = rows[row].Tiles[column]; !std::holds_alternative<EmptyTile>(tile))
+            tiles.push_back({cells[side], tile});
     }
     return tiles;
 }
 
-void GrowGroup(std::span<const LevelRow> rows, const PlacedTile& from, std::set<Cell>& taken, std::vector<PlacedTile>& group) {
+void GrowGroup(std::span<const LevelRow> rows, const PlacedTile& from, std::set<Cell>& taken,
+               std::vector<PlacedTile>& group) {
     if (!taken.insert(from.cell).second) return;
     group.push_back(from);
     for (const PlacedTile& next : GetNeighboursFromLevelInfo(rows, from.cell)) {
@@ -49,20 +51,27 @@ void GrowGroup(std::span<const LevelRow> rows, const PlacedTile& from, std::set<
 
 }  // namespace
 
-std::vector<PlacedTile> GetNeighboursFromLevelInfo(std::span<const LevelRow> rows, Cell cell) { return TilesBeside(rows, cell, kAllSides); }
+std::vector<PlacedTile> GetNeighboursFromLevelInfo(std::span<const LevelRow> rows, Cell cell) {
+    return TilesBeside(rows, cell, kAllSides);
+}
 
-std::vector<PlacedTile> GetHNalfeighboursFromLevelInfo(std::span<const LevelRow> rows, Cell cell) { return TilesBeside(rows, cell, kFilledSides); }
+std::vector<PlacedTile> GetHNalfeighboursFromLevelInfo(std::span<const LevelRow> rows, Cell cell) {
+    return TilesBeside(rows, cell, kFilledSides);
+}
 
-ColorBubbleType CalculateRandomColor(const Level& level, Cell cell, float p, std::span<const ColorBubbleType> randomRange) {
+ColorBubbleType CalculateRandomColor(const Level& level, Cell cell, float p,
+                                     std::span<const ColorBubbleType> randomRange) {
     std::vector<ColorBubbleType> beside;
     const auto neighbours = NeighbourBubbles(level, cell);
     for (const int side : kFilledSides) {
-        if (const ColorBubble* colored = neighbours[side] != nullptr ? neighbours[side]->AsColor() : nullptr) beside.push_back(colored->Type);
+        if (const ColorBubble* colored = neighbours[side] != nullptr ? neighbours[side]->AsColor() : nullptr)
+            beside.push_back(colored->Type);
     }
     return Draw(beside, p, randomRange);
 }
 
-ColorBubbleType CalculateRandomColor(std::span<const LevelRow> rows, Cell cell, float p, std::span<const ColorBubbleType> randomRange) {
+ColorBubbleType CalculateRandomColor(std::span<const LevelRow> rows, Cell cell, float p,
+                                     std::span<const ColorBubbleType> randomRange) {
     std::vector<ColorBubbleType> beside;
     for (const PlacedTile& placed : GetHNalfeighboursFromLevelInfo(rows, cell)) {
         if (const auto color = TileColor(placed.tile)) beside.push_back(*color);
@@ -72,7 +81,7 @@ ColorBubbleType CalculateRandomColor(std::span<const LevelRow> rows, Cell cell, 
 
 void CalculateRandom(std::span<LevelRow> rows, float p, std::span<const ColorBubbleType> randomRange) {
     for (int row = static_cast<int>(rows.size()) - 1; row >= 0; --row) {
-        for (int column = 0; TileInfo& tile : rows[row].Tiles) {
+        for (int column = 0; TileInfo & tile : rows[row].Tiles) {
             if (const auto* found = std::get_if<RandomBubbleTileInfo>(&tile)) {
                 RandomBubbleTileInfo random = *found;
                 if (random.Type > RandomBubbleType::RCandy) random.Type = RandomBubbleType::RColor;
@@ -89,7 +98,8 @@ std::vector<std::vector<PlacedTile>> GetAllMatches(std::span<const LevelRow> row
     for (int row = 0; row < std::ssize(rows); ++row) {
         for (int column = 0; column < std::ssize(rows[row].Tiles); ++column) {
             const PlacedTile start{{row, column}, rows[row].Tiles[column]};
-            if (TileColor(start.tile) && !taken.contains(start.cell)) GrowGroup(rows, start, taken, groups.emplace_back());
+            if (TileColor(start.tile) && !taken.contains(start.cell))
+                GrowGroup(rows, start, taken, groups.emplace_back());
         }
     }
     return groups;

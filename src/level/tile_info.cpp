@@ -22,10 +22,13 @@ struct IconName {
     std::string operator()(TransparentInfo tile) const { return std::string(EnumName(tile.Type)); }
     std::string operator()(PacManInfo tile) const { return fmt::format("PacMan{0}", EnumName(tile.Type)); }
     std::string operator()(PaintInfo tile) const { return fmt::format("Paint{0}", EnumName(tile.Type)); }
-    std::string operator()(CookingBubbleTileInfo tile) const { return fmt::format("CookingBubble_{0}", EnumName(tile.Type)); }
+    std::string operator()(CookingBubbleTileInfo tile) const {
+        return fmt::format("CookingBubble_{0}", EnumName(tile.Type));
+    }
     std::string operator()(RandomBubbleTileInfo tile) const { return WithCover(EnumName(tile.Type), tile.Cover); }
     std::string operator()(BlockerTileInfo tile) const {
-        if (tile.BubbleType == BlockerBubbleType::AddProp) return fmt::format("AddProp{0}", static_cast<int>(tile.propType));
+        if (tile.BubbleType == BlockerBubbleType::AddProp)
+            return fmt::format("AddProp{0}", static_cast<int>(tile.propType));
         return std::string(EnumName(tile.BubbleType));
     }
 };
@@ -42,7 +45,8 @@ Catalogue EveryTile() {
     const auto add = [&all](const TileInfo& tile) { all.emplace(GetBubbleIconName(tile), tile); };
     for (const CoverType cover : EnumValues<CoverType>()) {
         for (const ColorBubbleType first : EnumValues<ColorBubbleType>()) {
-            for (const ColorBubbleType second : EnumValues<ColorBubbleType>()) add(BubbleTileInfo{first | second, cover});
+            for (const ColorBubbleType second : EnumValues<ColorBubbleType>())
+                add(BubbleTileInfo{first | second, cover});
         }
         for (const RandomBubbleType kind : EnumValues<RandomBubbleType>()) add(RandomBubbleTileInfo{kind, cover});
     }
@@ -50,7 +54,8 @@ Catalogue EveryTile() {
         add(GemBubbleInfo{{color}});
         add(CandyBubbleInfo{{color}});
     }
-    for (const auto prop : EnumValues<PurchasableBoosterBubbleType>()) add(BlockerTileInfo{BlockerBubbleType::AddProp, prop});
+    for (const auto prop : EnumValues<PurchasableBoosterBubbleType>())
+        add(BlockerTileInfo{BlockerBubbleType::AddProp, prop});
     AddEveryKind<BlockerTileInfo, BlockerBubbleType>(all);
     AddEveryKind<BoosterTileInfo, BoosterBubbleType>(all);
     AddEveryKind<CollectableTileInfo, CollectableBubbleType>(all);
@@ -82,10 +87,12 @@ std::optional<TileInfo> TileNamed(std::string_view name) {
 }
 
 std::optional<ColorBubbleType> TileColor(const TileInfo& tile) {
-    return std::visit([]<class Tile>(const Tile& of) -> std::optional<ColorBubbleType> {
+    return std::visit(
+        []<class Tile>(const Tile& of) -> std::optional<ColorBubbleType> {
             if constexpr (std::derived_from<Tile, BubbleTileInfo>) return of.Type;
             return std::nullopt;
-        }, tile);
+        },
+        tile);
 }
 
 CoverType TileCover(const TileInfo& tile) {
@@ -105,7 +112,9 @@ TileInfo Resolved(const RandomBubbleTileInfo& tile, ColorBubbleType color) {
 
 std::string BubbleTemplate(const TileInfo& tile) {
     if (const auto* plain = std::get_if<BubbleTileInfo>(&tile)) return "Bubbles/Colors:" + ColorBubbleName(plain->Type);
-    if (std::holds_alternative<EmptyTile>(tile) || std::holds_alternative<RandomBubbleTileInfo>(tile) || std::holds_alternative<GuideBubbleTileinfo>(tile)) return {};
+    if (std::holds_alternative<EmptyTile>(tile) || std::holds_alternative<RandomBubbleTileInfo>(tile) ||
+        std::holds_alternative<GuideBubbleTileinfo>(tile))
+        return {};
     return "Bubbles/" + GetBubbleIconName(tile);
 }
 

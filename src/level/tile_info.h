@@ -49,7 +49,9 @@ struct RandomBubbleTileInfo {
 struct GuideBubbleTileinfo {};
 struct EmptyTile {};
 
-using TileInfo = std::variant<EmptyTile, BubbleTileInfo, GemBubbleInfo, CandyBubbleInfo, BlockerTileInfo, BoosterTileInfo, CollectableTileInfo, PacManInfo, BoxBubbleInfo, TransparentInfo, PaintInfo, CookingBubbleTileInfo, RandomBubbleTileInfo, GuideBubbleTileinfo>;
+using TileInfo = std::variant<EmptyTile, BubbleTileInfo, GemBubbleInfo, CandyBubbleInfo, BlockerTileInfo,
+                              BoosterTileInfo, CollectableTileInfo, PacManInfo, BoxBubbleInfo, TransparentInfo,
+                              PaintInfo, CookingBubbleTileInfo, RandomBubbleTileInfo, GuideBubbleTileinfo>;
 
 // "BlueRedBubble": also the name of its sprite.
 std::string ColorBubbleName(ColorBubbleType color);

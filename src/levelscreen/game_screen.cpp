@@ -69,7 +69,8 @@ void GameScreen::Bind(Fields& fields) {
 }
 
 void GameScreen::OnEnable() {
-    if (const auto ads = AdsSystem::Instance()) ads->AdsOpenFailCallBack = {*this, [this] { OpenPopup("Popups/CutOffNetPop"); }};
+    if (const auto ads = AdsSystem::Instance())
+        ads->AdsOpenFailCallBack = {*this, [this] { OpenPopup("Popups/CutOffNetPop"); }};
     EventManager::RegisterListener<ScreenUnLockEvent>(*this);
 }
 
@@ -98,11 +99,13 @@ float GameScreen::GetTop() const { return topLine->Position().y - kCeilingGap; }
 float GameScreen::TopLineHeight() const { return GetTopRowHeight() + gameInfo->GetLayout().TileHeight * kTopLineRise; }
 
 Vec3 GameScreen::CalculateTopLinePos() const {
-    return Camera::Main()->ViewportToWorld({0, gameInfo->levelInfo.turkeyBubble ? kTurkeyTopPivotHeight : GameplayConstants::TopPivotHeight});
+    return Camera::Main()->ViewportToWorld(
+        {0, gameInfo->levelInfo.turkeyBubble ? kTurkeyTopPivotHeight : GameplayConstants::TopPivotHeight});
 }
 
 int GameScreen::SelectedLevel() const {
-    const int selected = (TempData().EnterThanksLevel ? Player().LastSelectLevelThanks : Player().LastSelectLevel).Value();
+    const int selected =
+        (TempData().EnterThanksLevel ? Player().LastSelectLevelThanks : Player().LastSelectLevel).Value();
     return selected == 0 ? LevelNum : std::min(selected, Config().game.maxLevel);
 }
 
@@ -136,8 +139,8 @@ float GameScreen::Difficulty() const {
         const float kinder = diffcultyConfiguration_level.GetDiffculety(Number(), static_cast<float>(fails));
         if (kinder != DiffcultyConfiguration::kNoOpinion) p = kinder;
     }
-    AttributionEventBase{"Diffculty_Score", {{"score", fmt::to_string(score)}}}.Track();
-    AttributionEventBase{"Diffculty_P", {{"p", fmt::to_string(p)}}}.Track();
+    AttributionEventBase{"Diffculty_Score", {{"score", fmt::format("{}", score)}}}.Track();
+    AttributionEventBase{"Diffculty_P", {{"p", fmt::format("{}", p)}}}.Track();
     AttributionEventBase{"Diffculty_TryCount", {{"trycount", std::to_string(SaturatingAdd(fails, 1))}}}.Track();
     return p;
 }
@@ -171,9 +174,14 @@ void GameScreen::CreateRow(int row, float difficulty) {
         const TileInfo tile = levelInfo.GetTile(row, column);
         const Vec3 position = WithZ(gameInfo->tilePositions[row][column]);
         if (std::holds_alternative<GuideBubbleTileinfo>(tile)) guidePosList.push_back(position);
-        if (const auto* blocker = std::get_if<BlockerTileInfo>(&tile); blocker != nullptr && blocker->BubbleType == BlockerBubbleType::VoidBubble) levelInfo.haveVoid = true;
+        if (const auto* blocker = std::get_if<BlockerTileInfo>(&tile);
+            blocker != nullptr && blocker->BubbleType == BlockerBubbleType::VoidBubble)
+            levelInfo.haveVoid = true;
         const auto* random = std::get_if<RandomBubbleTileInfo>(&tile);
-        const Ref<Bubble> bubble = random != nullptr ? factory.CreateRandomBubble(*random, gameInfo->level, {row, column}, difficulty, levelInfo.randomRange) : factory.CreateBubble(tile);
+        const Ref<Bubble> bubble =
+            random != nullptr
+                ? factory.CreateRandomBubble(*random, gameInfo->level, {row, column}, difficulty, levelInfo.randomRange)
+                : factory.CreateBubble(tile);
         if (!bubble) continue;
         bubble->Self().SetPosition(position);
         gameInfo->level.Place(*bubble, {row, column});
@@ -205,7 +213,9 @@ Routine GameScreen::CameraPreviewMove() {
     co_await Until([] { return !Globals::Instance()->loadingUI->IsLive(); });
     if (pans) {
         co_await Seconds(previewTime);
-        TweenValue(*this, top, 0, previewMoveTime, [](float y) { Camera::Main()->MoveTo({0, y, kCameraDepth}); }).SetEase(Ease::OutCubic);
+        TweenValue(*this, top, 0, previewMoveTime, [](float y) {
+            Camera::Main()->MoveTo({0, y, kCameraDepth});
+        }).SetEase(Ease::OutCubic);
         co_await Seconds(previewMoveTime);
     }
     co_await NextFrame();
@@ -218,12 +228,14 @@ void GameScreen::CutsceneComplete() {
     OpenPopup<LevelGoalsPopup>("Popups/LevelGoalsPopup", [this](LevelGoalsPopup& popup) {
         popup.SetGoals(gameInfo->levelInfo);
         popup.CloseCB = {*this, [this] {
-            UnlockInput();
-            gameLogic->StartGame();
-        }};
+                             UnlockInput();
+                             gameLogic->StartGame();
+                         }};
     });
     playerBubbles->SetStepNumberText(gameInfo->levelInfo.NumBubbles);
-    TweenAnchoredMove(*this, GameBox, Vec2(0), moveInTime).SetEase(Ease::OutBack).OnComplete([this] { gameBoxMovecomplete(); });
+    TweenAnchoredMove(*this, GameBox, Vec2(0), moveInTime).SetEase(Ease::OutBack).OnComplete([this] {
+        gameBoxMovecomplete();
+    });
 }
 
 void GameScreen::gameBoxMovecomplete() {
@@ -236,7 +248,8 @@ void GameScreen::OnGameRestarted() {
     previewTime = kRestartPreviewTime;
     StopRoutines();
     KillAllTweens();
-    for (const Ref<ObjectPool>& pool : FxPool::Instance()->Self().GetAllInChildren<ObjectPool>()) pool->ResetWithoutGetComponent();
+    for (const Ref<ObjectPool>& pool : FxPool::Instance()->Self().GetAllInChildren<ObjectPool>())
+        pool->ResetWithoutGetComponent();
     // Whatever held a lock has been stopped.
     IsInputLocked = 0;
     gameLogic->Reset();
@@ -249,7 +262,8 @@ void GameScreen::OnGameRestarted() {
 
 void GameScreen::ResolveScoreIsStar(int score) {
     const ScoreWidget& widget = *gameUi->scoreWidget;
-    for (; starsCelebrated < ScoreWidget::kStars && score >= widget.Threshold(starsCelebrated); ++starsCelebrated) Start(CreateStarEffect(widget.StarPosition(starsCelebrated), score));
+    for (; starsCelebrated < ScoreWidget::kStars && score >= widget.Threshold(starsCelebrated); ++starsCelebrated)
+        Start(CreateStarEffect(widget.StarPosition(starsCelebrated), score));
 }
 
 Routine GameScreen::CreateStarEffect(Vec3 marker, int score) {

@@ -2,6 +2,7 @@
 // that end it (game_screen_endings.cpp).
 #pragma once
 
+#include "engine/motion/rig.h"
 #include "framework/events.h"
 #include "framework/popups/base_screen.h"
 #include "level/diffculty.h"

@@ -60,9 +60,9 @@ Routine GameScreen::OpenWinPopupAsync() {
         adsLoadTip->SetActive(false);
     }
     AdsSystem::Instance()->PlayPassLevelAds({*this, [this](bool /*shown*/) {
-        SaveProgress();
-        OpenWinPopup();
-    }});
+                                                 SaveProgress();
+                                                 OpenWinPopup();
+                                             }});
 }
 
 void GameScreen::SaveProgress() {
@@ -93,7 +93,8 @@ void GameScreen::FillWinPopup(WinPopup& popup) const {
     const GameState& state = gameLogic->State();
     const int stars = state.CalculateStar(gameInfo->levelInfo);
     const std::string_view series = TempData().EnterThanksLevel ? "thanks_" : "";
-    popup.SetStars(stars, RaiseRecord(fmt::format("level_stars_{}{}", series, number), stars), number, isUnlockNewLevel);
+    popup.SetStars(stars, RaiseRecord(fmt::format("level_stars_{}{}", series, number), stars), number,
+                   isUnlockNewLevel);
     if (isUnlockNewLevel && number + 1 >= Config().levelBoxes.goalBoxUnlockLevel) {
         Player().AddShowGoalBox(number + 1);
         Player().AddSurpriseBoxOpen(number);
@@ -108,7 +109,9 @@ Routine GameScreen::OpenOutOfBubblesPopupAsync() {
     co_await Seconds(GameplayConstants::OutOfBubblesPopupDelay);
     if (gameLogic->GameWon) co_return;
     SoundPlayer::PlaySoundFx("31");
-    OpenPopup<OutOfBubblesPopup>("Popups/OutOfBubblesPopup", [this](OutOfBubblesPopup& popup) { popup.SetInfo(*this, gameInfo->levelInfo, *gameLogic); });
+    OpenPopup<OutOfBubblesPopup>("Popups/OutOfBubblesPopup", [this](OutOfBubblesPopup& popup) {
+        popup.SetInfo(*this, gameInfo->levelInfo, *gameLogic);
+    });
 }
 
 Routine GameScreen::OpenLosePopupAsync() {

@@ -88,7 +88,9 @@ void LevelGoalsWidget::Initialize(std::span<const LevelGoal> goals) {
     for (const LevelGoal& goal : goals) {
         if (goal.Kind == BeatBossGoal || goal.Kind == CollectCookingGoal) continue;
         const bool countsUp = goal.Kind == CollectGemsGoal || goal.Kind == CollectCandyGoal;
-        goalWidgets.emplace_back(Instantiate((countsUp ? countUp : countdown).name, Self()))->Get<LevelGoalWidget>()->Initialize(goal);
+        goalWidgets.emplace_back(Instantiate((countsUp ? countUp : countdown).name, Self()))
+            ->Get<LevelGoalWidget>()
+            ->Initialize(goal);
     }
     // Several goals share the room of one and a half.
     Self().SetScale(std::min(1.0F, 1.5F / static_cast<float>(std::max<std::size_t>(goalWidgets.size(), 1))));

@@ -1,6 +1,7 @@
 // The goals at the top of the level screen.
 #pragma once
 
+#include "engine/render/particles.h"
 #include "framework/events.h"
 #include "level/level_goal.h"
 

@@ -17,10 +17,12 @@ namespace orbwright {
 
 void RegisterLevelScreenComponents(ComponentRegistry& registry) {
     registry.Add<AddorReduceCover, BubbleCover, ColorBubble, Falling, TransparentBubble>();
-    registry.Add<InputDetector, LineRenderController, PlayerBubbles, PreviewSelectSystem, PreviewSpeSelectSystem, Shooter>();
+    registry.Add<InputDetector, LineRenderController, PlayerBubbles, PreviewSelectSystem, PreviewSpeSelectSystem,
+                 Shooter>();
     registry.Add<FxPool, GameLogic, GameScroll, PrimaryBubbleFxPool>();
     registry.Add<GameScreen, GameUi, IntegralScore, ScoreStarWidget, ScoreText, ScoreTextSystem, ScoreWidget>();
-    registry.Add<BossHpUI, CountdownGoalWidget, CountUpGoalWidget, EndGameGoalWidget, GameUITop, GoalItem, LevelGoalsWidget>();
+    registry.Add<BossHpUI, CountdownGoalWidget, CountUpGoalWidget, EndGameGoalWidget, GameUITop, GoalItem,
+                 LevelGoalsWidget>();
     RegisterLevelPopups(registry);
 }
 

@@ -19,12 +19,12 @@ void ScoreText::Initialize(const std::string& text, bool red) {
     label.SetScale(initScale);
     Self().SetAlpha(1);
     show = Sequence(*this)
-        .Append(TweenScale(*this, label, showScale, showTime))
-        .Append(TweenScale(*this, label, toSmallScale, toSmallTime))
-        .AppendInterval(stopTime)
-        .Append(TweenMoveY(*this, Self(), Self().Position().y + offsetY, fadeDuration))
-        .Join(TweenAlpha(*this, Self(), 0, fadeDuration))
-        .OnComplete([this] { ReturnToPool(Self()); });
+               .Append(TweenScale(*this, label, showScale, showTime))
+               .Append(TweenScale(*this, label, toSmallScale, toSmallTime))
+               .AppendInterval(stopTime)
+               .Append(TweenMoveY(*this, Self(), Self().Position().y + offsetY, fadeDuration))
+               .Join(TweenAlpha(*this, Self(), 0, fadeDuration))
+               .OnComplete([this] { ReturnToPool(Self()); });
 }
 
 void ScoreTextSystem::OnEnable() { EventManager::RegisterListener<PopScoreText>(*this); }
@@ -33,7 +33,10 @@ void ScoreTextSystem::OnDisable() { EventManager::UnregisterListener<PopScoreTex
 void ScoreTextSystem::HandleEvent(const PopScoreText& event) {
     // A red text lies just above the points that come with it.
     constexpr Vec3 kRedOffset{0, 0.3F, 0};
-    Get<ObjectPool>()->GetAt(event.isRed ? event.pos + kRedOffset : event.pos)->Get<ScoreText>()->Initialize(event.score, event.isRed);
+    Get<ObjectPool>()
+        ->GetAt(event.isRed ? event.pos + kRedOffset : event.pos)
+        ->Get<ScoreText>()
+        ->Initialize(event.score, event.isRed);
 }
 
 }  // namespace orbwright

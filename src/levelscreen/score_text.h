@@ -1,6 +1,7 @@
 // The points that float up from the board.
 #pragma once
 
+#include "engine/engine.h"
 #include "framework/events.h"
 #include "framework/pools/object_pool.h"
 

@@ -42,7 +42,9 @@ void IntegralScore::setScore(std::string_view digits) {
         strip.object->SetActive(i < digits.size());
         if (i >= digits.size() || std::exchange(strip.digit, digits[i]) == digits[i]) continue;
         strip.roll.Kill();
-        strip.roll = TweenAnchoredMoveY(*this, strip.object, -kDigitPitch * static_cast<float>(digits[i] - '0'), kRollSeconds).SetEase(Ease::Linear);
+        strip.roll =
+            TweenAnchoredMoveY(*this, strip.object, -kDigitPitch * static_cast<float>(digits[i] - '0'), kRollSeconds)
+                .SetEase(Ease::Linear);
     }
 }
 

@@ -1,6 +1,7 @@
 // The score at the top of the level screen: rolling digits over a bar with three stars.
 #pragma once
 
+#include "engine/render/particles.h"
 #include "level/level_info.h"
 
 namespace orbwright {

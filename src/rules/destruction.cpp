@@ -20,7 +20,8 @@ constexpr float kGroupStep = 0.04F;
 constexpr float kQuickGroupStep = 0.015F;
 
 // Takes what is connected to the start out of the bubbles, layer by layer. The start itself is the first layer.
-std::vector<BubbleList> CalcContinuousEliminationBubblesOrderTeam(const Level& level, Bubble& start, BubbleList& bubbles) {
+std::vector<BubbleList> CalcContinuousEliminationBubblesOrderTeam(const Level& level, Bubble& start,
+                                                                  BubbleList& bubbles) {
     std::vector<BubbleList> layers;
     std::erase(bubbles, Ref(&start));
     for (BubbleList layer{start}; !layer.empty();) {
@@ -61,7 +62,8 @@ void GameLogic::DestroyTiles(const BubbleList& tiles, BurstStyle style) {
         RingExplodeBubbles(SimulatedRingExplodeBubbles(tiles), style);
     } else {
         BubbleList apart = tiles;
-        const auto layers = CalcContinuousEliminationBubblesOrderTeam(GetLevel(), *playerBubbles->LastShotBubble, apart);
+        const auto layers =
+            CalcContinuousEliminationBubblesOrderTeam(GetLevel(), *playerBubbles->LastShotBubble, apart);
         if (tiles.size() >= kLeastForGroups) {
             RingExplodeBubblesList(layers, style);
         } else {
@@ -75,7 +77,8 @@ void GameLogic::DestroyTiles(const BubbleList& tiles, BurstStyle style) {
 }
 
 BubbleList GameLogic::SimulatedRingExplodeBubbles(BubbleList bubbles) const {
-    std::erase_if(bubbles, [](const Ref<Bubble>& bubble) { return bubble->IsBeingDestroyed || !bubble->CanBeDestroyed(); });
+    std::erase_if(bubbles,
+                  [](const Ref<Bubble>& bubble) { return bubble->IsBeingDestroyed || !bubble->CanBeDestroyed(); });
     BubbleList ordered;
     for (int radius = 0; radius < kMostRings && !bubbles.empty(); ++radius) {
         for (const Ref<Bubble>& bubble : LevelUtils::GetRing(GetLevel(), *playerBubbles->LastShotBubble, radius)) {
@@ -92,7 +95,9 @@ void GameLogic::RingExplodeBubbles(const BubbleList& bubbles, BurstStyle style) 
         bubble->IsIterateDestroiing = true;
         steps.push_back({bubble});
     }
-    PlayWave(steps, style.isSlow ? kSlowChainStep : GameplayConstants::arr.back().second / (1 + GetLevelInfo().addSpeed), style);
+    PlayWave(steps,
+             style.isSlow ? kSlowChainStep : GameplayConstants::arr.back().second / (1 + GetLevelInfo().addSpeed),
+             style);
 }
 
 void GameLogic::RingExplodeBubblesList(const std::vector<BubbleList>& bubbleTeams, BurstStyle style) {
@@ -107,11 +112,13 @@ void GameLogic::PlayWave(const std::vector<BubbleList>& groups, float stepSecond
     const Tween wave = Sequence(*this);
     for (const BubbleList& group : groups) {
         // A bubble may have gone, and been dealt again, before its turn comes.
-        wave.AppendInterval(stepSeconds).AppendCallback([this, style, due = std::vector<UseRef<Bubble>>(group.begin(), group.end())] {
-            for (const UseRef<Bubble>& bubble : due) {
-                if (bubble && bubble->IsLive() && bubble->CanBeDestroyed()) DestroyBubble(*bubble, E_DesType::hit, style);
-            }
-        });
+        wave.AppendInterval(stepSeconds)
+            .AppendCallback([this, style, due = std::vector<UseRef<Bubble>>(group.begin(), group.end())] {
+                for (const UseRef<Bubble>& bubble : due) {
+                    if (bubble && bubble->IsLive() && bubble->CanBeDestroyed())
+                        DestroyBubble(*bubble, E_DesType::hit, style);
+                }
+            });
     }
     wave.OnComplete([this] {
         RemoveFloatingBubbles();
@@ -160,7 +167,8 @@ void GameLogic::OnBubbleExploded(const Bubble& bubble, E_DesType desType, int bu
     AddScore(score);
     if (desType != E_DesType::fall && score > 0) {
         EventManager::RaiseEvent(PopScoreText{std::to_string(score), bubble.Self().Position(), false});
-        if (bubblesNum != 0) EventManager::RaiseEvent(PopScoreText{bubblesNum > 0 ? "+1" : "-1", bubble.Self().Position(), true});
+        if (bubblesNum != 0)
+            EventManager::RaiseEvent(PopScoreText{bubblesNum > 0 ? "+1" : "-1", bubble.Self().Position(), true});
     }
     // A launcher bubble was never counted.
     if (ScreenBubbleNum > 0 && desType != E_DesType::end) gameUi->UpdateBubbleNum(--ScreenBubbleNum);

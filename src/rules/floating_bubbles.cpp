@@ -43,7 +43,8 @@ void GameLogic::DestroyBubbleFalling(Bubble& bubble) {
     const auto score = [this, &bubble] { OnBubbleExploded(bubble, E_DesType::fall, 0); };
     if (const Ref<Falling> falling = bubble.Get<Falling>()) {
         const int number = GetTargetLevel();
-        const bool noOrb = (number >= 1 && number < GameplayConstants::EnergyUnlockLevel) || GetLevelInfo().IsCloseEnergy;
+        const bool noOrb =
+            (number >= 1 && number < GameplayConstants::EnergyUnlockLevel) || GetLevelInfo().IsCloseEnergy;
         falling->Fall(noOrb ? Falling::Exit::Hop : Falling::Exit::IntoOrb, {*this, score});
         std::erase_if(fallers, [](const Ref<Falling>& faller) { return !faller->IsFalling(); });
         fallers.push_back(falling);

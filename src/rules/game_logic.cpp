@@ -28,8 +28,12 @@ void GameLogic::OnCreate() {
     });
 }
 
-void GameLogic::OnEnable() { EventManager::RegisterListener<orbwright::CheckGoals, TurKeyMoveEndAndDesSomeBubble>(*this); }
-void GameLogic::OnDisable() { EventManager::UnregisterListener<orbwright::CheckGoals, TurKeyMoveEndAndDesSomeBubble>(*this); }
+void GameLogic::OnEnable() {
+    EventManager::RegisterListener<orbwright::CheckGoals, TurKeyMoveEndAndDesSomeBubble>(*this);
+}
+void GameLogic::OnDisable() {
+    EventManager::UnregisterListener<orbwright::CheckGoals, TurKeyMoveEndAndDesSomeBubble>(*this);
+}
 
 void GameLogic::OnQuit() {
     if (gameInfo && !GameWon) CountFailure();
@@ -84,7 +88,8 @@ void GameLogic::BuyGift() {
 
 void GameLogic::SetPurchasablePos() {
     using enum PurchasableBoosterBubbleType;
-    static constexpr std::array<BuyLevelItemEvent, 4> kFlights{{{RainbowBubble, {-100, 0}}, {HorizontalBomb, {100, 0}}, {CircleBomb, {250, 0}}, {SuperAim, {-250, 0}}}};
+    static constexpr std::array<BuyLevelItemEvent, 4> kFlights{
+        {{RainbowBubble, {-100, 0}}, {HorizontalBomb, {100, 0}}, {CircleBomb, {250, 0}}, {SuperAim, {-250, 0}}}};
     for (const BuyLevelItemEvent& flight : kFlights) EventManager::RaiseEvent(flight);
 }
 
@@ -137,13 +142,19 @@ void GameLogic::ReportPoint(bool isWin, LevelLoseType levelLoseType) {
     const bool holiday = TempData().EnterThanksLevel;
     const int stars = gameState.CalculateStar(GetLevelInfo());
     if (!isWin) {
-        (holiday ? Fail_Thanks_Level : Fail_Level)(battle.ID, battle.BuyStep, battle.MakeStep, battle.Duration(), static_cast<int>(levelLoseType)).Track();
+        (holiday ? Fail_Thanks_Level : Fail_Level)(battle.ID, battle.BuyStep, battle.MakeStep, battle.Duration(),
+                                                   static_cast<int>(levelLoseType))
+            .Track();
     } else if (holiday) {
         Pass_Thanks_Level(battle.ID, stars, battle.Step, battle.BuyStep, battle.MakeStep, battle.Duration()).Track();
     } else {
-        Pass_Level(battle.ID, stars, battle.Step, battle.BuyStep, battle.MakeStep, battle.Duration(), battle.SurplusStep).Track();
+        Pass_Level(battle.ID, stars, battle.Step, battle.BuyStep, battle.MakeStep, battle.Duration(),
+                   battle.SurplusStep)
+            .Track();
     }
-    if (!holiday) ReportManager::TrackGeneral("level_end", JsonText::Object({{"level", GetTargetLevel()}, {"success", isWin ? "True" : "False"}}));
+    if (!holiday)
+        ReportManager::TrackGeneral(
+            "level_end", JsonText::Object({{"level", GetTargetLevel()}, {"success", isWin ? "True" : "False"}}));
 }
 
 void GameLogic::AddScore(int points) {

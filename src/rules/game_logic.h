@@ -120,8 +120,6 @@ protected:
     void OnQuit() override;
 
 private:
-    
-
     struct Verdict {
         bool won = false;
         BubbleList fallList{};

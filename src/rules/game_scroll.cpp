@@ -50,7 +50,9 @@ Routine GameScroll::Scroll(float delay) {
     }
 }
 
-bool GameScroll::MayMove(int rows) const { return isScrollDisabled ? rows > 0 : !GameInfo::Current().levelInfo.lockHeight; }
+bool GameScroll::MayMove(int rows) const {
+    return isScrollDisabled ? rows > 0 : !GameInfo::Current().levelInfo.lockHeight;
+}
 
 bool GameScroll::CanScrollDown() const { return MayMove(Ground() - prevLevelGround); }
 
@@ -68,7 +70,8 @@ void GameScroll::MoveField(int rows, float seconds) {
     const float offset = static_cast<float>(rows) * info.RowPitch();
     isScrollDisabled = offset <= toTop;
     info.RaiseCells(std::max(offset, toTop));
-    for (const Ref<Bubble>& bubble : info.level.Bubbles()) TweenMoveY(*this, bubble->Self(), info.tilePositions[bubble->Row][bubble->Column].y, seconds);
+    for (const Ref<Bubble>& bubble : info.level.Bubbles())
+        TweenMoveY(*this, bubble->Self(), info.tilePositions[bubble->Row][bubble->Column].y, seconds);
     TweenMoveY(*this, topLine, gameScreen->TopLineHeight(), seconds).OnComplete([this] { gameScreen->UnlockInput(); });
 }
 

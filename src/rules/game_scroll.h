@@ -13,7 +13,8 @@ public:
 
     void SetGameInfo(Object& line);
     void Reset();
-    // Checks the goals and moves the field after a wait, which is longer after a long effect. Replaces a pending scroll.
+    // Checks the goals and moves the field after a wait, which is longer after a long effect. Replaces a pending
+    // scroll.
     void PerformScroll(bool isFlower);
     bool CanScrollDown() const;
     // One step of the turkey's drops. False when the field may not move.

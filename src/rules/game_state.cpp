@@ -6,7 +6,9 @@
 namespace orbwright {
 
 GameState::GameState() {
-    EventManager::RegisterListener<BubblesCollectedEvent, CollectablesCollectedEvent, LeavesCollectedEvent, CollectablesGemEvent, CollectablesCandyEvent, HitBossEvent, CollectCookingEvent>(*this);
+    EventManager::RegisterListener<BubblesCollectedEvent, CollectablesCollectedEvent, LeavesCollectedEvent,
+                                   CollectablesGemEvent, CollectablesCandyEvent, HitBossEvent, CollectCookingEvent>(
+        *this);
 }
 
 void GameState::Reset() {
@@ -37,7 +39,8 @@ void GameState::HandleEvent(const CollectCookingEvent& event) {
     EventManager::RaiseEvent(CheckGoals{});
 }
 
-PaintWinCondition::PaintWinCondition(const LevelInfo& levelInfo) : m_targetCount(static_cast<int>(levelInfo.paintColors.size())), list(levelInfo.paintColors) {
+PaintWinCondition::PaintWinCondition(const LevelInfo& levelInfo)
+    : m_targetCount(static_cast<int>(levelInfo.paintColors.size())), list(levelInfo.paintColors) {
     std::ranges::stable_sort(list, std::greater(), &PaintColorChunk::Count);
     EventManager::RegisterListener<PaintEvent>(*this);
 }

@@ -18,7 +18,8 @@ constexpr float kSpecialShotSeconds = 3;
 
 // Nothing while the level simply goes on. A verdict that is no win loses only when the shots have run out.
 std::optional<GameLogic::Verdict> GameLogic::Judge() {
-    if (!gameInfo || hasLeft || GameWon || GameLost || _waitForCollect > 0 || waitAircraftBubbleFly > 0) return std::nullopt;
+    if (!gameInfo || hasLeft || GameWon || GameLost || _waitForCollect > 0 || waitAircraftBubbleFly > 0)
+        return std::nullopt;
     const LevelInfo& levelInfo = GetLevelInfo();
     for (const Ref<Bubble>& bubble : GetLevel().Bubbles()) {
         if (!bubble->IsLive()) GetLevel().Remove(*bubble);
@@ -27,13 +28,15 @@ std::optional<GameLogic::Verdict> GameLogic::Judge() {
 
     if (levelInfo.Type == LevelType::PaintColor) {
         if (paintWinCondition->Complete()) return Verdict{.won = true};
-        if (std::ranges::all_of(bubbles, [](const Ref<Bubble>& bubble) { return bubble->IsIterateDestroiing; })) return std::nullopt;
+        if (std::ranges::all_of(bubbles, [](const Ref<Bubble>& bubble) { return bubble->IsIterateDestroiing; }))
+            return std::nullopt;
         return Verdict{};
     }
 
     const std::vector<LevelGoal>& goals = levelInfo.Goals;
     const auto complete = [this](const LevelGoal& goal) { return goal.IsComplete(gameState); };
-    const bool clear = std::ranges::none_of(bubbles, [](const Ref<Bubble>& bubble) { return bubble->AsColor() != nullptr; });
+    const bool clear =
+        std::ranges::none_of(bubbles, [](const Ref<Bubble>& bubble) { return bubble->AsColor() != nullptr; });
     if (goals.empty()) return Verdict{clear, std::move(bubbles)};
     if (levelInfo.IsCookingBubble) return Verdict{clear || std::ranges::all_of(goals, complete), std::move(bubbles)};
     // While shots remain only the first goal counts; after the last shot any will do.
@@ -58,7 +61,8 @@ void GameLogic::OnHaveOnBubble() {
 bool GameLogic::IsOutOfShots() const { return playerBubbles->NumBubblesLeft <= 0 && !isShowAddBubble; }
 
 bool GameLogic::IsSettled() const {
-    return gameScreen->IsInputLocked == 0 && _waitForCollect <= 0 && waitAircraftBubbleFly <= 0 && std::ranges::none_of(fallers, [](const Ref<Falling>& faller) { return faller->IsFalling(); });
+    return gameScreen->IsInputLocked == 0 && _waitForCollect <= 0 && waitAircraftBubbleFly <= 0 &&
+           std::ranges::none_of(fallers, [](const Ref<Falling>& faller) { return faller->IsFalling(); });
 }
 
 Routine GameLogic::Win(std::vector<UseRef<Bubble>> fallList) {
@@ -70,7 +74,8 @@ Routine GameLogic::Win(std::vector<UseRef<Bubble>> fallList) {
     }
     EndGame();
     if (GetLevelType() == LevelType::PaintColor) {
-        for (const Ref<Bubble>& bubble : GetLevel().Bubbles()) DestroyBubble(*bubble, E_DesType::hit, {.transformVoids = true});
+        for (const Ref<Bubble>& bubble : GetLevel().Bubbles())
+            DestroyBubble(*bubble, E_DesType::hit, {.transformVoids = true});
     }
     if (playerBubbles->isSkip) co_return;
     if (playerBubbles->NumBubblesLeft > 1) {
@@ -99,7 +104,8 @@ Routine GameLogic::LoseUnlessSaved() {
 
 void GameLogic::Skip() {
     const BubbleList bubbles = GetLevel().Bubbles();
-    for (const Ref<Bubble>& bubble : bubbles | std::views::reverse) DestroyBubble(*bubble, E_DesType::fall, {.transformVoids = true});
+    for (const Ref<Bubble>& bubble : bubbles | std::views::reverse)
+        DestroyBubble(*bubble, E_DesType::fall, {.transformVoids = true});
     CheckGoals();
 }
 

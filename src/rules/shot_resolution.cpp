@@ -21,7 +21,9 @@ constexpr float kShakeSeconds = 0.1F;
 constexpr HitCombEvent kHit{true, 1};
 constexpr HitCombEvent kMiss{false, -1};
 
-bool IsClouded(const Ref<Bubble>& bubble) { return bubble->AsColor() != nullptr && bubble->AsColor()->GetCoverType() == CoverType::Cloud; }
+bool IsClouded(const Ref<Bubble>& bubble) {
+    return bubble->AsColor() != nullptr && bubble->AsColor()->GetCoverType() == CoverType::Cloud;
+}
 
 // Nudges the picture and the cover. The bubble itself stays in its cell.
 void ShakeBubble(const Scope& owner, const Bubble& bubble, Vec2 push) {
@@ -63,7 +65,8 @@ void GameLogic::Snap(Bubble& shot, Cell touched) {
         cell = nearest.cell;
         if (touched.row == level.RowCount() - 2 && level.IsRowEmpty(level.RowCount() - 1)) Info().AddBottomRow();
     }
-    if (const Ref<Bubble> placeholder = level.Tiles[cell.row][cell.column]) DestroyBubble(*placeholder, E_DesType::no, {.transformVoids = true});
+    if (const Ref<Bubble> placeholder = level.Tiles[cell.row][cell.column])
+        DestroyBubble(*placeholder, E_DesType::no, {.transformVoids = true});
     level.Place(shot, cell);
 
     if (shot.AsColor() == nullptr) {
@@ -82,7 +85,9 @@ void GameLogic::MoveNeighbours(const Bubble& shot) {
     const Level& level = GetLevel();
     const auto pushRow = [&](int row, float strength) {
         for (int column = shot.Column - 1; column <= shot.Column + 1; ++column) {
-            if (const Bubble* bubble = level.GetTile({row, column})) ShakeBubble(*this, *bubble, Normalized(Vec2(bubble->Self().Position() - shot.Self().Position())) * strength);
+            if (const Bubble* bubble = level.GetTile({row, column}))
+                ShakeBubble(*this, *bubble,
+                            Normalized(Vec2(bubble->Self().Position() - shot.Self().Position())) * strength);
         }
     };
     // The push dies away behind a gap above the shot.
@@ -111,7 +116,8 @@ void GameLogic::StartRunPostShootingLogic(Bubble& shot) {
         return;
     }
     // A group that bursts is still on the board: its wave begins in a later frame.
-    const bool matched = LevelUtils::GetMatches(GetLevel(), *colored, Shooter::Instance()->topHeight).size() >= NumBubblesNeededForMatch;
+    const bool matched =
+        LevelUtils::GetMatches(GetLevel(), *colored, Shooter::Instance()->topHeight).size() >= NumBubblesNeededForMatch;
     EventManager::RaiseEvent(matched || doubleHit || !currentExplodingBubbles.empty() ? kHit : kMiss);
     if (!matched && GetLevelType() == LevelType::PaintColor) {
         CheckGoals();
@@ -139,12 +145,16 @@ void GameLogic::RunPostShootingLogic(Bubble& shot) {
 void GameLogic::SupplementSoapBubble(const ShootPointInfo& info) const {
     const Ref<Bubble> holder = GetLevel().GetTile(info._cell);
     BubbleList* passed = info._emptyList;
-    if (holder.Is<TransparentBubble>() && passed != nullptr && !passed->empty() && std::ranges::count(*passed, holder) == 0) passed->push_back(holder);
+    if (holder.Is<TransparentBubble>() && passed != nullptr && !passed->empty() &&
+        std::ranges::count(*passed, holder) == 0)
+        passed->push_back(holder);
 }
 
 void GameLogic::ResetCurBubbleColor() {
     ColorBubble* current = playerBubbles->currentBubble ? playerBubbles->currentBubble->AsColor() : nullptr;
-    if (current == nullptr || GameWon || std::ranges::count(ColorDealer::GetCurScreenColorType(GetLevel()), current->Type) > 0) return;
+    if (current == nullptr || GameWon ||
+        std::ranges::count(ColorDealer::GetCurScreenColorType(GetLevel()), current->Type) > 0)
+        return;
     if (const auto color = BubbleFactory::Instance()->CaculateNeedColor()) {
         current->ReplaceBubble(*color);
         playerBubbles->CreatePrimaryBubbleEffect();

@@ -25,7 +25,8 @@ void PlayerBubbles::LaunchBonus(const Ref<Bubble>& bubble) {
     if (!bubble) return;
     const Box area = bonusArea->WorldRect();
     const Vec3 target{Random().Range(area.min.x, area.max.x), Random().Range(area.min.y, area.max.y), 0};
-    TweenPath(*this, bubble->Self(), {PointOf(primaryBubblePivot), target}, kFlightSeconds, PathType::Straight).OnComplete([this, bubble] { gameLogic->DestroyBubble(*bubble, GameLogic::E_DesType::end, {}); });
+    TweenPath(*this, bubble->Self(), {PointOf(primaryBubblePivot), target}, kFlightSeconds, PathType::Straight)
+        .OnComplete([this, bubble] { gameLogic->DestroyBubble(*bubble, GameLogic::E_DesType::end, {}); });
 }
 
 Routine PlayerBubbles::PlayEndGameSequence() {

@@ -37,9 +37,10 @@ void BubbleFactory::OnQuit() { Store().SetInt(kOutTimeKey, TimeHelper::GetTimeSe
 void BubbleFactory::PreLevelInitialize(LevelInfo& levelInfo) {
     m_levelNumber = levelInfo.Number;
     if (!Store().HasKey(kColorCountKey)) {
-        Shuffle(levelInfo.AvailableColors);
+        ListShuffle::Shuffle(levelInfo.AvailableColors);
         Store().SetInt(kColorCountKey, static_cast<int>(levelInfo.AvailableColors.size()));
-        for (int index = 0; const ColorBubbleType color : levelInfo.AvailableColors) Store().SetInt(fmt::format("available_colors_{0}", index++), static_cast<int>(color));
+        for (int index = 0; const ColorBubbleType color : levelInfo.AvailableColors)
+            Store().SetInt(fmt::format("available_colors_{0}", index++), static_cast<int>(color));
     }
     for (const Ref<ObjectPool>& pool : FxPool::Instance()->Self().GetAllInChildren<ObjectPool>()) pool->Initialize();
 }
@@ -48,7 +49,9 @@ void BubbleFactory::PostLevelInitialize(const Level& level) {
     shootingColors.clear();
     for (const Ref<Bubble>& bubble : level.Bubbles()) {
         const ColorBubble* colored = bubble->AsColor();
-        if (colored != nullptr && std::ranges::count(kDealtColors, colored->Type) > 0 && std::ranges::count(shootingColors, colored->Type) == 0) shootingColors.push_back(colored->Type);
+        if (colored != nullptr && std::ranges::count(kDealtColors, colored->Type) > 0 &&
+            std::ranges::count(shootingColors, colored->Type) == 0)
+            shootingColors.push_back(colored->Type);
     }
 }
 
@@ -61,9 +64,12 @@ Ref<Bubble> BubbleFactory::CreateBubble(const TileInfo& tile) const {
     return bubble;
 }
 
-void BubbleFactory::AddCover(ColorBubble& bubble, CoverType type) const { bubble.Cover(type, *bubblePool->GetCoverPool(type)->GetObject()); }
+void BubbleFactory::AddCover(ColorBubble& bubble, CoverType type) const {
+    bubble.Cover(type, *bubblePool->GetCoverPool(type)->GetObject());
+}
 
-Ref<Bubble> BubbleFactory::CreateRandomBubble(const RandomBubbleTileInfo& tile, const Level& level, Cell cell, float p, std::span<const ColorBubbleType> randomRange) const {
+Ref<Bubble> BubbleFactory::CreateRandomBubble(const RandomBubbleTileInfo& tile, const Level& level, Cell cell, float p,
+                                              std::span<const ColorBubbleType> randomRange) const {
     return CreateBubble(Resolved(tile, LevelUtils::CalculateRandomColor(level, cell, p, randomRange)));
 }
 
@@ -85,7 +91,9 @@ Ref<Bubble> BubbleFactory::GetBeatBossBubble(const LevelInfo& levelInfo, Cell ce
     return {};
 }
 
-std::optional<ColorBubbleType> BubbleFactory::CaculateNeedColor() const { return ColorDealer::CaculateNeedColor(GameInfo::Current().level, m_levelNumber); }
+std::optional<ColorBubbleType> BubbleFactory::CaculateNeedColor() const {
+    return ColorDealer::CaculateNeedColor(GameInfo::Current().level, m_levelNumber);
+}
 
 Ref<Bubble> BubbleFactory::CreateRandomColorBubble() {
     const auto color = dealer.Deal(GameInfo::Current().level, m_levelNumber);
@@ -96,7 +104,9 @@ Ref<Bubble> BubbleFactory::CreateRandomColorBubble() {
     return CreateColorBubble(std::ranges::count(shootingColors, color) > 0 ? *color : shootingColors.front());
 }
 
-Ref<Bubble> BubbleFactory::CreateRandomColorBubbleRWin() const { return CreateColorBubble(Random().Pick(kRandomizedColors)); }
+Ref<Bubble> BubbleFactory::CreateRandomColorBubbleRWin() const {
+    return CreateColorBubble(Random().Pick(kRandomizedColors));
+}
 
 void BubbleFactory::Replace(Bubble& old, const TileInfo& tile) const {
     const Ref<Bubble> bubble = CreateBubble(tile);

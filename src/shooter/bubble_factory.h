@@ -20,7 +20,8 @@ public:
 
     // Empty for a tile that makes no bubble. The caller places the bubble and enters it in the grid.
     Ref<Bubble> CreateBubble(const TileInfo& tile) const;
-    Ref<Bubble> CreateRandomBubble(const RandomBubbleTileInfo& tile, const Level& level, Cell cell, float p, std::span<const ColorBubbleType> randomRange) const;
+    Ref<Bubble> CreateRandomBubble(const RandomBubbleTileInfo& tile, const Level& level, Cell cell, float p,
+                                   std::span<const ColorBubbleType> randomRange) const;
     Ref<Bubble> CreateColorBubble(ColorBubbleType color) const { return CreateBubble(BubbleTileInfo{color}); }
     Ref<Bubble> CreateTransparentBubble() const { return CreateBubble(TransparentInfo{}); }
     Ref<Bubble> CreateBoosterBubble(BoosterBubbleType type) const { return CreateBubble(BoosterTileInfo{type}); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include "engine/engine.h"
 #include "framework/pools/object_pool.h"
 #include "level/tile_info.h"
 

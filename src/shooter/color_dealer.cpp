@@ -20,7 +20,8 @@ struct ColorCount {
 BubbleList ColorBubblesUpFrom(const Level& level, int start, int rows) {
     BubbleList bubbles;
     for (int row = start; row > start - rows && row >= 0; --row) {
-        std::ranges::copy_if(level.Tiles[row], std::back_inserter(bubbles), [](const Ref<Bubble>& bubble) { return bubble && bubble->AsColor() != nullptr; });
+        std::ranges::copy_if(level.Tiles[row], std::back_inserter(bubbles),
+                             [](const Ref<Bubble>& bubble) { return bubble && bubble->AsColor() != nullptr; });
     }
     return bubbles;
 }
@@ -73,14 +74,16 @@ std::optional<ColorBubbleType> ColorDealer::CaculateNeedColor(const Level& level
     int total = 0;
     for (const ColorCount& entry : counts) total += entry.count;
     int left = Random().Range(0, total);
-    Shuffle(counts);
+    ListShuffle::Shuffle(counts);
     return std::ranges::find_if(counts, [&left](const ColorCount& entry) { return (left -= entry.count) <= 0; })->color;
 }
 
 BubbleList ColorDealer::GetCurScreenColorBubbles(const Level& level, int wanted, BubbleList& firstRow) {
     const auto plainUpFrom = [&level](int start, int rows) {
         BubbleList bubbles = ColorBubblesUpFrom(level, start, rows);
-        std::erase_if(bubbles, [](const Ref<Bubble>& bubble) { return !std::holds_alternative<BubbleTileInfo>(bubble->AsTile()); });
+        std::erase_if(bubbles, [](const Ref<Bubble>& bubble) {
+            return !std::holds_alternative<BubbleTileInfo>(bubble->AsTile());
+        });
         return bubbles;
     };
     int row = CaculateStartIndex(level);
@@ -91,7 +94,8 @@ BubbleList ColorDealer::GetCurScreenColorBubbles(const Level& level, int wanted,
 
 std::optional<ColorBubbleType> ColorDealer::Deal(const Level& level, int levelNumber) {
     auto color = CaculateNeedColor(level, levelNumber);
-    for (int draws = 1; draws < maxTryTime && std::ranges::count(colorBubbleTypeList, color) == kLongestRun; ++draws) color = CaculateNeedColor(level, levelNumber);
+    for (int draws = 1; draws < maxTryTime && std::ranges::count(colorBubbleTypeList, color) == kLongestRun; ++draws)
+        color = CaculateNeedColor(level, levelNumber);
     if (colorBubbleTypeList.size() == kLongestRun) colorBubbleTypeList.pop_front();
     colorBubbleTypeList.push_back(color);
     return color;

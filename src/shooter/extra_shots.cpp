@@ -40,7 +40,9 @@ void PlayerBubbles::ShowAddBubblesBtn(int count) {
     if (isShowAddBubbles) return;
     isShowAddBubbles = count <= kFewShots;
     addBubblesBtn->SetActive(isShowAddBubbles);
-    addBubblesBtn->SetAnchoredPosition({addBubblesBtn->AnchoredPosition().x, gameLogic->GetLevelInfo().IsCookingBubble ? kCookingOfferHeight : kOfferHeight});
+    addBubblesBtn->SetAnchoredPosition({addBubblesBtn->AnchoredPosition().x, gameLogic->GetLevelInfo().IsCookingBubble
+                                                                                 ? kCookingOfferHeight
+                                                                                 : kOfferHeight});
 }
 
 void PlayerBubbles::Discard(Ref<Bubble>& slot) {
@@ -78,7 +80,8 @@ Routine PlayerBubbles::CountUp(int amount, Callback<> done) {
     PlayFx(FxPool::Instance()->AddBubblesEffectPool, label);
     for (const float delay : kHaloDelays) {
         co_await Seconds(delay);
-        PlayFx(FxPool::Instance()->HaloEffectPool, label)->SetScale(Camera::Main()->HalfHeight() / GameplayConstants::designOrthographicSize);
+        PlayFx(FxPool::Instance()->HaloEffectPool, label)
+            ->SetScale(Camera::Main()->HalfHeight() / GameplayConstants::designOrthographicSize);
     }
     co_await Seconds(kCountDelay);
     for (int added = 0; added < amount; ++added) {
@@ -106,11 +109,11 @@ Routine PlayerBubbles::AddBubbleNumText(int amount) {
 void PlayerBubbles::ShowAddBubblesMovie() {
     if (!gameScreen->CanPlayerShoot() || gameLogic->GameWon) return;
     AdsSystem::Instance()->PlayRewordedAds({*this, [this](bool failed) {
-        if (failed) return;
-        addBubblesBtn->SetActive(false);
-        ++Battle().MakeStep;
-        OnGameContinued(E_AddStepType::LookMovie);
-    }});
+                                                if (failed) return;
+                                                addBubblesBtn->SetActive(false);
+                                                ++Battle().MakeStep;
+                                                OnGameContinued(E_AddStepType::LookMovie);
+                                            }});
 }
 
 }  // namespace orbwright

@@ -47,7 +47,8 @@ void PlayerBubbles::Initialize(const LevelInfo& levelInfo) {
     using GameplayConstants::designOrthographicSize;
     OnGameRestarted();
     shootTiles = levelInfo.ShootTiles;
-    _uiScale = Lerp(designOrthographicSize, Camera::Main()->HalfHeight(), m_uiScaleCoefficient) / designOrthographicSize;
+    _uiScale =
+        Lerp(designOrthographicSize, Camera::Main()->HalfHeight(), m_uiScaleCoefficient) / designOrthographicSize;
     NumBubblesLeft = levelInfo.NumBubbles;
     ShowCount();
     addBubblesBtn->SetActive(false);
@@ -72,7 +73,9 @@ BubbleList PlayerBubbles::Waiting() const {
 
 Ref<Bubble> PlayerBubbles::Deal(int index) const {
     BubbleFactory& factory = *BubbleFactory::Instance();
-    const Ref<Bubble> fixed = shootTiles.empty() ? nullptr : factory.CreateBubble(shootTiles[std::min<std::size_t>(index, shootTiles.size() - 1)]);
+    const Ref<Bubble> fixed =
+        shootTiles.empty() ? nullptr
+                           : factory.CreateBubble(shootTiles[std::min<std::size_t>(index, shootTiles.size() - 1)]);
     return fixed ? fixed : factory.CreateRandomColorBubble();
 }
 
@@ -146,14 +149,18 @@ void PlayerBubbles::ProcessInput() {
 }
 
 void PlayerBubbles::SwapBubbles() {
-    if (IsMoving() || !primaryBubble || !secondaryBubble || (haveThirdBubble && !thirdBubble) || isPlayingEndGameSequence) return;
+    if (IsMoving() || !primaryBubble || !secondaryBubble || (haveThirdBubble && !thirdBubble) ||
+        isPlayingEndGameSequence)
+        return;
     SoundPlayer::PlaySoundFx("17");
     ClearPrimaryBubbleEffect();
     gameScreen->LockInput();
     swappingBubbles = true;
     Glide(secondaryBubble, {midPivot, primaryBubblePivot}, kSwapSeconds);
     if (thirdBubble) Glide(thirdBubble, {secondaryBubblePivot}, kSwapSeconds);
-    const Tween toBack = thirdBubble ? Glide(primaryBubble, {leftPivot1, leftPivot2}, kSwapSeconds) : Glide(primaryBubble, {leftPivot1, leftPivot2, secondaryBubblePivot}, kSwapSeconds);
+    const Tween toBack = thirdBubble
+                             ? Glide(primaryBubble, {leftPivot1, leftPivot2}, kSwapSeconds)
+                             : Glide(primaryBubble, {leftPivot1, leftPivot2, secondaryBubblePivot}, kSwapSeconds);
     toBack.OnComplete([this] {
         std::swap(primaryBubble, secondaryBubble);
         if (thirdBubble) std::swap(secondaryBubble, thirdBubble);
@@ -174,7 +181,8 @@ void PlayerBubbles::CreatePurchasableBoosterBubble(PurchasableBoosterBubbleType 
     gameScreen->LockInput();
     ClearPrimaryBubbleEffect();
     thirdBubble = std::exchange(secondaryBubble, std::exchange(primaryBubble, {}));
-    for (const auto& [bubble, pivot] : {std::pair(thirdBubble, leftPivot2), std::pair(secondaryBubble, secondaryBubblePivot)}) {
+    for (const auto& [bubble, pivot] :
+         {std::pair(thirdBubble, leftPivot2), std::pair(secondaryBubble, secondaryBubblePivot)}) {
         if (!bubble) continue;
         TweenMove(*this, bubble->Self(), PointOf(pivot), propChangeTime);
         TweenScale(*this, bubble->Self(), kWaitingScale, propChangeTime);
@@ -195,7 +203,9 @@ void PlayerBubbles::OnPropUsed() {
 void PlayerBubbles::CreatePrimaryBubbleEffect() {
     ClearPrimaryBubbleEffect();
     if (!currentBubble || currentBubble->AsColor() == nullptr || isComplete) return;
-    primaryBubbleEffect = PlayFx(PrimaryBubbleFxPool::Instance()->GetPrimaryBubbleEffectPool(currentBubble->AsColor()->Type), currentBubble->Self().Position());
+    primaryBubbleEffect =
+        PlayFx(PrimaryBubbleFxPool::Instance()->GetPrimaryBubbleEffectPool(currentBubble->AsColor()->Type),
+               currentBubble->Self().Position());
 }
 
 void PlayerBubbles::ClearPrimaryBubbleEffect() { ReturnToPool(std::exchange(primaryBubbleEffect, {}).Get()); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bubbles/bubble.h"
+#include "engine/motion/rig.h"
 #include "level/level_info.h"
 
 namespace orbwright {

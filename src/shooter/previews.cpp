@@ -22,8 +22,12 @@ void PreviewMarkers::Mark(Vec3 position) {
     marker->SetAlpha(1);
 }
 
-void PreviewSelectSystem::OnEnable() { EventManager::RegisterListener<PreviewSelectEvent, PreviewSelectColorEvent>(*this); }
-void PreviewSelectSystem::OnDisable() { EventManager::UnregisterListener<PreviewSelectEvent, PreviewSelectColorEvent>(*this); }
+void PreviewSelectSystem::OnEnable() {
+    EventManager::RegisterListener<PreviewSelectEvent, PreviewSelectColorEvent>(*this);
+}
+void PreviewSelectSystem::OnDisable() {
+    EventManager::UnregisterListener<PreviewSelectEvent, PreviewSelectColorEvent>(*this);
+}
 
 void PreviewSelectSystem::HandleEvent(const PreviewSelectEvent& event) {
     Clear();

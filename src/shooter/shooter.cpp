@@ -1,4 +1,5 @@
 #include "shooter/shooter.h"
+#include "engine/ui/input.h"
 
 #include "bubbles/color_bubble.h"
 #include "engine/ui/pointer.h"
@@ -51,11 +52,13 @@ void Shooter::OnUpdate() {
     }
 }
 
-Vec2 Shooter::DirectionTo(Vec2 screen) const { return Normalized(Camera::Main()->ScreenToWorld(screen) - Self().Position()); }
+Vec2 Shooter::DirectionTo(Vec2 screen) const {
+    return Normalized(Camera::Main()->ScreenToWorld(screen) - Self().Position());
+}
 
 void Shooter::HandleTouchDown(Vec2 screen) {
     isUserPressing = true;
-    
+
     shootDir = DirectionTo(screen);
 }
 
@@ -87,7 +90,10 @@ void Shooter::RefreshShootLine() {
 ShotPath::Field Shooter::Field() const {
     const Camera& camera = *Camera::Main();
     const float lineY = gameScreen->GetTop();
-    return {.limits = {.topHeight = std::min(camera.HalfHeight(), lineY), .lineY = lineY, .halfWidthX = camera.HalfWidth() - GameInfo::Current().GetLayout().TileWidth / 2}, .camSize = camera.HalfHeight()};
+    return {.limits = {.topHeight = std::min(camera.HalfHeight(), lineY),
+                       .lineY = lineY,
+                       .halfWidthX = camera.HalfWidth() - GameInfo::Current().GetLayout().TileWidth / 2},
+            .camSize = camera.HalfHeight()};
 }
 
 void Shooter::OrientDots(Vec2 direction) {

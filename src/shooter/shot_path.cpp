@@ -18,7 +18,8 @@ void ShotPath::Clear() {
 }
 
 const ShootPointInfo* ShotPath::Landing() const {
-    return !_shootPath.empty() && (_shootPath.back()._hitBubble || _shootPath.back()._hitWall) ? &_shootPath.back() : nullptr;
+    return !_shootPath.empty() && (_shootPath.back()._hitBubble || _shootPath.back()._hitWall) ? &_shootPath.back()
+                                                                                               : nullptr;
 }
 
 void ShotPath::Add(const ShootPointInfo& point, Vec2 linePoint) {

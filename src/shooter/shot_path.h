@@ -1,4 +1,5 @@
-// The way of a shot: straight lines that bounce off the walls and the top until they meet the board or leave the screen.
+// The way of a shot: straight lines that bounce off the walls and the top until they meet the board or leave the
+// screen.
 #pragma once
 
 #include "level/level_utils.h"

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include "bubbles/color_bubble.h"
+#include "engine/ui/pointer.h"
 #include "framework/config/gameplay_constants.h"
 #include "levelscreen/game_screen.h"
 #include "playtest/observer.h"
@@ -13,7 +14,7 @@ namespace orbwright {
 namespace {
 
 // How far from the launcher the finger presses, in design pixels.
-constexpr float kReach = 420;
+constexpr float kReach = 280;
 constexpr float kAngleStep = 0.25F;
 constexpr float kBotHoldSeconds = 0.1F;
 
@@ -28,7 +29,8 @@ public:
         BubbleList group;
         LevelUtils::GetMatches(level, landing, color, topHeight, group);
         // A shot that bursts nothing should at least prepare a match, and low rather than deep in the board.
-        if (group.size() + 1 < GameplayConstants::NumBubblesNeededForMatch) return static_cast<float>(group.size()) * 2 + static_cast<float>(Buried(landing)) * -0.1F - 3;
+        if (group.size() + 1 < GameplayConstants::NumBubblesNeededForMatch)
+            return static_cast<float>(group.size()) * 2 + static_cast<float>(Buried(landing)) * -0.1F - 3;
         Cells gone;
         float worth = 0;
         for (const Ref<Bubble>& bubble : group) {
@@ -47,7 +49,9 @@ private:
 
     float ValueOf(Bubble& bubble) const {
         const auto& goals = info.levelInfo.Goals;
-        return !goals.empty() && bubble.AsColor() != nullptr && bubble.AsColor()->Type == goals.front().ConcreteType() ? kGoalValue : 1;
+        return !goals.empty() && bubble.AsColor() != nullptr && bubble.AsColor()->Type == goals.front().ConcreteType()
+                   ? kGoalValue
+                   : 1;
     }
 
     int Buried(Cell landing) const { return static_cast<int>(LevelUtils::GetNeighbours(level, landing).size()); }
@@ -100,6 +104,9 @@ std::map<Cell, float> ReachableCells(const Shooter& shooter) {
     return angles;
 }
 
+// A popup that is on its way out still takes presses.
+bool IsCovered() { return !GraphicsAt(kDesignSize / 2.0F).empty(); }
+
 PlayerBubbles& Launcher() { return *FindComponent<PlayerBubbles>(); }
 
 }  // namespace
@@ -111,10 +118,13 @@ bool IsLevelReady() {
     if (!screen || !IsSceneSettled()) return false;
     if (!OpenPopups().empty()) {
         const Object& popup = OpenPopups().back()->Self();
-        return std::ranges::any_of(VisibleControls(), [&popup](const ControlInfo& info) { return info.control->Self().IsWithin(popup); });
+        return std::ranges::any_of(VisibleControls(),
+                                   [&popup](const ControlInfo& info) { return info.control->Self().IsWithin(popup); });
     }
+
     const GameLogic& logic = *GameLogic::Instance();
-    return screen->CanPlayerShoot() && screen->isInPut && !logic.GameWon && logic.IsSettled() && !logic.IsJudging() && !Launcher().IsMoving();
+    return screen->CanPlayerShoot() && screen->isInPut && !logic.GameWon && logic.IsSettled() && !logic.IsJudging() &&
+           !Launcher().IsMoving() && !IsCovered();
 }
 
 void AimAt(Playtest& test, float degrees) {
@@ -140,7 +150,8 @@ BotChoice ChooseShot() {
     for (const auto& [cell, degrees] : ReachableCells(shooter)) {
         for (std::size_t slot = 0; slot < std::min<std::size_t>(waiting.size(), 2); ++slot) {
             const ColorBubble* colored = waiting[slot]->AsColor();
-            const float worth = (colored != nullptr ? appraiser.Worth(cell, colored->Type) : 0) - static_cast<float>(slot) * 0.01F;
+            const float worth =
+                (colored != nullptr ? appraiser.Worth(cell, colored->Type) : 0) - static_cast<float>(slot) * 0.01F;
             if (worth <= bestWorth) continue;
             bestWorth = worth;
             best = {degrees, slot == 1};

@@ -47,7 +47,7 @@ void Arguments::End() const {
 }
 
 void RunCommand(Playtest& test, std::string_view line, JsonText& answer) {
-    for (const auto table : {RunCommands(), InputCommands(), LookCommands()}) {
+    for (const auto table : {RunCommands(), InputCommands(), LookCommands(), LevelCommands()}) {
         for (const Command& command : table) {
             Arguments arguments(line);
             if (!std::ranges::all_of(Split(command.name),

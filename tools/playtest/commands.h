@@ -39,6 +39,7 @@ struct Command {
 std::span<const Command> RunCommands();
 std::span<const Command> InputCommands();
 std::span<const Command> LookCommands();
+std::span<const Command> LevelCommands();
 
 void RunCommand(Playtest& test, std::string_view line, JsonText& answer);
 

@@ -7,6 +7,9 @@
 #include "framework/scenes/globals.h"
 #include "framework/scenes/scene_names.h"
 #include "framework/scenes/transition.h"
+#include "levelscreen/game_screen.h"
+#include "playtest/bot.h"
+#include "rules/game_logic.h"
 
 namespace orbwright {
 namespace {
@@ -77,9 +80,32 @@ std::vector<Ref<Popup>> OpenPopups() {
     return screen ? screen->CurrentPopups() : std::vector<Ref<Popup>>();
 }
 
-bool IsPlayable(const std::vector<ControlInfo>& controls) { return !controls.empty(); }
+bool IsPlayable(const std::vector<ControlInfo>& controls) {
+    return RunningLevel() ? IsLevelReady() : !controls.empty();
+}
 
-JsonText LevelState() { return {}; }
+JsonText LevelState() {
+    const Ref<GameScreen> screen = RunningLevel();
+    if (!screen) return {};
+    const auto names = [](const BubbleList& bubbles) {
+        std::vector<JsonText> list;
+        for (const Ref<Bubble>& bubble : bubbles)
+            list.push_back(bubble ? JsonText(GetBubbleIconName(bubble->AsTile())) : JsonText());
+        return JsonText(list);
+    };
+    GameLogic& logic = *GameLogic::Instance();
+    const PlayerBubbles& launcher = *FindComponent<PlayerBubbles>();
+    std::vector<JsonText> grid;
+    std::ranges::transform(logic.GetLevel().Tiles, std::back_inserter(grid), names);
+    return JsonText::Object({{"number", logic.GetTargetLevel()},
+                             {"shots", launcher.NumBubblesLeft},
+                             {"score", logic.State().Score},
+                             {"lock", screen->IsInputLocked},
+                             {"won", logic.GameWon},
+                             {"lost", logic.GameLost},
+                             {"launcher", names(launcher.Waiting())},
+                             {"grid", grid}});
+}
 
 bool IsSceneSettled() {
     const Ref<Globals> globals = Globals::Instance();

@@ -1,0 +1,40 @@
+#include "levelscreen/popups/lose_popup.h"
+
+#include "engine/engine.h"
+#include "framework/scenes/scene_names.h"
+#include "framework/scenes/transition.h"
+#include "levelscreen/game_screen.h"
+#include "levelscreen/popups/level_exits.h"
+#include "rules/game_logic.h"
+
+namespace orbwright {
+
+void LosePopup::Bind(Fields& fields) {
+    EndGamePopup::Bind(fields);
+    fields.Handler("OnReplayButtonPressed", [this] { OnReplayButtonPressed(); });
+    fields.Handler("OnSendLevelScreen", [this] { OnSendLevelScreen(); });
+}
+
+void LosePopup::OnCreate() {
+    EndGamePopup::OnCreate();
+    const auto logic = GameLogic::Instance();
+    if (!logic) return;
+    logic->CountFailure();
+    SetLevel(logic->GetTargetLevel());
+}
+
+void LosePopup::OnReplayButtonPressed() {
+    if (!ParentScreen.As<GameScreen>() || !BeginLeaving()) return;
+    GameLogic::Instance()->OnGameLose(LevelLoseType::Restart);
+    Transition::LoadLevel(kLevelScene);
+    Close("DX_LosePopup_Close");
+}
+
+void LosePopup::OnSendLevelScreen() {
+    if (!BeginLeaving()) return;
+    // The reports keep "Exit" for a level that was left while it ran.
+    if (ParentScreen.As<GameScreen>()) GameLogic::Instance()->OnGameLose(LevelLoseType::Restart);
+    LevelExits::GoTo(kHubScene, Self());
+}
+
+}  // namespace orbwright

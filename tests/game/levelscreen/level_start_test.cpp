@@ -1,0 +1,62 @@
+#include "framework/popups/base_screen.h"
+#include "game/levelscreen/popup_game.h"
+#include "levelscreen/popups/paint_box_popup.h"
+#include "levelscreen/popups/start_game_popup.h"
+#include "levelscreen/popups/tutorial_popups.h"
+
+namespace orbwright {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+using LevelStart = PopupGame;
+
+TEST_F(LevelStart, ThePopupShowsTheHighestLevelThatExistsAndPlaysIt) {
+    WriteAsset("config/GameConfiguration.json", R"({"maxLevel": 4})");
+    WriteWinnable(4, R"("LevelType": "VeryDifficult",)");
+    LaunchIntoHub(4);
+    BaseScreen::CurBaseScreen()->OpenPopup<StartGamePopup>("Popups/StartGamePopup",
+                                                           [](StartGamePopup& popup) { popup.LoadLevelData(5); });
+    Do("wait 0.5");
+    EXPECT_THAT(Texts(), IsSupersetOf({"4", "2", "Clear all the bubbles!"}));
+    EXPECT_EQ(Store().GetInt("num_available_colors"), 2);
+
+    Do("tap OnInfoBtn; until popup HowToPlayPopup; tap OnCloseBtn; wait 1");
+    Do("tap OnPlayButtonPressed; until popup LevelGoalsPopup");
+    EXPECT_THAT(Texts(), Contains("Clear all the bubbles!"));
+    Do("until ready");
+    EXPECT_EQ(OfLevel("number"), 4);
+}
+
+TEST_F(LevelStart, ALessonAndThePaintBoxHandOnWhenTheyClose) {
+    Enter(4);
+    const Scope owner;
+    int handedOn = 0;
+    const Callback<> count{owner, [&] { ++handedOn; }};
+    const Ref<BaseScreen> screen = BaseScreen::CurBaseScreen();
+    screen->OpenPopup<GuidePop>("Popups/GuidePop", [&](GuidePop& popup) {
+        popup.SetPopType(1);
+        popup.all = count;
+    });
+    Do("tap GuideClose; wait 1");
+    EXPECT_EQ(handedOn, 1);
+    screen->OpenPopup<PaintBoxPopup>("Popups/PaintBoxPopup", [&](PaintBoxPopup& popup) { popup.OnCloseCall = count; });
+    Do("wait 2; tap OnNextBtn; wait 1");
+    EXPECT_EQ(handedOn, 2);
+}
+
+TEST_F(LevelStart, TheOrbsHandFollowsTheSizeOfTheView) {
+    Enter(4);
+    Camera::Main()->SetHalfHeight(6.585F);
+    const Ref<Object> hands = Instantiate("Prefab/Popups/GuideHandPop");
+    hands->SetActive(true);
+    hands->Get<GuideHandPop>()->SetGuideLv(16);
+    EXPECT_TRUE(std::ranges::none_of(hands->Children(), [](const Ref<Object>& hand) { return hand->IsActive(); }));
+    hands->Get<GuideHandPop>()->SetGuideLv(7);
+    EXPECT_NEAR(hands->Find("Orb")->Position().x, -2.25, 1e-3);
+    EXPECT_NEAR(hands->Find("Orb")->Position().y, -1.655, 1e-3);
+}
+
+}  // namespace
+}  // namespace orbwright
