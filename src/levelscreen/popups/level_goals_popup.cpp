@@ -4,6 +4,7 @@
 #include "framework/profile/temp_data_manager.h"
 #include "framework/sound/sound_player.h"
 #include "level/level_info.h"
+#include "levelscreen/popups/goal_mark.h"
 
 namespace orbwright {
 namespace {
@@ -36,6 +37,7 @@ Routine LevelGoalsPopup::AutoClose() {
 }
 
 void LevelGoalsPopup::SetGoals(const LevelInfo& levelInfo) const {
+    m_ClearAllGameObj->Get<GoalMark>()->ShowFirstGoal(levelInfo);
     if (const Ref<Object> mark = MarkFor(levelInfo)) mark->SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "levelscreen/popups/confirmation_popup.h"
+#include "levelscreen/popups/goal_mark.h"
 #include "levelscreen/popups/level_goals_popup.h"
 #include "levelscreen/popups/lose_popup.h"
 #include "levelscreen/popups/out_of_bubbles_popup.h"
@@ -14,7 +15,7 @@
 namespace orbwright {
 
 void RegisterLevelPopups(ComponentRegistry& registry) {
-    registry.Add<LevelGoalsPopup, StartGamePopup>();
+    registry.Add<GoalMark, LevelGoalsPopup, StartGamePopup>();
     registry.Add<GuideHandPop, GuidePop, HowToPlayPopup>();
     registry.Add<ConfirmationPopup, PausePopup>();
     registry.Add<LosePopup, OutOfBubblesPopup, PaintBoxPopup, WinPopup>();

@@ -8,6 +8,7 @@
 #include "framework/rewards/award_system.h"
 #include "level/level_info.h"
 #include "levelscreen/game_screen.h"
+#include "levelscreen/popups/goal_mark.h"
 #include "levelscreen/popups/hood_mark.h"
 #include "rules/battle_system.h"
 #include "rules/game_logic.h"
@@ -75,6 +76,7 @@ void OutOfBubblesPopup::SetInfo(GameScreen& screen, const LevelInfo& levelInfo, 
 }
 
 void OutOfBubblesPopup::SetLevelGoals(const LevelInfo& levelInfo) {
+    clearAll->Get<GoalMark>()->ShowFirstGoal(levelInfo);
     Ref<Object> mark = levelInfo.Type == LevelType::PaintColor ? paintColor : clearAll;
     if (!levelInfo.Goals.empty()) {
         const GoalKind goal = levelInfo.Goals.front().Kind;

@@ -9,6 +9,7 @@
 #include "framework/scenes/globals.h"
 #include "framework/scenes/scene_names.h"
 #include "level/file_utils.h"
+#include "levelscreen/popups/goal_mark.h"
 #include "levelscreen/popups/hood_mark.h"
 #include "map/difficult_ui.h"
 
@@ -38,6 +39,7 @@ void StartGamePopup::Bind(Fields& fields) {
     fields.Required("paintColor", paintColor);
     fields.Required("safeTips", safeTips);
     fields.Required("guideSprite", guideSprite);
+    fields.Required("countedGoal", countedGoal);
     fields.Required("hook", hook);
     fields.Required("hookInfo", hookInfo);
     fields.Required("background", background);
@@ -61,7 +63,8 @@ void StartGamePopup::LoadLevelData(int levelNum) {
     ShowHood();
     if (!level) return;
     numBubblesText->Set(level->NumBubbles);
-    if (const Ref<Object> panel = GoalPanel()) panel->SetActive(true);
+    countedGoal->ShowFirstGoal(*level);
+    GoalPanel()->SetActive(true);
     SetDifficultUI();
 }
 
@@ -89,7 +92,7 @@ Ref<Object> StartGamePopup::GoalPanel() const {
         case GoalKind::CollectGemsGoal: return m_CollectGemsGameObj;
         case GoalKind::CollectCandyGoal: return m_CollectCandyGameObj;
         case GoalKind::BeatBossGoal: return safeTips;
-        default: return {};
+        default: return &countedGoal->Self();
     }
 }
 

@@ -10,6 +10,7 @@
 namespace orbwright {
 
 class DifficultUI;
+class GoalMark;
 
 class StartGamePopup : public Popup {
 public:
@@ -44,6 +45,8 @@ private:
     Ref<Object> paintColor;
     Ref<Object> safeTips;
     Ref<Object> guideSprite;
+    // For a goal that has no panel of its own.
+    Ref<GoalMark> countedGoal;
 
     Ref<Object> hook;
     Ref<Text> hookInfo;

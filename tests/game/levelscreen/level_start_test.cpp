@@ -14,17 +14,18 @@ using LevelStart = PopupGame;
 
 TEST_F(LevelStart, ThePopupShowsTheHighestLevelThatExistsAndPlaysIt) {
     WriteAsset("config/GameConfiguration.json", R"({"maxLevel": 4})");
-    WriteWinnable(4, R"("LevelType": "VeryDifficult",)");
+    WriteWinnable(
+        4, R"("LevelType": "VeryDifficult", "Goals": [{"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 8}],)");
     LaunchIntoHub(4);
     BaseScreen::CurBaseScreen()->OpenPopup<StartGamePopup>("Popups/StartGamePopup",
                                                            [](StartGamePopup& popup) { popup.LoadLevelData(5); });
     Do("wait 0.5");
-    EXPECT_THAT(Texts(), IsSupersetOf({"4", "2", "Clear all the bubbles!"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"4", "2", "Collect 8 of these!"}));
     EXPECT_EQ(Store().GetInt("num_available_colors"), 2);
 
     Do("tap OnInfoBtn; until popup HowToPlayPopup; tap OnCloseBtn; wait 1");
-    Do("tap OnPlayButtonPressed; until popup LevelGoalsPopup");
-    EXPECT_THAT(Texts(), Contains("Clear all the bubbles!"));
+    Do("tap OnPlayButtonPressed; until popup LevelGoalsPopup; wait 1");
+    EXPECT_THAT(Texts(), Contains("Collect 8 of these!"));
     Do("until ready");
     EXPECT_EQ(OfLevel("number"), 4);
 }
