@@ -6,7 +6,7 @@
 #include "framework/framework_components.h"
 #include "framework/scenes/scene_names.h"
 #include "levelscreen/level_screen_components.h"
-#include "map/difficult_ui.h"
+#include "map/map_components.h"
 #include "platform/folders.h"
 #include "platform/stand_ins/cards.h"
 #include "services/service_components.h"
@@ -20,7 +20,7 @@ std::unique_ptr<Runtime> MakeRuntime(Platform& platform, const std::string& extr
     RegisterFrameworkComponents(registry);
     RegisterServiceComponents(registry);
     RegisterLevelScreenComponents(registry);
-    registry.Add<DifficultUI>();
+    RegisterMapComponents(registry);
 
     std::vector<std::string> folders{platform::ShippedAssetsFolder()};
     if (!extraAssets.empty()) folders.push_back(extraAssets);

@@ -19,6 +19,7 @@ ServiceSettings::ServiceSettings() {
     readAddress("sandboxUrl", sandboxUrl);
     readAddress("probeUrl", probeUrl);
     readAddress("privacyUrl", privacyUrl);
+    readAddress("termsUrl", termsUrl);
     readAddress("trackingUrl", trackingUrl);
     json.RefuseUnaskedKeys();
 }

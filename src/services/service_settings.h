@@ -15,6 +15,7 @@ struct ServiceSettings {
     // A public page that shows whether the internet can be reached.
     std::string probeUrl;
     std::string privacyUrl;
+    std::string termsUrl;
     std::string trackingUrl;
     std::string trackingAppId;
     std::string adServiceKey;

@@ -32,7 +32,7 @@ bool WasPressedWithin(const Object& object) {
 }  // namespace
 
 void ScrollView::Bind(Fields& fields) {
-    fields.Required("content", content);
+    fields.Optional("content", content);
     fields.Optional("horizontal", horizontal);
 }
 
@@ -83,7 +83,7 @@ void ScrollView::OnDisable() {
 
 void ScrollView::OnLateUpdate() {
     const float step = Time().delta;
-    if (step <= 0) return;
+    if (step <= 0 || !content) return;
     if (dragging) {
         velocity = Lerp(velocity, (Offset() - lastOffset) / step, Clamp01(step * kVelocityResponse));
     } else {

@@ -12,6 +12,8 @@ public:
     void Bind(Fields& fields) override;
 
     Object& Content() const { return *content; }
+    // For a view whose content is made elsewhere. It must be a child of the view.
+    void SetContent(const Ref<Object>& child) { content = child; }
     // 0 shows the content's bottom (or left) end and 1 the other; beyond them during an overshoot.
     float NormalizedPosition() const;
     void SetNormalizedPosition(float value);

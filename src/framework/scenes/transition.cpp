@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/motion/rig.h"
+#include "framework/scenes/scene_names.h"
+#include "map/map_pool.h"
 
 namespace orbwright {
 namespace {
@@ -28,6 +30,7 @@ Routine Transition::Fade(std::string level) {
     const Ref<Rig> cover = Instantiate("Prefab/FadeBg", canvasObject)->Get<Rig>();
     cover->PlayOnce("appear");
     co_await Seconds(kCoverSeconds);
+    if (level == kHubScene && MapPool::Instance() && MapPool::Instance()->GetMap()) level = kHubWithKeptMapScene;
     // A scene that cannot be loaded must not leave the screen covered.
     Contain([this] { return Describe(); }, [&level] { Scenes().Load(level); });
     cover->PlayOnce("disappear");

@@ -1,0 +1,103 @@
+#include "map/level_screen.h"
+
+#include "engine/engine.h"
+#include "framework/dates.h"
+#include "framework/events.h"
+#include "framework/profile/player_model.h"
+#include "framework/sound/sound_player.h"
+#include "framework/widgets/small_widgets.h"
+#include "levelscreen/start_game_popup.h"
+#include "map/map_system.h"
+#include "services/ads/ads_system.h"
+#include "services/analytics/attribution.h"
+#include "services/analytics/report_events.h"
+
+namespace orbwright {
+namespace {
+
+constexpr std::string_view kHubMusic = "1001";
+
+// The seasonal track starts over each day.
+void ResetThanksgivingData() {
+    constexpr std::string_view kResetDayKey = "thanks_reset_day";
+    if (TimeHelper::isSameDay(kResetDayKey)) return;
+    Store().SetInt("thanks_level_gift_3", 0);
+    Store().SetInt("thanks_level_gift_5", 0);
+    int stars = 0;
+    for (int level = 1; level <= Player().NextLevelThanks.Value(); ++level) {
+        const std::string starsKey = fmt::format("level_stars_thanks_{}", level);
+        stars += Store().GetInt(starsKey);
+        Store().SetInt(starsKey, 0);
+        Store().SetInt(fmt::format("level_score_thanks_{}", level), 0);
+    }
+    Store().SetInt("level_stars_thanks_total", stars);
+    Player().NextLevelThanks.SetValue(0);
+    Player().BeforeLevelThanks.SetValue(0);
+    Player().LastSelectLevelThanks.SetValue(0);
+    Store().SetInt(kResetDayKey, TimeHelper::GetTimeDay());
+}
+
+}  // namespace
+
+void LevelScreen::Bind(Fields& fields) {
+    BaseScreen::Bind(fields);
+    fields.Required("levelBtn", levelBtn);
+    fields.Required("playGameLevelText", playGameLevelText);
+    fields.Required("lockPop", lockPop);
+    fields.Required("hoodReach", hoodReach);
+    fields.Required("hoodReachInfo", hoodReachInfo);
+    fields.Required("hitEffect", hitEffect);
+    fields.Required("AwardEffect", AwardEffect);
+    fields.Required("awardType4", awardTypes[0]);
+    fields.Required("awardType5", awardTypes[1]);
+    fields.Required("awardType6", awardTypes[2]);
+    fields.Required("awardIconList", awardIconList);
+    fields.Required("m_awardEndEffect", m_awardEndEffect);
+    fields.Required("m_awardEndEffectIcon", m_awardEndEffectIcon);
+    fields.Required("awardEndEffectItem", awardEndEffectItem);
+    fields.Required("awardEndEffectFall", awardEndEffectFall);
+    fields.Handler("OnButtonPressed", [this] { OnButtonPressed(); });
+    fields.Handler("OnPauseBtn", [this] { OnPauseBtn(); });
+    fields.Handler("CloseLevelBtnGuide", [] { CloseLevelBtnGuide(); });
+}
+
+void LevelScreen::OnEnable() {
+    _timeRecord = Time().realNow;
+    EventManager::RegisterListener<ShowAwardEvent>(*this);
+    if (const auto ads = AdsSystem::Instance()) ads->AdsOpenFailCallBack = {*this, [this] { OpenCutOffNet(); }};
+    LevelNum = Player().NextLevel.Value();
+    playGameLevelText->Set(DigitText(LevelNum, "white-font-"));
+    Start(DragonBox());
+    ResetThanksgivingData();
+}
+
+void LevelScreen::OnStart() {
+    BaseScreen::OnStart();
+    SoundPlayer::PlayBGMusic(kHubMusic);
+    Enter_Main_UI().Track();
+    EventManager::RaiseEvent(UpdataPassCarEvent{});
+    if (const auto ads = AdsSystem::Instance()) ads->ShowBanner();
+    TrackRetentionIfDue();
+}
+
+void LevelScreen::OnDisable() {
+    Main_UI_Time(static_cast<float>(Time().realNow - _timeRecord)).Track();
+    EventManager::UnregisterListener<ShowAwardEvent>(*this);
+    if (const auto ads = AdsSystem::Instance()) ads->AdsOpenFailCallBack = {};
+}
+
+void LevelScreen::OnButtonPressed() {
+    if (!Self().IsActive()) return;
+    CloseLevelBtnGuide();
+    OpenLevelStart(LevelNum);
+}
+
+void LevelScreen::CloseLevelBtnGuide() {
+    if (const Ref<MapSystem> map = MapSystem::Instance()) map->CloseHintHands();
+}
+
+void LevelScreen::OpenLevelStart(int level) {
+    OpenPopup<StartGamePopup>("Popups/StartGamePopup", [level](StartGamePopup& popup) { popup.LoadLevelData(level); });
+}
+
+}  // namespace orbwright

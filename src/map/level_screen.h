@@ -1,0 +1,78 @@
+// The hub: the screen around the level map, with the play button, and the rewards that fly into it.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/motion/routine.h"
+#include "engine/motion/tween.h"
+#include "engine/render/sprite.h"
+#include "framework/popups/base_screen.h"
+
+namespace orbwright {
+
+struct AwardCfg;
+struct ItemModel;
+struct ShowAwardEvent;
+
+class LevelScreen : public BaseScreen {
+public:
+    void Bind(Fields& fields) override;
+
+    // Empty outside the hub.
+    static Ref<LevelScreen> Current() { return CurBaseScreen().As<LevelScreen>(); }
+
+    // The play button.
+    void OnButtonPressed();
+    void OnPauseBtn() { OpenPopup("Popups/SettingPopup"); }
+    void OpenCutOffNet() { OpenPopup("Popups/CutOffNetPop"); }
+    static void CloseLevelBtnGuide();
+    // Does nothing while the level-start popup is open.
+    void OpenLevelStart(int level);
+    // Swallows all input.
+    void SetLock(bool locked) const { lockPop->SetActive(locked); }
+
+    // Rewards (level_screen_rewards.cpp)
+
+    // Flies the mark that the last level earned to its button.
+    Routine Hood();
+    void HandleEvent(const ShowAwardEvent& event);
+    // The first line is the coins, which fly to the counter instead.
+    void SetAwardIcon(const std::vector<ItemModel>& lines) const;
+    void PropFlyEnterLevelBtn(const AwardCfg& cfg);
+    void FlyPropToLevelBtn(Sprite icon);
+
+protected:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+private:
+    Routine DragonBox();
+    Routine ShowItem(int glodNum, int typeNum);
+    void BumpPlayButton() const;
+
+    Ref<Object> levelBtn;
+    Ref<Text> playGameLevelText;
+    Ref<Object> lockPop;
+    int LevelNum = 0;
+    // In real time.
+    double _timeRecord = 0;
+
+    Ref<Object> hoodReach;
+    Ref<Text> hoodReachInfo;
+    Ref<Object> hitEffect;
+
+    Ref<Object> AwardEffect;
+    // The pictures that a reward of four, five and six lines adds.
+    std::array<Ref<Object>, 3> awardTypes;
+    std::vector<Ref<Image>> awardIconList;
+
+    Ref<Object> m_awardEndEffect;
+    Ref<Image> m_awardEndEffectIcon;
+    Ref<Object> awardEndEffectItem;
+    Ref<Object> awardEndEffectFall;
+    Tween itemFlight;
+};
+
+}  // namespace orbwright

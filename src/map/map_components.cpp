@@ -1,0 +1,21 @@
+#include "map/map_components.h"
+
+#include "engine/scene/component_registry.h"
+#include "map/buttons/level_button.h"
+#include "map/difficult_ui.h"
+#include "map/level_screen.h"
+#include "map/map_mascot.h"
+#include "map/map_pool.h"
+#include "map/map_surroundings.h"
+#include "map/map_system.h"
+#include "map/setting_popup.h"
+
+namespace orbwright {
+
+void RegisterMapComponents(ComponentRegistry& registry) {
+    registry.Add<LevelScreen, SettingPopup>();
+    registry.Add<LevelMap, Maploader, MapMascot, MapPool, MapSurroundings, MapSystem>();
+    registry.Add<DifficultUI, GoalBoxAnimCtrl, LevelButton, surpriseBoxAnimCtrl>();
+}
+
+}  // namespace orbwright

@@ -1,0 +1,20 @@
+#include "map/map_surroundings.h"
+
+#include "engine/engine.h"
+#include "engine/ui/scroll_view.h"
+#include "map/level_screen.h"
+
+namespace orbwright {
+
+void MapSurroundings::Bind(Fields& fields) {
+    fields.Required("screen", screen);
+    fields.Required("scrollRect", scrollRect);
+    fields.Required("Mask", Mask);
+    fields.Required("guideHand", guideHand);
+    fields.Required("bgBtn", bgBtn);
+    fields.Required("buyItemBox", buyItemBox);
+    fields.Required("buttonBox", buttonBox);
+    fields.Required("rightBox", rightBox);
+}
+
+}  // namespace orbwright

@@ -1,0 +1,101 @@
+// What the map plays when the player comes back to it, and the greeting that follows.
+#include "engine/engine.h"
+#include "framework/config/configuration.h"
+#include "framework/pools/object_pool.h"
+#include "framework/profile/player_model.h"
+#include "framework/profile/temp_data_manager.h"
+#include "framework/sound/sound_player.h"
+#include "map/buttons/level_button.h"
+#include "map/level_screen.h"
+#include "map/map_surroundings.h"
+#include "map/map_system.h"
+
+namespace orbwright {
+namespace {
+
+constexpr float kPauseSeconds = 0.5F;
+constexpr float kGoalBoxSeconds = 1.5F;
+constexpr float kSurpriseBoxSeconds = 2;
+constexpr float kGreetingDelay = 0.3F;
+constexpr float kBoxBurstSeconds = 0.7F;
+
+// A new goal box stands some levels ahead, so the map looks a little further up.
+int LevelAheadOf(int next) { return std::min(next + (next % 6 == 1 || next % 6 == 4 ? 2 : 1), Config().game.maxLevel); }
+
+}  // namespace
+
+Routine MapSystem::StartGamePopup() {
+    const bool isHaveHood = TempData().FirstGitLevel > 0;
+    const bool isHaveGoalBoxShow = !Player().goalBoxShowList.Levels().empty();
+    const bool isHaveSurpriseBoxShow = !Player().SurpriseBoxShowList.Levels().empty();
+    const bool isHaveBox = isHaveGoalBoxShow || isHaveSurpriseBoxShow;
+
+    const int next = Player().NextLevel.Value();
+    OnFucusByLevelNum(isHaveGoalBoxShow ? LevelAheadOf(next) : next, false);
+    if (isHaveBox) OnOpenOrClosClickEventsystem(false);
+
+    if (isHaveHood) co_await hub->screen->Start(hub->screen->Hood());
+    if (isHaveGoalBoxShow) co_await SetGoalBoxShow();
+    if (isHaveSurpriseBoxShow) co_await SetSurpriseBoxShow();
+    // A player who comes back with nothing new is left in peace.
+    if (isHaveHood || isHaveBox) OnFucusCurLevelOpenStartGamePopUp(false, true);
+}
+
+Routine MapSystem::SetGoalBoxShow() {
+    co_await Seconds(kPauseSeconds);
+    if (Player().goalBoxShowList.Levels().empty()) co_return;
+    const int queued = Player().goalBoxShowList.Levels().front();
+    const int level = Config().levelBoxes.GetCycleMaxLevelNum(queued);
+    Player().RemoveShowGoalBox(queued);
+    co_await NextFrame();
+    const Ref<LevelButton> button = GetButtonByLevel(level);
+    if (!button) co_return;
+    PlayerModel::SetGoalBoxShow(level);
+    button->SetGoalBoxShow(BoxState::Play);
+    SoundPlayer::PlaySoundFx("box_popsup");
+    co_await Seconds(kGoalBoxSeconds);
+    co_await Seconds(kPauseSeconds);
+}
+
+Routine MapSystem::SetSurpriseBoxShow() {
+    co_await Seconds(kPauseSeconds);
+    if (Player().SurpriseBoxShowList.Levels().empty()) co_return;
+    const int level = Player().SurpriseBoxShowList.Levels().front();
+    Player().RemoveSurpriseBoxShow(level);
+    co_await NextFrame();
+    const Ref<LevelButton> button = GetButtonByLevel(level);
+    if (!button) co_return;
+    PlayerModel::GetSurpriseBoxShow(level);
+    button->SetSurpriseBoxShow(BoxState::Play);
+    SoundPlayer::PlaySoundFx("box_popsup");
+    co_await Seconds(kSurpriseBoxSeconds);
+}
+
+void MapSystem::OnFucusCurLevelOpenStartGamePopUp(bool isFocus, bool isDurtimeFocus) {
+    if (isFocus) {
+        OnFucusByLevelNum(Player().NextLevel.Value(), isDurtimeFocus);
+    } else {
+        TryRefreshLevel();
+    }
+    OpenStartGameDurTime.Stop();
+    OpenStartGameDurTime = After((isFocus ? tempTime : 0) + kGreetingDelay, [this] {
+        OnOpenOrClosClickEventsystem(true);
+        CloseHintHands();
+        StartGamePop();
+    });
+}
+
+void MapSystem::StartGamePop() const { hub->screen->OpenLevelStart(Player().NextLevel.Value()); }
+
+void MapSystem::FlyBox(const AwardCfg& award, Vec3 position, const LevelButton& button) {
+    if (award.CoinNum <= 0 && award.item.empty()) return LogError("未找到惊喜宝箱奖励{}", award.id);
+    AddBoxEffect(position, award.CoinNum > 0 ? SurproseBoxType::White : SurproseBoxType::yellow, button);
+}
+
+void MapSystem::AddBoxEffect(Vec3 position, SurproseBoxType type, const LevelButton& button) {
+    button.DestroySurpriseBoxStandEffect(Self());
+    const Ref<Object> burst = surpriseBoxStandPool.at(static_cast<std::size_t>(type))->GetAt(position);
+    After(kBoxBurstSeconds, [burst] { ReturnToPool(burst); });
+}
+
+}  // namespace orbwright

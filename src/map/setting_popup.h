@@ -1,0 +1,39 @@
+// The hub's settings: music, sound and vibration, the legal pages, and the consent to ads.
+#pragma once
+
+#include "framework/popups/popup.h"
+
+namespace orbwright {
+
+class PrivacyLinkText;
+class SpriteSwapper;
+
+class SettingPopup : public Popup {
+public:
+    void Bind(Fields& fields) override;
+
+    void OnMusicButtonPressed() const;
+    void OnSoundButtonPressed() const;
+    void OnVibrateButtonPressed() const;
+    static void OnClickShowCmpForExistingUser();
+    void ClickClose() { Close(); }
+    // For developers. It overwrites the player's progress, so templates cannot name it.
+    void OnLevelBtn();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void ShowSwitches() const;
+    void SetUpLink(PrivacyLinkText& link, const std::string& address);
+
+    Ref<SpriteSwapper> musicButton;
+    Ref<SpriteSwapper> soundButton;
+    Ref<SpriteSwapper> vibrateButton;
+    Ref<PrivacyLinkText> terms;
+    Ref<PrivacyLinkText> privacy;
+    Ref<Object> resetPrivacyButton;
+};
+
+}  // namespace orbwright
