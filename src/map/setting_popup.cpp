@@ -49,18 +49,18 @@ void SettingPopup::SetUpLink(PrivacyLinkText& link, const std::string& address) 
 }
 
 void SettingPopup::ShowSwitches() const {
-    musicButton->SetEnabled(Store().GetInt(kMusicKey) != 0);
-    soundButton->SetEnabled(Store().GetInt(kSoundKey) != 0);
+    musicButton->SetEnabled(Store().GetInt(SoundPlayer::kMusicKey) != 0);
+    soundButton->SetEnabled(Store().GetInt(SoundPlayer::kSoundKey) != 0);
     vibrateButton->SetEnabled(Store().GetInt(GameplayConstants::device_vibrate) == 0);
 }
 
 void SettingPopup::OnMusicButtonPressed() const {
-    SoundPlayer::SetMusicEnabled(Store().GetInt(kMusicKey) == 0);
+    SoundPlayer::SetMusicEnabled(Store().GetInt(SoundPlayer::kMusicKey) == 0);
     ShowSwitches();
 }
 
 void SettingPopup::OnSoundButtonPressed() const {
-    SoundPlayer::SetSoundEnabled(Store().GetInt(kSoundKey) == 0);
+    SoundPlayer::SetSoundEnabled(Store().GetInt(SoundPlayer::kSoundKey) == 0);
     ShowSwitches();
 }
 

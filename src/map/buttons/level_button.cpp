@@ -22,7 +22,7 @@ constexpr std::string_view kAtlas = "LevelMapBtnBg";
 constexpr std::array<std::string_view, 3> kPlainPictures{"ButtonRed", "ButtonBlue", "ButtonLocked"};
 constexpr std::string_view kPedestalPicture = "btn-tiyan-dizuo";
 // The pedestal has no locked picture of its own.
-constexpr Color kLockedPedestalTint{0.72F, 0.68F, 0.74F, 1};
+constexpr Color kLockedPedestalTint{0.8F, 0.82F, 0.9F, 1};
 
 // 1 after a win that opened a new level, until its stars have been shown.
 constexpr std::string_view kFreshWinKey = "have_next_level";

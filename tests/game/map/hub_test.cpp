@@ -66,7 +66,9 @@ TEST_F(HubTest, SettingsOfferOnlyTheLinksAndConsentThatApply) {
     Do("tap OnPauseBtn; until popup SettingPopup; wait 0.5");
     EXPECT_THAT(Texts(), Not(Contains("Terms of use")));
     EXPECT_THAT(Texts(), Not(Contains("Ad privacy")));
+    ClearEvents();
     Do("tap Privacy; wait 0.1");
+    EXPECT_EQ(Events("device").at(0)["url"].As<std::string>(), "https://example.org/privacy");
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
