@@ -6,7 +6,7 @@
 #include "framework/profile/player_model.h"
 #include "framework/sound/sound_player.h"
 #include "framework/widgets/small_widgets.h"
-#include "levelscreen/start_game_popup.h"
+#include "levelscreen/popups/start_game_popup.h"
 #include "map/map_system.h"
 #include "services/ads/ads_system.h"
 #include "services/analytics/attribution.h"
