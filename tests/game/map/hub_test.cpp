@@ -20,6 +20,15 @@ TEST_F(HubTest, ThePlayButtonOffersTheNextLevelAndTheVisitIsReported) {
     EXPECT_THAT(EventNames("analytics"), testing::IsSupersetOf({"Enter_Main_UI", "Main_UI_Time"}));
 }
 
+TEST_F(HubTest, AWinLeadsBackToTheMapWhichOffersTheNextLevel) {
+    LaunchIntoHub(2);
+    Do("tap PlayButton; until popup StartGamePopup; tap Play; until scene GameScreen; autoplay; until popup WinPopup");
+    Do("wait 4; tap CloseButton; until scene LevelScreen; until popup StartGamePopup");
+    EXPECT_EQ(Store().GetInt("have_next_level"), 0);
+    Do("tap Play; until scene GameScreen");
+    EXPECT_EQ(Do("state")["level"]["number"].As<int>(), 3);
+}
+
 TEST_F(HubTest, TheSeasonalTrackStartsOverOnceADay) {
     Do("put next_level_thanks int 2; put level_stars_thanks_1 int 3; put level_stars_thanks_2 int 2");
     LaunchIntoHub();
