@@ -1,6 +1,6 @@
 #include "engine/engine.h"
 #include "framework/events.h"
-#include "support/game_test.h"
+#include "game/levelscreen/popup_game.h"
 
 namespace orbwright {
 namespace {
@@ -9,7 +9,7 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
-using HubTest = GameTest;
+using HubTest = PopupGame;
 
 TEST_F(HubTest, ThePlayButtonOffersTheNextLevelAndTheVisitIsReported) {
     LaunchIntoHub(6);
@@ -21,12 +21,15 @@ TEST_F(HubTest, ThePlayButtonOffersTheNextLevelAndTheVisitIsReported) {
 }
 
 TEST_F(HubTest, AWinLeadsBackToTheMapWhichOffersTheNextLevel) {
-    LaunchIntoHub(2);
-    Do("tap PlayButton; until popup StartGamePopup; tap Play; until scene GameScreen; autoplay; until popup WinPopup");
-    Do("wait 4; tap CloseButton; until scene LevelScreen; until popup StartGamePopup");
-    EXPECT_EQ(Store().GetInt("have_next_level"), 0);
-    Do("tap Play; until scene GameScreen");
-    EXPECT_EQ(Do("state")["level"]["number"].As<int>(), 3);
+    for (const int level : {11, 12, 13, 14}) WriteWinnable(level);
+    LaunchIntoHub(11);
+    Do("tap PlayButton");
+    for (const int level : {11, 12, 13}) {
+        Do("until popup StartGamePopup; tap Play; until scene GameScreen; autoplay; until popup WinPopup");
+        EXPECT_EQ(OfLevel("number"), level);
+        Do("wait 4; tap OnCloseButtonPressed; until scene LevelScreen");
+        EXPECT_EQ(Store().GetInt("have_next_level"), 0);
+    }
 }
 
 TEST_F(HubTest, TheSeasonalTrackStartsOverOnceADay) {
