@@ -21,7 +21,9 @@ constexpr float kTrim = 100;
 constexpr float kFocusSeconds = 1;
 
 // Of so many pages.
-float HeightFor(int levels) { return std::ceil(static_cast<float>(std::max(levels, 0)) / m_loopItemCount) * kPageHeight; }
+float HeightFor(int levels) {
+    return std::ceil(static_cast<float>(std::max(levels, 0)) / m_loopItemCount) * kPageHeight;
+}
 
 }  // namespace
 
@@ -37,7 +39,8 @@ void MapSystem::MapLoopItem::Init(int levelStart) {
 }
 
 void MapSystem::Build() {
-    const float height = HeightFor(Config().game.maxLevel - m_rootLevelCount) + root->Size().y + m_end->Size().y - kTrim;
+    const float height =
+        HeightFor(Config().game.maxLevel - m_rootLevelCount) + root->Size().y + m_end->Size().y - kTrim;
     Self().SetSize({Self().Size().x, height});
     m_contenSizeY = height / 2;
     m_startY = loops[0].m_go->AnchoredPosition().y;

@@ -146,7 +146,8 @@ void LevelButton::ShowStars() {
 
 Routine LevelButton::PlayNewStars(int earned) {
     Store().SetInt(kFreshWinKey, 0);
-    co_await EndOfFrame();
+    // The map is woken in the last frame of the level, whose win popup kills every tween as it goes.
+    co_await NextFrame();
     const std::span won = std::span(starImages).first(earned);
     for (const Ref<Image>& star : won) {
         star->Self().Child(0)->SetActive(true);

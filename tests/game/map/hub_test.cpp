@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 #include "framework/events.h"
 #include "game/levelscreen/popup_game.h"
+#include "map/buttons/level_button.h"
+#include "map/map_system.h"
 
 namespace orbwright {
 namespace {
@@ -29,6 +31,9 @@ TEST_F(HubTest, AWinLeadsBackToTheMapWhichOffersTheNextLevel) {
         EXPECT_EQ(OfLevel("number"), level);
         Do("wait 4; tap OnCloseButtonPressed; until scene LevelScreen");
         EXPECT_EQ(Store().GetInt("have_next_level"), 0);
+        Do("wait 1");
+        const Object& button = MapSystem::Instance()->GetButtonByLevel(level)->Self();
+        EXPECT_EQ(button.FindDescendant("Star1")->Scale().x, 1);
     }
 }
 
