@@ -54,6 +54,8 @@ void GameScreen::OpenCoinsPopup() { EventManager::RaiseEvent(TipsEvent{"Not enou
 Routine GameScreen::OpenWinPopupAsync() {
     playerBubbles->isSkip = true;
     co_await Seconds(GameplayConstants::WinPopupDelay);
+    // What is still falling belongs to the score that is saved.
+    co_await Until([this] { return gameLogic->IsWinPlayedOut(); });
     if (AdsSystem::Instance()->IsHaveAds()) {
         adsLoadTip->SetActive(true);
         co_await Seconds(Random().Range(kShortestAdWait, kLongestAdWait));

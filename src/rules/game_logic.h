@@ -75,6 +75,7 @@ public:
     // Nothing flies, bursts, falls or scrolls.
     bool IsSettled() const;
     bool IsJudging() const { return judging.IsRunning(); }
+    bool IsWinPlayedOut() const { return !winning.IsRunning() && !AnyFalling(); }
     void Skip();
     void skipScore(int NumBubblesLeft);
 
@@ -133,6 +134,7 @@ private:
     Routine Win(std::vector<UseRef<Bubble>> fallList);
     Routine LoseUnlessSaved();
     bool IsOutOfShots() const;
+    bool AnyFalling() const;
 
     void Snap(Bubble& shot, Cell touched);
     void MoveNeighbours(const Bubble& shot);
@@ -173,6 +175,7 @@ private:
     int m_needRemoveFloating = 0;
     std::vector<Ref<Falling>> fallers;
     RoutineHandle judging;
+    RoutineHandle winning;
     bool winClosed = false;
     bool hasLeft = false;
     bool failureCounted = false;

@@ -48,7 +48,7 @@ void GameLogic::CheckGoals() {
     const auto verdict = Judge();
     if (!verdict) return;
     if (verdict->won) {
-        Start(Win({verdict->fallList.begin(), verdict->fallList.end()}));
+        winning = Start(Win({verdict->fallList.begin(), verdict->fallList.end()}));
     } else if (IsOutOfShots() && !IsJudging()) {
         judging = Start(LoseUnlessSaved());
     }
@@ -60,16 +60,18 @@ void GameLogic::OnHaveOnBubble() {
 
 bool GameLogic::IsOutOfShots() const { return playerBubbles->NumBubblesLeft <= 0 && !isShowAddBubble; }
 
+bool GameLogic::AnyFalling() const { return std::ranges::any_of(fallers, [](const Ref<Falling>& faller) { return faller->IsFalling(); }); }
+
 bool GameLogic::IsSettled() const {
     return gameScreen->IsInputLocked == 0 && _waitForCollect <= 0 && waitAircraftBubbleFly <= 0 &&
-           std::ranges::none_of(fallers, [](const Ref<Falling>& faller) { return faller->IsFalling(); });
+           !AnyFalling();
 }
 
 Routine GameLogic::Win(std::vector<UseRef<Bubble>> fallList) {
     GameWon = true;
     gameScreen->Mascot().Loop("cheer");
     for (const UseRef<Bubble>& bubble : fallList) {
-        if (GetLevelType() != LevelType::Boss) co_await Seconds(kWinDropInterval);
+        if (GetLevelType() != LevelType::Boss && !playerBubbles->isSkip) co_await Seconds(kWinDropInterval);
         if (bubble && !bubble->IsBeingDestroyed) DestroyBubbleFalling(*bubble);
     }
     EndGame();

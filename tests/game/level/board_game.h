@@ -1,0 +1,54 @@
+// The real game on a board that the test draws.
+#pragma once
+
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "levelscreen/game_screen.h"
+#include "playtest/bot.h"
+#include "rules/game_logic.h"
+#include "support/game_test.h"
+
+namespace orbwright {
+
+class BoardGame : public GameTest {
+protected:
+    struct Board {
+        int shots = 10;
+        std::vector<std::string> rows;
+        std::string deal = R"("RedBubble")";
+        // Further members, each followed by a comma.
+        std::string more{};
+    };
+
+    void Write(const Board& board) const {
+        WriteAsset("levels/2.json", fmt::format(R"({{"Number": 2, "NumBubbles": {}, "ShootTiles": [{}], {}
+            "Legend": {{"i": "RedBubble_Ice", "c": "BlueBubble_Cloud", "+": "RedBubble_Add", "-": "RedBubble_Reduce",
+                       "v": "BlueRedBubble", "o": "Transparent", "k": "BlackBubble"}},
+            "Tiles": ["{}"]}})", board.shots, board.deal, board.more, fmt::join(board.rows, R"(", ")")));
+    }
+
+    void Play(const Board& board) {
+        Write(board);
+        if (!game.IsRunning()) LaunchIntoHub();
+        Do("level 2; until ready");
+        ClearEvents();
+    }
+
+    // A row as the first letters of its tiles' names, in lower case where there is a cover.
+    static std::string Row(int row) {
+        std::string text;
+        for (const Ref<Bubble>& bubble : GameInfo::Current().level.Tiles.at(row)) {
+            const char letter = bubble ? GetBubbleIconName(bubble->AsTile()).front() : '.';
+            text += bubble && TileCover(bubble->AsTile()) != CoverType::None ? static_cast<char>(std::tolower(letter)) : letter;
+        }
+        return text;
+    }
+
+    static PlayerBubbles& Launcher() { return *FindComponent<PlayerBubbles>(); }
+    static GameLogic& Logic() { return *GameLogic::Instance(); }
+    int CountEvents(std::string_view name) const { return static_cast<int>(std::ranges::count(EventNames("analytics"), name)); }
+};
+
+}  // namespace orbwright

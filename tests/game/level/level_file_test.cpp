@@ -1,0 +1,79 @@
+#include "board_game.h"
+#include "level/diffculty.h"
+#include "level/file_utils.h"
+#include "level/level_utils.h"
+
+namespace orbwright {
+namespace {
+
+using namespace testing;
+using LevelFile = BoardGame;
+
+TEST_F(LevelFile, WhatCannotBePlayedIsRefusedWithItsPlace) {
+    const std::pair<Board, std::string> cases[] = {
+        {{.rows = {"RRRRR", "RRRRR"}}, "row 1, column 4: expected 4 cells"},
+        {{.rows = {"RRRRR", "RRRR"}, .more = R"("IsColumnsSame": true,)"}, "row 1, column 4: expected 5 cells"},
+        {{.rows = {"RRRR", "RRR"}}, "must be odd"},
+        {{.rows = {"RRRRR", "RRkR"}}, "row 1, column 2: there is no pool for \"BlackBubble\""},
+        {{.rows = {"R?RRR"}}, "row 0, column 1: a random tile needs"},
+        {{.rows = {"RRRxR"}}, "row 0, column 3: 'x'"},
+        {{.rows = {"....."}}, "at least one bubble"},
+        {{.shots = 0, .rows = {"RRRRR"}}, "NumBubbles"},
+        {{.rows = {"RRRRR"}, .deal = R"("RColor")"}, "ShootTiles"},
+        {{.rows = {"RRRRR"}, .more = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Blue, Red", "Amount": 1}],)"}, "Type"},
+        {{.rows = {"RRRRR"}, .more = R"("Rows": 2,)"}, "Rows"},
+        {{.rows = {"RRRRR"}, .more = R"("NumBubles": 2,)"}, "NumBubles"},
+    };
+    game.LaunchEmpty();
+    for (const auto& [board, message] : cases) {
+        Write(board);
+        EXPECT_THAT([] { FileUtils::ReadLevel("Levels/2"); }, ThrowsMessage<DataError>(AllOf(HasSubstr("2.json"), HasSubstr(message))));
+        EXPECT_FALSE(FileUtils::LoadLevel(2));
+    }
+}
+
+TEST_F(LevelFile, AMissingLevelLeadsBackToTheMapAndCountsNoFailure) {
+    Do("put next_level int 2; put last_selected_level int 349");
+    WriteAsset("levels/349.json", "{");
+    LaunchIntoHub();
+    Scenes().Load("GameScreen");
+    Do("wait 0.2; tap 540 900; until scene LevelScreen; quit");
+    EXPECT_FALSE(Do("store")["store"].Find("levelFail349"));
+}
+
+TEST_F(LevelFile, StarThresholdsFollowTheShotsAndTheBoard) {
+    for (const auto& [shots, bubbles, stars] : {std::tuple(30, 100, std::array{1300, 2700, 4200}), {20, 50, {700, 1500, 2400}}}) {
+        LevelInfo info;
+        info.Tiles.emplace_back();
+        info.NumBubbles = shots;
+        info.AllBubbles = bubbles;
+        info.ComputeStarScores();
+        EXPECT_EQ((std::array{info.Star1Score, info.Star2Score, info.Star3Score}), stars);
+    }
+}
+
+TEST_F(LevelFile, RandomTilesRepeatTheirNeighboursByTheDifficulty) {
+    using enum ColorBubbleType;
+    game.LaunchEmpty();
+    const auto groupsAt = [](float p) {
+        std::vector<LevelRow> rows;
+        for (int row = 0; row < 10; ++row) rows.push_back({std::vector<TileInfo>(11 - row % 2, RandomBubbleTileInfo{})});
+        LevelUtils::CalculateRandom(rows, p, std::array{Red, Blue, Green, Yellow});
+        return LevelUtils::GetAllMatches(rows).size();
+    };
+    EXPECT_EQ(groupsAt(1), 1);
+    EXPECT_LT(groupsAt(0.8F), groupsAt(0.1F));
+}
+
+TEST_F(LevelFile, AFirstWinMovesTheDifficultyScoreFromLevelThirty) {
+    game.LaunchEmpty();
+    for (const int level : {29, 401, 30}) DiffcultyHelper::Win(level);
+    EXPECT_EQ(DiffcultyHelper::GetDiffcultyScore(), 1.5F);
+    DiffcultyHelper::SetFail(31, 2);
+    DiffcultyHelper::AddAddBubbleCount(31);
+    DiffcultyHelper::Win(31);
+    EXPECT_EQ(DiffcultyHelper::GetDiffcultyScore(), -3);
+}
+
+}  // namespace
+}  // namespace orbwright

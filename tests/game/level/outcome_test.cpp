@@ -1,0 +1,105 @@
+#include "board_game.h"
+#include "level/diffculty.h"
+
+namespace orbwright {
+namespace {
+
+using namespace testing;
+using Outcome = BoardGame;
+
+TEST_F(Outcome, TheLastShotIsJudgedOnlyWhenItsEffectsAreOver) {
+    // Its wave runs along the row for longer than the wait before the first check.
+    Play({.shots = 1, .rows = {"RRRRRRRRRRR", ".........R", "RRRRRRRRRRR", "R.........", "RRRRRRRRRRR", ".........R", "RRRRRRRRRRR"}});
+    Do("shoot 6 0; until ready");
+    EXPECT_THAT(Popups(), ElementsAre("WinPopup"));
+}
+
+TEST_F(Outcome, AShotWonByTheLastShotRefillsTheLauncher) {
+    Play({.shots = 1, .rows = {"BBBBBBBBBBB", "....R+...."}});
+    Do("shoot 90; until ready");
+    EXPECT_THAT(Popups(), IsEmpty());
+    Do("shoot 90; until popup WinPopup");
+}
+
+TEST_F(Outcome, ATakenShotBurstsOnlyTheLaunchersBubble) {
+    Play({.shots = 2, .rows = {"BBBBBBBBBBB", "GGGGR-GGGG"}});
+    Do("shoot 90; until popup OutOfBubblesPopup");
+    EXPECT_EQ(Row(0) + Row(1), "BBBBBBBBBBBGGGG..GGGG");
+}
+
+TEST_F(Outcome, ShotsGrantedAtTheEndCanBeFired) {
+    Play({.shots = 1, .rows = {"BBBBBBBBBBB", "GGGGGGGGGG"}});
+    Launcher().Start(Launcher().AddBubbleNumText(2));
+    Do("wait 0.5");
+    for (int shot = 0; shot < 3; ++shot) EXPECT_TRUE(Do(fmt::format("until ready; shoot {}", 70 + 20 * shot))["fired"].As<bool>());
+}
+
+TEST_F(Outcome, AnAdForMoreShotsIsOfferedOnlyWhileThePlayerMayShoot) {
+    Do("ads ok");
+    Play({.shots = 3, .rows = {"BBBBBBBBBBB", "GGGGGGGGGG"}});
+    Do("shoot 70; tap ShowAddBubblesMovie; until ready");
+    EXPECT_EQ(Launcher().NumBubblesLeft, 2);
+    Do("tap ShowAddBubblesMovie; wait 1; until ready");
+    EXPECT_EQ(Launcher().NumBubblesLeft, 2 + Config().game.NumExtraBubbles);
+    EXPECT_EQ(DiffcultyHelper::GetAddBubble(2), 1);
+}
+
+TEST_F(Outcome, WhileShotsRemainOnlyTheFirstGoalWins) {
+    const std::string goals = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Blue", "Amount": 30}, {"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 3}],)";
+    Play({.shots = 2, .rows = {"BYBYBYBYBYB", "GYGYRRGYGY"}, .more = goals});
+    Do("shoot 90; until ready");
+    EXPECT_FALSE(Logic().GameWon);
+    Do("shoot 30; until popup WinPopup");
+}
+
+TEST_F(Outcome, AWinIsReportedOnceAndPaysEachShotOnceWheneverItIsSkipped) {
+    const std::string goal = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 3}],)";
+    for (const float skipAfter : {0.2F, 1.2F, 1.55F, 1.8F, 2.4F}) {
+        Play({.rows = {"BBBBBBBBBBB", "....RR...."}, .more = goal});
+        Do("shoot 90");
+        game.Until([] { return Logic().GameWon; }, "the win");
+        game.Wait(skipAfter);
+        Do("tap 540 900; until popup WinPopup; wait 4");
+        EXPECT_EQ(CountEvents("Pass_Level"), 1) << skipAfter;
+        EXPECT_THAT(Popups(), ElementsAre("WinPopup"));
+        // The two waiting bubbles score as well, once the show has sent them up.
+        EXPECT_THAT(Logic().State().Score - 3 * 10 - 11 * 50, AnyOf(9 * 200, 11 * 200)) << skipAfter;
+    }
+}
+
+TEST_F(Outcome, TheSavedScoreIncludesWhatWasStillFallingAtASkip) {
+    Play({.rows = {"BBBBBBBBBBB", "BBBBBBBBBB", "....RRR...."}, .more = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 3}],)"});
+    Do("shoot 90");
+    game.Until([] { return Logic().GameWon; }, "the win");
+    Do("tap 540 900; until popup WinPopup; wait 5");
+    EXPECT_EQ(Store().GetInt("level_score_2"), Logic().State().Score);
+}
+
+TEST_F(Outcome, LeavingWithAShotInTheAirWinsNothing) {
+    Play({.rows = {"RRRRRRRRRRR"}});
+    Do("shoot 90");
+    Logic().OnGameLose(LevelLoseType::Exit);
+    Do("wait 5");
+    EXPECT_FALSE(Logic().GameWon);
+    EXPECT_EQ(CountEvents("Pass_Level"), 0);
+}
+
+TEST_F(Outcome, ClosingTheGameFailsARunningLevelButNotAWonOne) {
+    Play({.rows = {"RRRRRRRRRRR"}});
+    Do("quit");
+    Play({.rows = {"RRRRRRRRRRR"}});
+    EXPECT_EQ(Do("shoot 90; until popup WinPopup; quit; store")["store"]["levelFail2"].As<int>(), 1);
+}
+
+TEST_F(Outcome, ARestartInPlaceGivesAFreshLevel) {
+    Play({.rows = {"BBBBBBBBBBB", "....RR...."}});
+    Do("shoot 90; wait 0.3");
+    Logic().RestartGame();
+    Do("until ready");
+    EXPECT_EQ(Row(1), "....RR....");
+    EXPECT_EQ(Logic().State().Score, 0);
+    EXPECT_TRUE(Do("autoplay")["won"].As<bool>());
+}
+
+}  // namespace
+}  // namespace orbwright

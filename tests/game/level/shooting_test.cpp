@@ -1,0 +1,116 @@
+#include "board_game.h"
+#include "shooter/bubble_factory.h"
+#include "shooter/previews.h"
+#include "shooter/shooter.h"
+
+namespace orbwright {
+namespace {
+
+using namespace testing;
+using Shooting = BoardGame;
+
+Cell FireAndLand(Playtest& game, const Bubble& shot) {
+    game.Release();
+    game.Until([&shot] { return Shooter::Instance()->CanShoot(); }, "the flight to end");
+    return shot.At();
+}
+
+TEST_F(Shooting, EveryShotLandsInTheCellThatTheMarkerShowed) {
+    constexpr int kAims = 2400;
+    LaunchIntoHub(12);
+    int marked = 0;
+    for (int round = 0; marked < kAims; ++round) {
+        Do(fmt::format("level {}; until ready", 1 + round % 12));
+        while (Popups().empty()) {
+            const float degrees = game.random.Range(13.0F, 167.0F);
+            AimAt(game, degrees);
+            const auto cell = Shooter::Instance()->MarkedCell();
+            const Cell landed = FireAndLand(game, *Launcher().currentBubble);
+            ASSERT_EQ(landed, cell.value_or(Cell{Bubble::kNowhere, Bubble::kNowhere})) << "round " << round << " at " << degrees;
+            marked += cell ? 1 : 0;
+            Do("until ready");
+            ASSERT_EQ(RunningLevel()->IsInputLocked, 0);
+        }
+    }
+}
+
+TEST_F(Shooting, TheBotWinsTheFirstDozenLevelsInOneRun) {
+    Do("launch");
+    for (int number = 1; number <= 12; ++number) {
+        Do(fmt::format("level {}; until ready", number));
+        while (Popups().empty()) {
+            PlayShot(game, ChooseShot());
+            Do("until ready");
+            ASSERT_EQ(RunningLevel()->IsInputLocked, 0);
+        }
+        ASSERT_THAT(Popups(), Contains("WinPopup")) << number;
+        EXPECT_EQ(Store().GetInt("next_level"), number + 1);
+    }
+}
+
+TEST_F(Shooting, AMatchIsPreviewedBurstsAndDropsWhatHungFromIt) {
+    Play({.rows = {"GGGGGGGGGGG", "....RR....", "....B.B...."}});
+    AimAt(game, 90);
+    EXPECT_EQ(FindComponent<PreviewSelectSystem>()->ShownCount(), 2);
+    Do("release; until ready");
+    EXPECT_EQ(Row(1) + Row(2), std::string(21, '.'));
+    EXPECT_EQ(Logic().State().Score, 3 * 10 + 2 * 50);
+    EXPECT_THAT(EventNames("sound"), IsSupersetOf({"Shoot", "ClearColorBubbles", "Explode"}));
+}
+
+TEST_F(Shooting, CoversAndTwoColoursAnswerAShot) {
+    struct Case {
+        std::string row;
+        std::string after;
+        int shots;
+    };
+    const Case cases[] = {
+        {"GGGGRiGGGG", "GGGG.RGGGG", 9},  {"GGGGR+GGGG", "GGGG..GGGG", 10}, {"GGGGR-GGGG", "GGGG..GGGG", 8},
+        {"GGGcccGGGG", "GGGbBBGGGG", 9}, {"GGGBvRGGGG", "GGGB..GGGG", 9},
+    };
+    for (const auto& [row, after, shots] : cases) {
+        Play({.rows = {"YYYYYYYYYYY", row}});
+        Do("shoot 90; until ready");
+        EXPECT_EQ(Row(1), after) << row;
+        EXPECT_EQ(Launcher().NumBubblesLeft, shots) << row;
+    }
+}
+
+TEST_F(Shooting, AShotGoesThroughSoapAndTakesItsCell) {
+    Play({.rows = {"YYYYYYYYYYY", "GGGGGGGGGG", "....ooo....", "..........", ".....o....."}});
+    Do("shoot 90; until ready");
+    EXPECT_EQ(Row(2), "....TRT....");
+    EXPECT_EQ(Row(4), "...........");
+}
+
+TEST_F(Shooting, ASwapTradesTheBubblesAndNeitherItNorAFlatAimFires) {
+    Play({.rows = {"RRRRRBBBBBB"}, .deal = R"("RedBubble", "BlueBubble")"});
+    EXPECT_THAT(Do("tap SwapBubblesIcon; until ready; state")["level"]["launcher"].As<std::vector<std::string>>(), ElementsAre("BlueBubble", "RedBubble"));
+    EXPECT_FALSE(Do("shoot 4")["fired"].As<bool>());
+    EXPECT_EQ(Launcher().NumBubblesLeft, 10);
+    Do("tap 700 900; until ready");
+    EXPECT_EQ(Launcher().NumBubblesLeft, 9);
+}
+
+TEST_F(Shooting, TheBoardGrowsDownwardsAndTheFieldKeepsItsGround) {
+    Play({.rows = {"RBYRBYRBYRB", "GGGGGGGGGG"}, .deal = R"("RedBubble", "BlueBubble", "YellowBubble", "RedBubble", "BlueBubble")"});
+    for (int shot = 0; shot < 5; ++shot) Do("shoot 90.5; until ready");
+    const GameInfo& info = GameInfo::Current();
+    EXPECT_GT(info.level.RowCount(), 4);
+    ASSERT_EQ(info.tilePositions.size(), info.level.Tiles.size());
+    for (const Ref<Bubble>& bubble : info.level.Bubbles()) {
+        EXPECT_LT(glm::distance(Vec2(bubble->Self().Position()), info.tilePositions[bubble->Row][bubble->Column]), 0.001F);
+    }
+}
+
+TEST_F(Shooting, AColourThatHasLeftTheBoardLeavesTheLauncherAndItsPoolStaysTrue) {
+    Play({.rows = {"BBBBBBBBBBB", "....RR...."}});
+    Do("shoot 90; until ready");
+    EXPECT_EQ(GetBubbleIconName(Launcher().currentBubble->AsTile()), "BlueBubble");
+    Play({.rows = {"RRRRRRRRRRR", "RRRRRRRRRR"}});
+    EXPECT_EQ(Row(0) + Row(1), std::string(21, 'R'));
+    for (const Ref<Bubble>& bubble : GameInfo::Current().level.Bubbles()) EXPECT_EQ(bubble->Picture().sprite->name, "RedBubble");
+}
+
+}  // namespace
+}  // namespace orbwright
