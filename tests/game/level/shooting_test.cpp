@@ -11,7 +11,7 @@ using Shooting = BoardGame;
 
 Cell FireAndLand(Playtest& game, const Bubble& shot) {
     game.Release();
-    game.Until([&shot] { return Shooter::Instance()->CanShoot(); }, "the flight to end");
+    game.Until([] { return Shooter::Instance()->CanShoot(); }, "the flight to end");
     return shot.At();
 }
 
