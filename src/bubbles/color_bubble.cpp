@@ -26,6 +26,7 @@ void ColorBubble::Bind(Fields& fields) {
 void ColorBubble::OnCreate() {
     Bubble::OnCreate();
     m_oldOrder = spriteRenderer->order;
+    originalScale = spriteRenderer->Self().Scale();
 }
 
 void ColorBubble::OnEnable() {
@@ -33,6 +34,7 @@ void ColorBubble::OnEnable() {
     Type = std::accumulate(parts.begin(), parts.end(), ColorBubbleType{}, std::bit_or());
     cover = CoverType::None;
     spriteRenderer->Self().SetLocalPosition(Vec2(0));
+    spriteRenderer->Self().SetScale(originalScale);
     ResetOrder();
 }
 
@@ -82,6 +84,7 @@ void ColorBubble::SetDir(Vec2 dir, float topHeight) {
     Bubble::SetDir(dir, topHeight);
     const auto path = Shooter::Instance()->ShootPath();
     if (path.empty() || (!path.back()._hitBubble && !path.back()._hitWall)) {
+        LogDebug("hit else");
         EventManager::RaiseEvent(PreviewSelectEvent{});
         return;
     }

@@ -42,6 +42,7 @@ private:
     // The one or two colours that it has when it leaves its pool.
     std::vector<ColorBubbleType> parts;
     std::optional<int> m_oldOrder;
+    Vec2 originalScale{1};
 };
 
 // What a cover does is up to the rules.

@@ -42,13 +42,13 @@ void Falling::OnEnable() {
     spriteRenderer->layer = base_layout;
 }
 
-void Falling::Fall(Exit exit, Callback<> onAddFen) {
+void Falling::Fall(Exit exit, Callback<> OnAddFen) {
     if (!IsLive()) return;
     falling = true;
-    Start(Drop(exit, std::move(onAddFen)));
+    Start(Drop(exit, std::move(OnAddFen)));
 }
 
-Routine Falling::Drop(Exit exit, Callback<> onAddFen) {
+Routine Falling::Drop(Exit exit, Callback<> OnAddFen) {
     spriteRenderer->layer = SortingLayer::FallBall;
     const float seconds = Random().Range(kShortestDrop, kLongestDrop);
     TweenMoveY(*this, Self(), Camera::Main()->ViewportToWorld({0, kFloor}).y, seconds).SetEase(Ease::InCirc);
@@ -61,12 +61,14 @@ Routine Falling::Drop(Exit exit, Callback<> onAddFen) {
         co_await Seconds(kHopSeconds);
     } else {
         SoundPlayer::PlaySoundFx("Fall");
-        TweenJump(*this, Self(), OrbPosition() + kApproach, kJumpHeight, 1, kOrbJumpSeconds);
+        const Vec3 boomEndPosition = OrbPosition();
+        const Vec3 boomPosition = boomEndPosition + kApproach;
+        TweenJump(*this, Self(), boomPosition, kJumpHeight, 1, kOrbJumpSeconds);
         co_await Seconds(kOrbJumpSeconds);
-        TweenMove(*this, Self(), OrbPosition(), kOrbEntrySeconds);
+        TweenMove(*this, Self(), boomEndPosition, kOrbEntrySeconds);
         co_await Seconds(kOrbEntrySeconds);
     }
-    onAddFen();
+    OnAddFen();
     ReturnToPool(Self());
 }
 

@@ -9,8 +9,8 @@ class Falling : public Component {
 public:
     enum class Exit { Hop, IntoOrb };
 
-    // onAddFen runs when the bubble has gone, just before it returns to its pool.
-    void Fall(Exit exit, Callback<> onAddFen);
+    // OnAddFen runs when the bubble has gone, just before it returns to its pool.
+    void Fall(Exit exit, Callback<> OnAddFen);
     bool IsFalling() const { return falling && IsLive(); }
 
 protected:
@@ -19,7 +19,7 @@ protected:
     void OnDisable() override { StopRoutines(); }
 
 private:
-    Routine Drop(Exit exit, Callback<> onAddFen);
+    Routine Drop(Exit exit, Callback<> OnAddFen);
 
     bool falling = false;
     Ref<SpriteRenderer> spriteRenderer;

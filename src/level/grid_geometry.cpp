@@ -118,11 +118,11 @@ std::array<EmptyTileInfo, 7> GetEmptyNeighbours(const GameInfo& info, Cell cell)
     return slots;
 }
 
-EmptyTileInfo NearestFreeCell(const GameInfo& info, Cell cell, Vec2 point) {
+EmptyTileInfo GetPos(const GameInfo& info, Cell cell, Vec2 point) {
     return FirstNearest(GetEmptyNeighbours(info, cell), point);
 }
 
-int NearestTopColumn(const GameInfo& info, Vec2 point) {
+int CaculateColum(const GameInfo& info, Vec2 point) {
     const std::vector<Vec2>& top = info.tilePositions.front();
     int nearest = 0;
     for (int column = 1; column < std::ssize(top); ++column) {
@@ -132,7 +132,7 @@ int NearestTopColumn(const GameInfo& info, Vec2 point) {
 }
 
 EmptyTileInfo CaculateWallPos(const GameInfo& info, Vec2 point) {
-    const Cell cell{0, NearestTopColumn(info, point)};
+    const Cell cell{0, CaculateColum(info, point)};
     if (info.level.GetTile(cell) == nullptr) return {cell, info.tilePositions[0][cell.column]};
     const auto slots = GetEmptyNeighbours(info, cell);
     return FirstNearest(slots | std::views::reverse, point);

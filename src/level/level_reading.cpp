@@ -70,7 +70,20 @@ LevelRow ReadRow(const Json& json, std::size_t index, const Legend& legend, cons
 }
 
 bool MakesBubble(const TileInfo& tile) {
-    return !std::holds_alternative<EmptyTile>(tile) && !std::holds_alternative<GuideBubbleTileinfo>(tile);
+    const auto* random = std::get_if<RandomBubbleTileInfo>(&tile);
+    return !BubbleTemplate(random != nullptr ? Resolved(*random, ColorBubbleType::Red) : tile).empty();
+}
+
+// Either the deal is fixed throughout, or the board has a colour that the launcher can take from it.
+bool CanDeal(const LevelInfo& info) {
+    const auto dealt = [](ColorBubbleType color) { return std::ranges::count(kDealtColors, color) > 0; };
+    const auto givesColor = [&](const TileInfo& tile) {
+        if (std::holds_alternative<RandomBubbleTileInfo>(tile)) return std::ranges::any_of(info.randomRange, dealt);
+        return TileColor(tile) && dealt(*TileColor(tile));
+    };
+    return (!info.ShootTiles.empty() && std::ranges::all_of(info.ShootTiles, MakesBubble)) ||
+           std::ranges::any_of(info.Tiles,
+                               [&](const LevelRow& row) { return std::ranges::any_of(row.Tiles, givesColor); });
 }
 
 void ReadGrid(const Json& json, LevelInfo& info) {
@@ -79,20 +92,20 @@ void ReadGrid(const Json& json, LevelInfo& info) {
     for (const Json& row : rows) {
         const auto& tiles = info.Tiles.emplace_back(ReadRow(row, info.Tiles.size(), legend, info)).Tiles;
         info.Columns = std::max(info.Columns, static_cast<int>(tiles.size()));
-        info.AllBubbles += static_cast<int>(std::ranges::count_if(tiles, MakesBubble));
     }
-    json.Expect(info.AllBubbles > 0, "Tiles", "at least one bubble");
     info.Rows = static_cast<int>(rows.size());
     json.Read("Rows", info.Rows);
     json.Read("Columns", info.Columns);
-    json.Read("AllBubbles", info.AllBubbles);
     json.Expect(info.Rows >= 1 && info.Rows <= std::ssize(rows), "Rows", "from 1 to the number of rows in \"Tiles\"");
+    info.Tiles.resize(info.Rows);
+    for (const LevelRow& row : info.Tiles)
+        info.AllBubbles += static_cast<int>(std::ranges::count_if(row.Tiles, MakesBubble));
+    json.Expect(info.AllBubbles > 0, "Tiles", "at least one bubble");
+    json.Read("AllBubbles", info.AllBubbles);
     json.Expect(info.AllBubbles >= 0 && info.AllBubbles <= std::ssize(rows) * info.Columns, "AllBubbles",
                 "no more than the grid has cells");
     if (info.Columns < 3 || info.Columns % 2 == 0)
         json["Tiles"].Fail(fmt::format("\"Columns\" must be odd and at least 3, not {}", info.Columns));
-    info.Tiles.resize(info.Rows);
-
     const int firstShort = std::ssize(info.Tiles.front().Tiles) == info.Columns ? 0 : 1;
     for (int row = 0; row < info.Rows; ++row) {
         const int expected = info.IsColumnsSame ? info.Columns : info.Columns - (row + firstShort) % 2;
@@ -137,6 +150,8 @@ void LevelInfo::Read(const Json& json) {
         for (const Json& entry : deal->Items()) ShootTiles.push_back(ReadDealtTile(entry));
     }
     ReadGrid(json, *this);
+    if (!CanDeal(*this))
+        json["Tiles"].Fail("the launcher has nothing to deal: give the board a plain colour, or fix \"ShootTiles\"");
 }
 
 }  // namespace orbwright

@@ -82,9 +82,9 @@ std::vector<Vec3> GetNoOutPos(const GameInfo& info, std::span<const Cell> cells)
 // The cell and its six neighbours; a slot is set where its cell is empty or holds a placeholder.
 std::array<EmptyTileInfo, 7> GetEmptyNeighbours(const GameInfo& info, Cell cell);
 // The first of those that lies nearest to the point.
-EmptyTileInfo NearestFreeCell(const GameInfo& info, Cell cell, Vec2 point);
+EmptyTileInfo GetPos(const GameInfo& info, Cell cell, Vec2 point);
 // The last of the columns of row 0 that lie nearest to the point.
-int NearestTopColumn(const GameInfo& info, Vec2 point);
+int CaculateColum(const GameInfo& info, Vec2 point);
 // Where a shot that stops at the top line lands.
 EmptyTileInfo CaculateWallPos(const GameInfo& info, Vec2 point);
 // The hit box of a cell whose middle is at centre.

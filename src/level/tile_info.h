@@ -1,6 +1,7 @@
 // What a level asset says about one cell.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
@@ -52,6 +53,10 @@ struct EmptyTile {};
 using TileInfo = std::variant<EmptyTile, BubbleTileInfo, GemBubbleInfo, CandyBubbleInfo, BlockerTileInfo,
                               BoosterTileInfo, CollectableTileInfo, PacManInfo, BoxBubbleInfo, TransparentInfo,
                               PaintInfo, CookingBubbleTileInfo, RandomBubbleTileInfo, GuideBubbleTileinfo>;
+
+// The colours that the launcher takes from the board.
+inline constexpr std::array kDealtColors{ColorBubbleType::Blue,   ColorBubbleType::Green, ColorBubbleType::Orange,
+                                         ColorBubbleType::Purple, ColorBubbleType::Red,   ColorBubbleType::Yellow};
 
 // "BlueRedBubble": also the name of its sprite.
 std::string ColorBubbleName(ColorBubbleType color);

@@ -56,6 +56,7 @@ void GameScreen::Bind(Fields& fields) {
     fields.Required("GameBox", GameBox);
     fields.Required("topLine", topLine);
     fields.Required("adsLoadTip", adsLoadTip);
+    fields.Required("TopCanvas", TopCanvas);
     fields.Required("levelText", _levelText);
     fields.Required("mascot", mascot);
     fields.Required("bubbleSizeSprite", m_bubbleSizeSprite);
@@ -84,7 +85,7 @@ void GameScreen::OnStart() {
     BaseScreen::OnStart();
     initUIPoint();
     if (gameInfo) ReportManager::TrackGeneral("level_start", "level_start", Number());
-    TrackRetentionIfDue();
+    TrackNextDay();
 }
 
 void GameScreen::UnlockInput() {
@@ -110,6 +111,23 @@ int GameScreen::SelectedLevel() const {
 }
 
 void GameScreen::initUIPoint() {
+    guidePosList.clear();
+    InitializeLevel();
+}
+
+bool GameScreen::LoadLevel(int levelNum) {
+    std::optional<LevelInfo> levelInfo = FileUtils::LoadLevelGame(levelNum);
+    if (!levelInfo) {
+        Transition::LoadLevel(kHubScene);
+        return false;
+    }
+    levelInfo->ComputeStarScores();
+    levelInfo->SetItemsState();
+    gameInfo = std::make_shared<GameInfo>(std::move(*levelInfo), m_bubbleSizeSprite->size / kPixelsPerUnit);
+    return true;
+}
+
+void GameScreen::InitializeLevel() {
     const int number = SelectedLevel();
     (TempData().EnterThanksLevel ? Enter_Thanks_Level : Enter_Level)(number).Track();
     startTime = TimeHelper::GetTimeSecond();
@@ -117,16 +135,9 @@ void GameScreen::initUIPoint() {
     Track(SendGameStart{body});
     Send_Game_Start(body).Track();
 
-    std::optional<LevelInfo> levelInfo = FileUtils::LoadLevelGame(number);
-    if (!levelInfo) {
-        Transition::LoadLevel(kHubScene);
-        return;
-    }
-    levelInfo->ComputeStarScores();
-    levelInfo->SetItemsState();
-    BattleSystem::Instance().StartBattle(number, static_cast<float>(Time().realNow), levelInfo->NumBubbles);
-    BubbleFactory::Instance()->PreLevelInitialize(*levelInfo);
-    gameInfo = std::make_shared<GameInfo>(std::move(*levelInfo), m_bubbleSizeSprite->size / kPixelsPerUnit);
+    if (!LoadLevel(number)) return;
+    BattleSystem::Instance().StartBattle(number, static_cast<float>(Time().realNow), gameInfo->levelInfo.NumBubbles);
+    BubbleFactory::Instance()->PreLevelInitialize(gameInfo->levelInfo);
     CreateLevel();
     OnCreateFinish();
 }
@@ -156,14 +167,17 @@ void GameScreen::CreateLevel() {
     const float difficulty = Difficulty();
     const int rows = gameInfo->level.Rows;
     int lowestHiddenRow = 0;
-    guidePosList.clear();
     for (int row = rows - 1; row >= 0; --row) {
         CreateRow(row, difficulty);
         if (gameInfo->tilePositions[row][0].y >= topY) lowestHiddenRow = std::max(lowestHiddenRow, row);
     }
     m_lockMoveRow = rows - 1 - lowestHiddenRow;
+    DrawTopLine();
+}
+
+void GameScreen::DrawTopLine() const {
     topLine->SetPosition(Vec2(0, TopLineHeight()));
-    topLine->SetScale(camera.HalfHeight() / kDesignHalfHeight);
+    topLine->SetScale(Camera::Main()->HalfHeight() / kDesignHalfHeight);
     topLine->SetActive(true);
 }
 
@@ -244,12 +258,17 @@ void GameScreen::gameBoxMovecomplete() {
     shooter->Initialize();
 }
 
+void GameScreen::ResetObjectPools() {
+    BubbleFactory::Instance()->Pools().ReturnAll();
+    for (const Ref<ObjectPool>& pool : FxPool::Instance()->Self().GetAllInChildren<ObjectPool>())
+        pool->ResetWithoutGetComponent();
+}
+
 void GameScreen::OnGameRestarted() {
     previewTime = kRestartPreviewTime;
     StopRoutines();
     KillAllTweens();
-    for (const Ref<ObjectPool>& pool : FxPool::Instance()->Self().GetAllInChildren<ObjectPool>())
-        pool->ResetWithoutGetComponent();
+    ResetObjectPools();
     // Whatever held a lock has been stopped.
     IsInputLocked = 0;
     gameLogic->Reset();
@@ -285,8 +304,12 @@ Routine GameScreen::CreateStarEffect(Vec3 marker, int score) {
 }
 
 void GameScreen::ApplyBooster(PurchasableBoosterBubbleType type, bool isTempUse) {
-    static constexpr std::array kReports{Use_Bubble1, Use_Bubble2, Use_Bubble3, Use_Bubble4};
     playerBubbles->CreatePurchasableBoosterBubble(type);
+    OnUseBoosterSucc(type, isTempUse);
+}
+
+void GameScreen::OnUseBoosterSucc(PurchasableBoosterBubbleType type, bool isTempUse) const {
+    static constexpr std::array kReports{Use_Bubble1, Use_Bubble2, Use_Bubble3, Use_Bubble4};
     if (!isTempUse) Battle().ReadyBoosterBubble = {true, type};
     kReports.at(static_cast<std::size_t>(type))(Number()).Track();
 }

@@ -47,8 +47,13 @@ public:
     Routine OpenWinPopupAsync();
     Routine OpenOutOfBubblesPopupAsync();
     Routine OpenLosePopupAsync();
-    void OnGameContinued() { UnlockInput(); }
+    void OnGameContinued();
+    // The player's coins, above the popups that spend them.
+    void OpenTopCanvas() const { TopCanvas->SetActive(true); }
+    void CloseTopCanvas() const { TopCanvas->SetActive(false); }
     void OnPauseButtonPressed();
+    // Time goes on in a pause, so a level can be won behind it. It must not then be given up.
+    void EndPause();
     void PenalizePlayer();
     static void OpenCoinsPopup();
     void ApplyBooster(PurchasableBoosterBubbleType type, bool isTempUse);
@@ -68,7 +73,11 @@ protected:
 private:
     int SelectedLevel() const;
     int Number() const { return gameInfo->levelInfo.Number; }
+    void InitializeLevel();
+    bool LoadLevel(int levelNum);
     float Difficulty() const;
+    void DrawTopLine() const;
+    static void ResetObjectPools();
     void CreateLevel();
     void CreateRow(int row, float difficulty);
     void OnCreateFinish();
@@ -77,6 +86,11 @@ private:
     void gameBoxMovecomplete();
     Routine CreateStarEffect(Vec3 marker, int score);
 
+    void OnUseBoosterSucc(PurchasableBoosterBubbleType type, bool isTempUse) const;
+    void OpenWinUI();
+    void PlayAdsAndOpenWinUI();
+    void OpenOutOfBubblesPopup();
+    void OpenLosePopup();
     void SaveProgress();
     void OpenWinPopup();
     void FillWinPopup(WinPopup& popup) const;
@@ -92,6 +106,7 @@ private:
     Ref<Object> GameBox;
     Ref<Object> topLine;
     Ref<Object> adsLoadTip;
+    Ref<Object> TopCanvas;
     Ref<Text> _levelText;
     Ref<Rig> mascot;
     // Its size is a cell's.

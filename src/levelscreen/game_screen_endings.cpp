@@ -10,6 +10,7 @@
 #include "levelscreen/game_screen.h"
 #include "levelscreen/popups/lose_popup.h"
 #include "levelscreen/popups/out_of_bubbles_popup.h"
+#include "levelscreen/popups/pause_popup.h"
 #include "levelscreen/popups/win_popup.h"
 #include "rules/game_logic.h"
 #include "services/ads/ads_system.h"
@@ -32,7 +33,7 @@ int RaiseRecord(const std::string& key, int value) {
 }
 
 void AnnounceNextLevel() {
-    AdsSystem::Instance()->ShowBanner();
+    if (const auto ads = AdsSystem::Instance()) ads->ShowBanner();
     Store().SetInt("have_next_level", 1);
 }
 
@@ -42,6 +43,13 @@ void GameScreen::OnPauseButtonPressed() {
     if (!gameLogic->GameStarted || gameLogic->GameWon) return;
     LockInput();
     OpenPopup("Popups/PausePopup");
+}
+
+void GameScreen::EndPause() {
+    for (const Ref<Popup>& popup : std::vector(CurrentPopups())) {
+        if (popup.Is<ConfirmationPopup>()) popup->Close();
+        if (const auto pause = popup.As<PausePopup>()) pause->OnContinueButtonPressed();
+    }
 }
 
 void GameScreen::PenalizePlayer() {
@@ -56,15 +64,31 @@ Routine GameScreen::OpenWinPopupAsync() {
     co_await Seconds(GameplayConstants::WinPopupDelay);
     // What is still falling belongs to the score that is saved.
     co_await Until([this] { return gameLogic->IsWinPlayedOut(); });
-    if (AdsSystem::Instance()->IsHaveAds()) {
-        adsLoadTip->SetActive(true);
-        co_await Seconds(Random().Range(kShortestAdWait, kLongestAdWait));
-        adsLoadTip->SetActive(false);
+    OpenWinUI();
+}
+
+void GameScreen::OpenWinUI() {
+    if (const auto ads = AdsSystem::Instance(); !ads || !ads->IsHaveAds()) {
+        PlayAdsAndOpenWinUI();
+        return;
     }
-    AdsSystem::Instance()->PlayPassLevelAds({*this, [this](bool /*shown*/) {
-                                                 SaveProgress();
-                                                 OpenWinPopup();
-                                             }});
+    adsLoadTip->SetActive(true);
+    After(Random().Range(kShortestAdWait, kLongestAdWait), [this] {
+        adsLoadTip->SetActive(false);
+        PlayAdsAndOpenWinUI();
+    });
+}
+
+void GameScreen::PlayAdsAndOpenWinUI() {
+    const auto afterAd = [this](bool /*shown*/) {
+        SaveProgress();
+        OpenWinPopup();
+    };
+    if (const auto ads = AdsSystem::Instance()) {
+        ads->PlayPassLevelAds({*this, afterAd});
+    } else {
+        afterAd(false);
+    }
 }
 
 void GameScreen::SaveProgress() {
@@ -109,8 +133,17 @@ void GameScreen::FillWinPopup(WinPopup& popup) const {
 
 Routine GameScreen::OpenOutOfBubblesPopupAsync() {
     co_await Seconds(GameplayConstants::OutOfBubblesPopupDelay);
-    if (gameLogic->GameWon) co_return;
+    if (!gameLogic->GameWon) OpenOutOfBubblesPopup();
+}
+
+void GameScreen::OnGameContinued() {
+    CloseTopCanvas();
+    UnlockInput();
+}
+
+void GameScreen::OpenOutOfBubblesPopup() {
     SoundPlayer::PlaySoundFx("31");
+    OpenTopCanvas();
     OpenPopup<OutOfBubblesPopup>("Popups/OutOfBubblesPopup", [this](OutOfBubblesPopup& popup) {
         popup.SetInfo(*this, gameInfo->levelInfo, *gameLogic);
     });
@@ -118,6 +151,11 @@ Routine GameScreen::OpenOutOfBubblesPopupAsync() {
 
 Routine GameScreen::OpenLosePopupAsync() {
     co_await Seconds(GameplayConstants::LosePopupDelay);
+    OpenLosePopup();
+}
+
+void GameScreen::OpenLosePopup() {
+    CloseTopCanvas();
     SoundPlayer::PlaySoundFx("30");
     ReportLevelEnd(false);
     OpenPopup<LosePopup>("Popups/LosePopup", [this](LosePopup& popup) { popup.SetScore(gameLogic->State().Score); });

@@ -6,6 +6,14 @@
 
 namespace orbwright {
 
+namespace {
+
+constexpr float kPopSeconds = 0.1F;
+constexpr float kPopScale = 3;
+constexpr float kPopAlpha = 0.6F;
+
+}  // namespace
+
 using enum GoalKind;
 
 void LevelGoalWidget::Bind(Fields& fields) {
@@ -23,20 +31,13 @@ void LevelGoalWidget::Initialize(const LevelGoal& levelGoal) {
 void CountdownGoalWidget::Initialize(const LevelGoal& levelGoal) {
     LevelGoalWidget::Initialize(levelGoal);
     text->Set(goal.Amount);
-    if (goal.Kind == CollectLeavesGoal) {
-        EventManager::RegisterListener<LeavesCollectedEvent>(*this);
-    } else if (goal.Kind == CollectCollectablesGoal) {
-        EventManager::RegisterListener<CollectablesCollectedEvent>(*this);
-    } else {
-        EventManager::RegisterListener<BubblesCollectedEvent>(*this);
-    }
 }
 
-void CountdownGoalWidget::HandleEvent(const BubblesCollectedEvent& event) {
+void CollectBubblesGoalWidget::HandleEvent(const BubblesCollectedEvent& event) {
     if (event.Type == goal.ConcreteType()) Count(event.Amount);
 }
 
-void CountdownGoalWidget::HandleEvent(const CollectablesCollectedEvent& event) {
+void CollectCollectablesGoalWidget::HandleEvent(const CollectablesCollectedEvent& event) {
     if (event.Type == goal.CollectableType) Count(event.Amount);
 }
 
@@ -44,7 +45,6 @@ void CountdownGoalWidget::Count(int amount) {
     if (TickImage->IsActiveSelf()) return;
     goal.Amount = std::max(goal.Amount - amount, 0);
     text->Set(goal.Amount);
-    Get<Animator>()->Play("GoalChange");
     if (goal.Amount > 0) return;
     SoundPlayer::PlaySoundFx("45");
     TickImage->SetActive(true);
@@ -52,45 +52,62 @@ void CountdownGoalWidget::Count(int amount) {
 
 void CountUpGoalWidget::Bind(Fields& fields) {
     LevelGoalWidget::Bind(fields);
-    fields.Required("fallEffect", fallEffect);
+    fields.Required("Num1", Num1);
+    fields.Required("Num2", Num2);
+    fields.Required("textCopy", textCopy);
+    fields.Required("fallEffectGo", fallEffectGo);
+    fields.Required("finishEffect", finishEffect);
 }
 
 void CountUpGoalWidget::Initialize(const LevelGoal& levelGoal) {
     LevelGoalWidget::Initialize(levelGoal);
-    text->Set(fmt::format("0/{}", goal.Amount));
-    if (goal.Kind == CollectGemsGoal) {
-        EventManager::RegisterListener<CollectablesGemEvent>(*this);
-    } else {
-        EventManager::RegisterListener<CollectablesCandyEvent>(*this);
-    }
+    Num1->Set(0);
+    Num2->Set(goal.Amount);
 }
 
 void CountUpGoalWidget::Count(int amount, std::string_view doneSound) {
-    constexpr float kFinishDelay = 0.1F;
     curBubblesNum = std::min(curBubblesNum + amount, goal.Amount);
-    fallEffect->Play();
+    fallEffectGo->SetActive(false);
+    fallEffectGo->SetActive(true);
     Get<Animator>()->Play("GoalChange");
-    text->Set(fmt::format("{}/{}", curBubblesNum, goal.Amount));
+    Num1->Set(curBubblesNum);
+    Pop();
     if (curBubblesNum < goal.Amount) return;
-    After(kFinishDelay, [this, doneSound] {
-        if (!TickImage->IsActiveSelf()) SoundPlayer::PlaySoundFx(doneSound);
-        text->Self().SetActive(false);
-        TickImage->SetActive(true);
+    After(kPopSeconds, [this, doneSound] {
+        if (!finishEffect->IsActiveSelf()) SoundPlayer::PlaySoundFx(doneSound);
+        for (const Ref<Text>& label : {text, Num1, Num2}) label->Self().SetActive(false);
+        finishEffect->SetActive(true);
     });
 }
 
+void CountUpGoalWidget::Pop() {
+    Object& copy = textCopy->Self();
+    textCopy->Set(curBubblesNum);
+    copy.SetActive(true);
+    copy.SetScale(kPopScale);
+    copy.SetAlpha(kPopAlpha);
+    pop.Kill();
+    pop = Sequence(*this)
+              .Append(TweenScale(*this, copy, 1, kPopSeconds).SetEase(Ease::InCirc))
+              .Join(TweenAlpha(*this, copy, 1, kPopSeconds))
+              .OnComplete([&copy] { copy.SetActive(false); });
+}
+
 void LevelGoalsWidget::Bind(Fields& fields) {
-    fields.Required("countdown", countdown);
-    fields.Required("countUp", countUp);
+    fields.Required("CollectBubblesGoalPrefab", prefabs[CollectBubblesGoal]);
+    fields.Required("CollectCollectablesGoalPrefab", prefabs[CollectCollectablesGoal]);
+    fields.Required("CollectLeavesGoalPrefab", prefabs[CollectLeavesGoal]);
+    fields.Required("CollectGemsGoalPrefab", prefabs[CollectGemsGoal]);
+    fields.Required("CollectCandyGoalPrefab", prefabs[CollectCandyGoal]);
 }
 
 void LevelGoalsWidget::Initialize(std::span<const LevelGoal> goals) {
     for (const LevelGoal& goal : goals) {
-        if (goal.Kind == BeatBossGoal || goal.Kind == CollectCookingGoal) continue;
-        const bool countsUp = goal.Kind == CollectGemsGoal || goal.Kind == CollectCandyGoal;
-        goalWidgets.emplace_back(Instantiate((countsUp ? countUp : countdown).name, Self()))
-            ->Get<LevelGoalWidget>()
-            ->Initialize(goal);
+        const auto prefab = prefabs.find(goal.Kind == CollectRandomBubblesGoal ? CollectBubblesGoal : goal.Kind);
+        if (prefab != prefabs.end())
+            goalWidgets.emplace_back(Instantiate(prefab->second.name, Self()))
+                ->Get<LevelGoalWidget>()
+                ->Initialize(goal);
     }
     // Several goals share the room of one and a half.
     Self().SetScale(std::min(1.0F, 1.5F / static_cast<float>(std::max<std::size_t>(goalWidgets.size(), 1))));

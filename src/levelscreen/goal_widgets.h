@@ -1,7 +1,9 @@
 // The goals at the top of the level screen.
 #pragma once
 
-#include "engine/render/particles.h"
+#include <map>
+
+#include "framework/event_manager.h"
 #include "framework/events.h"
 #include "level/level_goal.h"
 
@@ -22,31 +24,74 @@ protected:
     Ref<Text> text;
 };
 
-// Shows how many bubbles, collectables or leaves are still wanted.
+// Shows how many are still wanted.
 class CountdownGoalWidget : public LevelGoalWidget {
 public:
     void Initialize(const LevelGoal& levelGoal) override;
-    void HandleEvent(const BubblesCollectedEvent& event);
-    void HandleEvent(const CollectablesCollectedEvent& event);
-    void HandleEvent(const LeavesCollectedEvent& event) { Count(event.Amount); }
 
-private:
+protected:
     void Count(int amount);
 };
 
-// Shows how many gems or candies have arrived, out of how many.
+class CollectBubblesGoalWidget : public CountdownGoalWidget {
+public:
+    void HandleEvent(const BubblesCollectedEvent& event);
+
+protected:
+    void OnCreate() override { EventManager::RegisterListener<BubblesCollectedEvent>(*this); }
+};
+
+class CollectCollectablesGoalWidget : public CountdownGoalWidget {
+public:
+    void HandleEvent(const CollectablesCollectedEvent& event);
+
+protected:
+    void OnCreate() override { EventManager::RegisterListener<CollectablesCollectedEvent>(*this); }
+};
+
+class CollectLeavesGoalWidget : public CountdownGoalWidget {
+public:
+    void HandleEvent(const LeavesCollectedEvent& event) { Count(event.Amount); }
+
+protected:
+    void OnCreate() override { EventManager::RegisterListener<LeavesCollectedEvent>(*this); }
+};
+
+// Shows how many have arrived, out of how many.
 class CountUpGoalWidget : public LevelGoalWidget {
 public:
     void Bind(Fields& fields) override;
     void Initialize(const LevelGoal& levelGoal) override;
-    void HandleEvent(const CollectablesGemEvent& event) { Count(event.Amount, "45"); }
-    void HandleEvent(const CollectablesCandyEvent& event) { Count(event.Amount, "46"); }
 
-private:
+protected:
     void Count(int amount, std::string_view doneSound);
 
-    Ref<Particles> fallEffect;
+private:
+    void Pop();
+
+    Ref<Text> Num1;
+    Ref<Text> Num2;
+    Ref<Text> textCopy;
+    Ref<Object> fallEffectGo;
+    Ref<Object> finishEffect;
+    Tween pop;
     int curBubblesNum = 0;
+};
+
+class CollectGemsGoalWidget : public CountUpGoalWidget {
+public:
+    void HandleEvent(const CollectablesGemEvent& event) { Count(event.Amount, "45"); }
+
+protected:
+    void OnCreate() override { EventManager::RegisterListener<CollectablesGemEvent>(*this); }
+};
+
+class CollectCandyGoalWidget : public CountUpGoalWidget {
+public:
+    void HandleEvent(const CollectablesCandyEvent& event) { Count(event.Amount, "46"); }
+
+protected:
+    void OnCreate() override { EventManager::RegisterListener<CollectablesCandyEvent>(*this); }
 };
 
 class LevelGoalsWidget : public Component {
@@ -57,8 +102,7 @@ public:
     void Reset();
 
 private:
-    TemplateName countdown;
-    TemplateName countUp;
+    std::map<GoalKind, TemplateName> prefabs;
     std::vector<Ref<Object>> goalWidgets;
 };
 

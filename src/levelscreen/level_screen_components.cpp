@@ -21,7 +21,8 @@ void RegisterLevelScreenComponents(ComponentRegistry& registry) {
                  Shooter>();
     registry.Add<FxPool, GameLogic, GameScroll, PrimaryBubbleFxPool>();
     registry.Add<GameScreen, GameUi, IntegralScore, ScoreStarWidget, ScoreText, ScoreTextSystem, ScoreWidget>();
-    registry.Add<BossHpUI, CountdownGoalWidget, CountUpGoalWidget, EndGameGoalWidget, GameUITop, GoalItem,
+    registry.Add<BossHpUI, CollectBubblesGoalWidget, CollectCandyGoalWidget, CollectCollectablesGoalWidget,
+                 CollectGemsGoalWidget, CollectLeavesGoalWidget, EndGameGoalWidget, GameUITop, GoalItem,
                  LevelGoalsWidget>();
     RegisterLevelPopups(registry);
 }

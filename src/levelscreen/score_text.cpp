@@ -9,7 +9,17 @@ constexpr Color kRed{1, 0, 0, 1};
 
 }  // namespace
 
-void ScoreText::Bind(Fields& fields) { fields.Required("scoreText", scoreText); }
+void ScoreText::Bind(Fields& fields) {
+    fields.Required("scoreText", scoreText);
+    fields.Optional("initScale", initScale);
+    fields.Optional("showTime", showTime);
+    fields.Optional("showScale", showScale);
+    fields.Optional("toSmallTime", toSmallTime);
+    fields.Optional("toSmallScale", toSmallScale);
+    fields.Optional("stopTime", stopTime);
+    fields.Optional("offsetY", offsetY);
+    fields.Optional("fadeDuration", fadeDuration);
+}
 
 void ScoreText::Initialize(const std::string& text, bool red) {
     show.Kill();

@@ -77,7 +77,7 @@ void LevelScreen::OnStart() {
     Enter_Main_UI().Track();
     EventManager::RaiseEvent(UpdataPassCarEvent{});
     if (const auto ads = AdsSystem::Instance()) ads->ShowBanner();
-    TrackRetentionIfDue();
+    TrackNextDay();
 }
 
 void LevelScreen::OnDisable() {

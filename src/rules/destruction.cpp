@@ -36,6 +36,13 @@ std::vector<BubbleList> CalcContinuousEliminationBubblesOrderTeam(const Level& l
     return layers;
 }
 
+// The same order, one bubble after another.
+BubbleList CalcContinuousEliminationBubblesOrder(const std::vector<BubbleList>& layers) {
+    BubbleList chain;
+    for (const BubbleList& layer : layers) chain.insert(chain.end(), layer.begin(), layer.end());
+    return chain;
+}
+
 int ScoreOf(GameLogic::E_DesType desType) {
     const GameConfiguration& config = Config().game;
     switch (desType) {
@@ -67,9 +74,7 @@ void GameLogic::DestroyTiles(const BubbleList& tiles, BurstStyle style) {
         if (tiles.size() >= kLeastForGroups) {
             RingExplodeBubblesList(layers, style);
         } else {
-            BubbleList chain;
-            for (const BubbleList& layer : layers) chain.insert(chain.end(), layer.begin(), layer.end());
-            RingExplodeBubbles(chain, style);
+            RingExplodeBubbles(CalcContinuousEliminationBubblesOrder(layers), style);
         }
         if (!apart.empty()) RingExplodeBubblesList({apart}, style);
     }
@@ -89,15 +94,15 @@ BubbleList GameLogic::SimulatedRingExplodeBubbles(BubbleList bubbles) const {
     return ordered;
 }
 
+float GameLogic::GetBubbleDDime() const { return GameplayConstants::arr.back().second / (1 + GetLevelInfo().addSpeed); }
+
 void GameLogic::RingExplodeBubbles(const BubbleList& bubbles, BurstStyle style) {
     std::vector<BubbleList> steps;
     for (const Ref<Bubble>& bubble : bubbles) {
         bubble->IsIterateDestroiing = true;
         steps.push_back({bubble});
     }
-    PlayWave(steps,
-             style.isSlow ? kSlowChainStep : GameplayConstants::arr.back().second / (1 + GetLevelInfo().addSpeed),
-             style);
+    PlayWave(steps, style.isSlow ? kSlowChainStep : GetBubbleDDime(), style);
 }
 
 void GameLogic::RingExplodeBubblesList(const std::vector<BubbleList>& bubbleTeams, BurstStyle style) {

@@ -16,7 +16,7 @@ constexpr float kSearchDelay = 0.06F;
 
 void GameLogic::RemoveFloatingBubbles() {
     m_needRemoveFloating = std::max(m_needRemoveFloating - 1, 0);
-    if (m_needRemoveFloating == 0) SearchFloatingBubbles();
+    if (m_needRemoveFloating == 0 && !hasLeft) SearchFloatingBubbles();
 }
 
 Routine GameLogic::DropIslands() {

@@ -22,10 +22,12 @@ void GameLogic::Bind(Fields& fields) {
 }
 
 void GameLogic::OnCreate() {
-    gameState.OnChangeGoals.Connect(*this, [this] {
-        --_waitForCollect;
-        CheckGoals();
-    });
+    gameState.OnChangeGoals.Connect(*this, [this] { OnChangeGolas(); });
+}
+
+void GameLogic::OnChangeGolas() {
+    --_waitForCollect;
+    CheckGoals();
 }
 
 void GameLogic::OnEnable() {
@@ -36,11 +38,12 @@ void GameLogic::OnDisable() {
 }
 
 void GameLogic::OnQuit() {
-    if (gameInfo && !GameWon) CountFailure();
+    if (gameInfo && !GameWon && !failureCounted) CountFailure();
 }
 
 void GameLogic::CountFailure() {
-    if (!std::exchange(failureCounted, true)) DiffcultyHelper::AddFailCount(GetTargetLevel());
+    failureCounted = true;
+    DiffcultyHelper::AddFailCount(GetTargetLevel());
 }
 
 GameInfo& GameLogic::Info() const {
@@ -117,6 +120,7 @@ void GameLogic::OnGameLose(LevelLoseType levelLoseType) {
     BattleSystem::Instance().EndBattle();
     ReportPoint(false, levelLoseType);
     StopRoutines();
+    gameScroll->Reset();
     GetLevel().ClearTiles();
     playerBubbles->ClearPrimaryBubbleEffect();
     playerBubbles->OnGameRestarted();

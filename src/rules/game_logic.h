@@ -58,7 +58,7 @@ public:
     // Replays the level without loading the scene again.
     void RestartGame();
     void Reset();
-    // Counts the attempt as failed for the difficulty, once.
+    // For the difficulty. Closing the game afterwards counts no further failure.
     void CountFailure();
     void GetScreenBubbleNum();
     void AddScreenBubbleNum();
@@ -130,14 +130,18 @@ private:
     void ReportPoint(bool isWin, LevelLoseType levelLoseType);
     void AddScore(int points);
 
+    void OnChangeGolas();
     std::optional<Verdict> Judge();
+    void End(const BubbleList& fallList, bool allGoalsCompleted);
     Routine Win(std::vector<UseRef<Bubble>> fallList);
-    Routine LoseUnlessSaved();
+    // Loses, unless what the last shot set off saves the level.
+    Routine DoEnd();
     bool IsOutOfShots() const;
     bool AnyFalling() const;
 
     void Snap(Bubble& shot, Cell touched);
     void MoveNeighbours(const Bubble& shot);
+    void ResolveTouchedClouds(const Bubble& shot) const;
     bool TouchedDoubleHitBubbles(const Bubble& shot) const;
     void StartRunPostShootingLogic(Bubble& shot);
     void RunPostShootingLogic(Bubble& shot);
@@ -146,6 +150,7 @@ private:
     void RingExplodeBubbles(const BubbleList& bubbles, BurstStyle style);
     void RingExplodeBubblesList(const std::vector<BubbleList>& bubbleTeams, BurstStyle style);
     void PlayWave(const std::vector<BubbleList>& groups, float stepSeconds, BurstStyle style);
+    float GetBubbleDDime() const;
     BubbleList SimulatedRingExplodeBubbles(BubbleList bubbles) const;
     int ApplyCover(ColorBubble& bubble, E_DesType desType);
     void OnBubbleExploded(const Bubble& bubble, E_DesType desType, int bubblesNum);

@@ -5,6 +5,7 @@
 #include "framework/profile/player_model.h"
 #include "framework/sound/sound_player.h"
 #include "levelscreen/game_screen.h"
+
 #include "rules/game_logic.h"
 
 namespace orbwright {
@@ -45,12 +46,14 @@ std::optional<GameLogic::Verdict> GameLogic::Judge() {
 }
 
 void GameLogic::CheckGoals() {
-    const auto verdict = Judge();
-    if (!verdict) return;
-    if (verdict->won) {
-        winning = Start(Win({verdict->fallList.begin(), verdict->fallList.end()}));
+    if (const auto verdict = Judge()) End(verdict->fallList, verdict->won);
+}
+
+void GameLogic::End(const BubbleList& fallList, bool allGoalsCompleted) {
+    if (allGoalsCompleted) {
+        winning = Start(Win({fallList.begin(), fallList.end()}));
     } else if (IsOutOfShots() && !IsJudging()) {
-        judging = Start(LoseUnlessSaved());
+        judging = Start(DoEnd());
     }
 }
 
@@ -60,15 +63,17 @@ void GameLogic::OnHaveOnBubble() {
 
 bool GameLogic::IsOutOfShots() const { return playerBubbles->NumBubblesLeft <= 0 && !isShowAddBubble; }
 
-bool GameLogic::AnyFalling() const { return std::ranges::any_of(fallers, [](const Ref<Falling>& faller) { return faller->IsFalling(); }); }
+bool GameLogic::AnyFalling() const {
+    return std::ranges::any_of(fallers, [](const Ref<Falling>& faller) { return faller->IsFalling(); });
+}
 
 bool GameLogic::IsSettled() const {
-    return gameScreen->IsInputLocked == 0 && _waitForCollect <= 0 && waitAircraftBubbleFly <= 0 &&
-           !AnyFalling();
+    return gameScreen->IsInputLocked == 0 && _waitForCollect <= 0 && waitAircraftBubbleFly <= 0 && !AnyFalling();
 }
 
 Routine GameLogic::Win(std::vector<UseRef<Bubble>> fallList) {
     GameWon = true;
+    gameScreen->EndPause();
     gameScreen->Mascot().Loop("cheer");
     for (const UseRef<Bubble>& bubble : fallList) {
         if (GetLevelType() != LevelType::Boss && !playerBubbles->isSkip) co_await Seconds(kWinDropInterval);
@@ -88,13 +93,13 @@ Routine GameLogic::Win(std::vector<UseRef<Bubble>> fallList) {
     }
 }
 
-Routine GameLogic::LoseUnlessSaved() {
+Routine GameLogic::DoEnd() {
     const bool plainShot = playerBubbles->LastShotBubble && playerBubbles->LastShotBubble->AsColor() != nullptr;
     co_await (plainShot ? NextFrame() : Seconds(kSpecialShotSeconds));
     // What the last shot set off may still reach a goal, or give a shot back.
     co_await Until([this] { return IsSettled(); });
     const auto verdict = Judge();
-    if (verdict && verdict->won) CheckGoals();
+    if (verdict && verdict->won) End(verdict->fallList, true);
     if (!verdict || verdict->won || !IsOutOfShots()) co_return;
 
     isShowAddBubble = GameLost = true;

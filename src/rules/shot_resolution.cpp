@@ -50,14 +50,14 @@ void GameLogic::HandleMatches(Bubble& shotColorBubble, Bubble& touchedBubble, bo
 void GameLogic::HandleTopRowMatches(Bubble& bubble) {
     bubble.ForceStop();
     didBubbleCollideWithTop = true;
-    Snap(bubble, {0, LevelUtils::NearestTopColumn(Info(), bubble.Self().Position())});
+    Snap(bubble, {0, LevelUtils::CaculateColum(Info(), bubble.Self().Position())});
 }
 
 void GameLogic::Snap(Bubble& shot, Cell touched) {
     Level& level = GetLevel();
     Cell cell = touched;
     if (!level.IsValidTile(touched) || level.Tiles[touched.row][touched.column]) {
-        const auto nearest = LevelUtils::NearestFreeCell(Info(), touched, shot.Self().Position());
+        const auto nearest = LevelUtils::GetPos(Info(), touched, shot.Self().Position());
         if (!nearest) {
             shot.Miss();
             return;
@@ -103,6 +103,12 @@ void GameLogic::MoveNeighbours(const Bubble& shot) {
     ShakeBubble(*this, shot, playerBubbles->LastShotDir * GameplayConstants::BubbleHitStrength);
 }
 
+void GameLogic::ResolveTouchedClouds(const Bubble& shot) const {
+    for (const Ref<Bubble>& neighbour : LevelUtils::GetNeighbours(GetLevel(), shot.At())) {
+        if (IsClouded(neighbour)) neighbour->AsColor()->RemoveCover();
+    }
+}
+
 bool GameLogic::TouchedDoubleHitBubbles(const Bubble& shot) const {
     return std::ranges::any_of(LevelUtils::GetNeighbours(GetLevel(), shot.At()), IsClouded);
 }
@@ -127,9 +133,7 @@ void GameLogic::StartRunPostShootingLogic(Bubble& shot) {
 
 void GameLogic::RunPostShootingLogic(Bubble& shot) {
     if (GameWon) return;
-    for (const Ref<Bubble>& neighbour : LevelUtils::GetNeighbours(GetLevel(), shot.At())) {
-        if (IsClouded(neighbour)) neighbour->AsColor()->RemoveCover();
-    }
+    ResolveTouchedClouds(shot);
     if (const ColorBubble* colored = shot.AsColor()) {
         BubbleList group;
         LevelUtils::GetMatches(GetLevel(), shot.At(), colored->Type, Shooter::Instance()->topHeight, group);

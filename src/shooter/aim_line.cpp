@@ -21,7 +21,10 @@ void LineRenderController::SetLineColor(ColorBubbleType color) {
 }
 
 void LineRenderController::PlaceDot(std::size_t index, Vec2 at) {
-    if (index == _dianList.size()) _dianList.push_back(_dian->Clone(Self())->Get<Graphic>());
+    if (index == _dianList.size())
+        _dianList.emplace_back(_dian->Clone(Self())->Get<Graphic>())
+            ->Self()
+            .SetName("waypoint_" + std::to_string(index));
     Graphic& dot = *_dianList[index];
     dot.color = tint;
     dot.Self().SetPosition(at);

@@ -12,7 +12,6 @@ namespace {
 
 using enum ColorBubbleType;
 
-constexpr std::array kDealtColors{Blue, Green, Orange, Purple, Red, Yellow};
 constexpr std::string_view kColorCountKey = "num_available_colors";
 constexpr int kRecoloredSide = 5;
 
@@ -29,7 +28,7 @@ void BubbleFactory::OnCreate() {
     Self().KeepAcrossScenes();
     Self().EndWaitsBelowWithScene();
     bubblePool = Object::Create("BubblePool", Self())->Add<BubblePool>();
-    Scenes().onLoaded.Connect(*this, [this](const std::string&) { bubblePool->ReturnAll(); });
+    Scenes().onLoaded.Connect(*this, [this](const std::string&) { OnSceneChange(); });
 }
 
 void BubbleFactory::OnQuit() { Store().SetInt(kOutTimeKey, TimeHelper::GetTimeSecond()); }
@@ -46,12 +45,12 @@ void BubbleFactory::PreLevelInitialize(LevelInfo& levelInfo) {
 }
 
 void BubbleFactory::PostLevelInitialize(const Level& level) {
-    shootingColors.clear();
+    ShootingColorBubblePrefabs.clear();
     for (const Ref<Bubble>& bubble : level.Bubbles()) {
         const ColorBubble* colored = bubble->AsColor();
         if (colored != nullptr && std::ranges::count(kDealtColors, colored->Type) > 0 &&
-            std::ranges::count(shootingColors, colored->Type) == 0)
-            shootingColors.push_back(colored->Type);
+            std::ranges::count(ShootingColorBubblePrefabs, colored->Type) == 0)
+            ShootingColorBubblePrefabs.push_back(colored->Type);
     }
 }
 
@@ -71,6 +70,14 @@ void BubbleFactory::AddCover(ColorBubble& bubble, CoverType type) const {
 Ref<Bubble> BubbleFactory::CreateRandomBubble(const RandomBubbleTileInfo& tile, const Level& level, Cell cell, float p,
                                               std::span<const ColorBubbleType> randomRange) const {
     return CreateBubble(Resolved(tile, LevelUtils::CalculateRandomColor(level, cell, p, randomRange)));
+}
+
+Ref<Bubble> BubbleFactory::CreateBoosterBubble(BoosterBubbleType type, Cell cell, Vec3 position) const {
+    const Ref<Bubble> bubble = CreateBoosterBubble(type);
+    bubble->Row = cell.row;
+    bubble->Column = cell.column;
+    bubble->Self().SetPosition(position);
+    return bubble;
 }
 
 Ref<Bubble> BubbleFactory::CreatePurchasableBoosterBubble(PurchasableBoosterBubbleType type) const {
@@ -97,11 +104,14 @@ std::optional<ColorBubbleType> BubbleFactory::CaculateNeedColor() const {
 
 Ref<Bubble> BubbleFactory::CreateRandomColorBubble() {
     const auto color = dealer.Deal(GameInfo::Current().level, m_levelNumber);
-    if (shootingColors.empty()) {
-        LogError("shound not be happen ");
-        return CreateColorBubble(Blue);
-    }
-    return CreateColorBubble(std::ranges::count(shootingColors, color) > 0 ? *color : shootingColors.front());
+    if (ShootingColorBubblePrefabs.empty()) return CreateRandomColorBubbleR();
+    return CreateColorBubble(
+        std::ranges::count(ShootingColorBubblePrefabs, color) > 0 ? *color : ShootingColorBubblePrefabs.front());
+}
+
+Ref<Bubble> BubbleFactory::CreateRandomColorBubbleR() const {
+    LogError("shound not be happen ");
+    return CreateColorBubble(Blue);
 }
 
 Ref<Bubble> BubbleFactory::CreateRandomColorBubbleRWin() const {

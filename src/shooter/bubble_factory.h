@@ -15,8 +15,10 @@ public:
     void PreLevelInitialize(LevelInfo& levelInfo);
     // Takes the colours to deal from the board.
     void PostLevelInitialize(const Level& level);
-    void ResetAvailableShootingBubbles(const LevelInfo& levelInfo) { shootingColors = levelInfo.AvailableColors; }
-    void Reset() { shootingColors.clear(); }
+    void ResetAvailableShootingBubbles(const LevelInfo& levelInfo) {
+        ShootingColorBubblePrefabs = levelInfo.AvailableColors;
+    }
+    void Reset() { ShootingColorBubblePrefabs.clear(); }
 
     // Empty for a tile that makes no bubble. The caller places the bubble and enters it in the grid.
     Ref<Bubble> CreateBubble(const TileInfo& tile) const;
@@ -25,6 +27,8 @@ public:
     Ref<Bubble> CreateColorBubble(ColorBubbleType color) const { return CreateBubble(BubbleTileInfo{color}); }
     Ref<Bubble> CreateTransparentBubble() const { return CreateBubble(TransparentInfo{}); }
     Ref<Bubble> CreateBoosterBubble(BoosterBubbleType type) const { return CreateBubble(BoosterTileInfo{type}); }
+    // It knows its cell, but is not entered in the grid.
+    Ref<Bubble> CreateBoosterBubble(BoosterBubbleType type, Cell cell, Vec3 position) const;
     Ref<Bubble> CreatePacManBubble(PacManType type) const { return CreateBubble(PacManInfo{type}); }
     Ref<Bubble> CreatePurchasableBoosterBubble(PurchasableBoosterBubbleType type) const;
     // By the weights of a boss level's refill.
@@ -49,12 +53,16 @@ protected:
     void OnQuit() override;
 
 private:
+    void OnSceneChange() const { bubblePool->ReturnAll(); }
+    // For a board with no colour left to deal.
+    Ref<Bubble> CreateRandomColorBubbleR() const;
     void Replace(Bubble& old, const TileInfo& tile) const;
     void Hatch(const TileInfo& tile, Bubble& old) const;
 
     Ref<BubblePool> bubblePool;
     ColorDealer dealer;
-    std::vector<ColorBubbleType> shootingColors;
+    // The colours whose pools the launcher deals from.
+    std::vector<ColorBubbleType> ShootingColorBubblePrefabs;
     int m_levelNumber = 0;
 };
 

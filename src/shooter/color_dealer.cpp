@@ -26,21 +26,24 @@ BubbleList ColorBubblesUpFrom(const Level& level, int start, int rows) {
     return bubbles;
 }
 
+void TryAddColor(std::vector<ColorCount>& counts, ColorBubbleType color) {
+    const auto known = std::ranges::find(counts, color, &ColorCount::color);
+    (known != counts.end() ? *known : counts.emplace_back(ColorCount{color, 0})).count += 1;
+}
+
 // A bubble of two colours counts for both.
 std::vector<ColorCount> CountColors(const Level& level, int start) {
     std::vector<ColorCount> counts;
     for (const Ref<Bubble>& bubble : ColorBubblesUpFrom(level, start, kBottomRows)) {
         for (const ColorBubbleType color : EnumValues<ColorBubbleType>()) {
-            if (!HasColor(bubble->AsColor()->Type, color)) continue;
-            const auto known = std::ranges::find(counts, color, &ColorCount::color);
-            (known != counts.end() ? *known : counts.emplace_back(ColorCount{color, 0})).count += 1;
+            if (HasColor(bubble->AsColor()->Type, color)) TryAddColor(counts, color);
         }
     }
     return counts;
 }
 
 // Looks further up while the rows hold no colour.
-std::vector<ColorCount> CountNearestColors(const Level& level) {
+std::vector<ColorCount> GetMaxAndIndex(const Level& level) {
     int start = ColorDealer::CaculateStartIndex(level);
     for (int pass = 0; pass < maxTryTime && start >= 0; ++pass) {
         if (auto counts = CountColors(level, start); !counts.empty()) return counts;
@@ -69,7 +72,7 @@ std::optional<ColorBubbleType> ColorDealer::CaculateNeedColor(const Level& level
         const std::vector<ColorBubbleType> colors = GetCurScreenColorType(level);
         return colors.empty() ? Random().Pick(kRandomizedColors) : Random().Pick(colors);
     }
-    std::vector<ColorCount> counts = CountNearestColors(level);
+    std::vector<ColorCount> counts = GetMaxAndIndex(level);
     if (counts.empty()) return std::nullopt;
     int total = 0;
     for (const ColorCount& entry : counts) total += entry.count;
@@ -92,10 +95,15 @@ BubbleList ColorDealer::GetCurScreenColorBubbles(const Level& level, int wanted,
     return wanted <= 1 ? firstRow : plainUpFrom(row, wanted >= kManyWanted ? row + 1 : kBottomRows);
 }
 
-std::optional<ColorBubbleType> ColorDealer::Deal(const Level& level, int levelNumber) {
+std::optional<ColorBubbleType> ColorDealer::TryCaculateNeedColor(const Level& level, int levelNumber) const {
     auto color = CaculateNeedColor(level, levelNumber);
     for (int draws = 1; draws < maxTryTime && std::ranges::count(colorBubbleTypeList, color) == kLongestRun; ++draws)
         color = CaculateNeedColor(level, levelNumber);
+    return color;
+}
+
+std::optional<ColorBubbleType> ColorDealer::Deal(const Level& level, int levelNumber) {
+    const auto color = TryCaculateNeedColor(level, levelNumber);
     if (colorBubbleTypeList.size() == kLongestRun) colorBubbleTypeList.pop_front();
     colorBubbleTypeList.push_back(color);
     return color;

@@ -21,6 +21,7 @@ public:
     std::optional<ColorBubbleType> Deal(const Level& level, int levelNumber);
 
 private:
+    std::optional<ColorBubbleType> TryCaculateNeedColor(const Level& level, int levelNumber) const;
     std::deque<std::optional<ColorBubbleType>> colorBubbleTypeList;
 };
 

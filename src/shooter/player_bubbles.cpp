@@ -37,7 +37,7 @@ void PlayerBubbles::Bind(Fields& fields) {
     fields.Required("addBubblesBtn", addBubblesBtn);
     fields.Required("skipTip", skipTip);
     fields.Required("mascot", mascot);
-    fields.Handler("ProcessInput", [this] { ProcessInput(); });
+
     fields.Handler("ShowAddBubblesMovie", [this] { ShowAddBubblesMovie(); });
 }
 
@@ -142,8 +142,8 @@ void PlayerBubbles::SpawnNextBubbles() {
     refill = Glide(secondaryBubble, {primaryBubblePivot}, kRefillSeconds).OnComplete(promote);
 }
 
-void PlayerBubbles::ProcessInput() {
-    if (gameScreen->IsInputLocked != 0 || gameLogic->GameWon) return;
+void PlayerBubbles::ProcessInput(const Object& pressed) {
+    if (&pressed != &SwapBubblesIcon->Self() || gameScreen->IsInputLocked != 0) return;
     SwapBubblesIcon->SetTrigger("Pressed");
     SwapBubbles();
 }

@@ -24,6 +24,8 @@ public:
 
     // False when nothing was fired. A shot holds one input lock until its flight has ended.
     bool ShootBubble(Vec2 direction, float topHeight);
+    // A press on one of the launcher's controls.
+    void ProcessInput(const Object& pressed);
     void SwapBubbles();
     bool HasBubblesLeftToShoot() const { return static_cast<bool>(primaryBubble); }
     // The next shot first.
@@ -76,7 +78,7 @@ private:
     void SeatBubbles();
     Tween Glide(const Ref<Bubble>& bubble, std::initializer_list<Ref<Object>> pivots, float seconds);
     void SpawnNextBubbles();
-    void ProcessInput();
+
     void Discard(Ref<Bubble>& slot);
 
     void ShowCount();

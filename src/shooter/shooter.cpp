@@ -65,8 +65,8 @@ void Shooter::HandleTouchDown(Vec2 screen) {
 void Shooter::HandleTouchMove(Vec2 screen) {
     if (!isUserPressing || GameLogic::Instance()->GameWon) return;
     const Vec2 needDirection = DirectionTo(screen);
-    // Each frame takes the first step of a new turn, which smooths the hand's movement.
-    shootDir = Lerp(shootDir, needDirection, Eased(Ease::OutQuad, Clamp01(Time().delta / kTurnSeconds)));
+    // A turn begins anew every frame, two steps in, which smooths the hand's movement without trailing it.
+    shootDir = Lerp(shootDir, needDirection, Eased(Ease::OutQuad, Clamp01(2 * Time().delta / kTurnSeconds)));
 }
 
 void Shooter::HandleTouchUp() {
@@ -136,8 +136,13 @@ void InputDetector::OnUpdate() {
     // A press on a popup must not go on to aim once the popup has closed.
     const bool free = gameScreen->CurrentPopups().empty();
     const bool won = GameLogic::Instance()->GameWon;
-    shooter->SetInputEnabled(free && !won && GraphicsAt(Input().Position()).empty());
-    if (free && won) Start(playerBubbles->ClickToSkip());
+    const std::vector<DrawItem> hits = GraphicsAt(Input().Position());
+    shooter->SetInputEnabled(free && !won && hits.empty());
+    if (free && won) {
+        Start(playerBubbles->ClickToSkip());
+    } else if (free && !hits.empty()) {
+        playerBubbles->ProcessInput(hits.front().graphic->Self());
+    }
 }
 
 }  // namespace orbwright

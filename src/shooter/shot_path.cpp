@@ -47,14 +47,14 @@ void ShotPath::CaCulatePath(const GameInfo& info, const Field& field, Vec2 start
         start = bounce;
         dir = next;
     }
-    LogDebug("May be crash stack count is {0}", kMostSegments + 1);
+    LogWarning("May be crash stack count is {0}", kMostSegments + 1);
 }
 
 bool ShotPath::CaculateRayOnly(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir) {
     m_rayCastInfo.Clear();
     ShootPointInfo point{._from = start, ._dir = dir, ._emptyList = &m_rayCastInfo.tlist};
     if (Bubble* hit = LevelUtils::GetRayCastTarget(info, field.limits, start, dir, m_rayCastInfo)) {
-        const auto landing = LevelUtils::NearestFreeCell(info, hit->At(), m_rayCastInfo.hitPos);
+        const auto landing = LevelUtils::GetPos(info, hit->At(), m_rayCastInfo.hitPos);
         if (!landing) return false;
         point._hitBubble = hit;
         point._cell = landing.cell;

@@ -96,6 +96,7 @@ void OutOfBubblesPopup::SetHoodGoals(int levelNumber) {
 
 // Extra shots release one lock as the level resumes and another when they have arrived, so each continue takes one.
 void OutOfBubblesPopup::OnBuyButtonPressed() {
+    if (awaitingStore) return;
     const int price = Config().game.ExtraBubblesCost;
     if (Player().GetCoins() < price) return gameScreen->OpenCoinsPopup();
     Player().SpendCoins(price);
@@ -107,6 +108,7 @@ void OutOfBubblesPopup::OnBuyButtonPressed() {
 }
 
 void OutOfBubblesPopup::OnQuitButtonPressed() {
+    if (awaitingStore) return;
     const auto onAdEnded = [this](bool failed) {
         if (!failed && !IsClosing()) ContinueForFree();
     };

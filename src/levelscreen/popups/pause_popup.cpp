@@ -5,7 +5,7 @@
 #include "framework/device_tools.h"
 #include "framework/sound/sound_player.h"
 #include "framework/widgets/small_widgets.h"
-#include "level/diffculty.h"
+
 #include "levelscreen/game_screen.h"
 #include "levelscreen/popups/level_exits.h"
 #include "rules/game_logic.h"
@@ -60,7 +60,7 @@ void PausePopup::OnContinueButtonPressed() {
 
 void PausePopup::OnRestartButtonPressed() {
     // Wanting to restart is what shows that the level is hard, so it counts even if the player thinks again.
-    DiffcultyHelper::AddFailCount(GameLogic::Instance()->GetTargetLevel());
+    GameLogic::Instance()->CountFailure();
     Confirm(ConfirmationPopup::gameType::rePlay, [this] {
         if (const Ref<GameScreen> screen = ParentScreen.As<GameScreen>()) LevelExits::Restart(*screen, Self());
     });

@@ -15,7 +15,7 @@ AttributionEventBase AttributionEventBase::Milestone(std::string_view what, int 
 
 void AttributionEventBase::Track() const { EventManager::RaiseEvent(BubbleAttributionEvent{*this}); }
 
-void TrackRetentionIfDue() {
+void TrackNextDay() {
     const auto installed = DateUtil::ReadStamp(Player().InstallTime.Value());
     if (Player().IsPostNextDay.Value() || !installed || !DateUtil::IsNextDay(*installed)) return;
     AttributionEventBase{"Day1Retention"}.Track();

@@ -18,7 +18,7 @@ struct AttributionEventBase {
 };
 
 // "Day1Retention": once, on the day after the installation.
-void TrackRetentionIfDue();
+void TrackNextDay();
 
 struct BubbleAttributionEvent {
     AttributionEventBase sendData;

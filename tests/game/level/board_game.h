@@ -26,7 +26,8 @@ protected:
         WriteAsset("levels/2.json", fmt::format(R"({{"Number": 2, "NumBubbles": {}, "ShootTiles": [{}], {}
             "Legend": {{"i": "RedBubble_Ice", "c": "BlueBubble_Cloud", "+": "RedBubble_Add", "-": "RedBubble_Reduce",
                        "v": "BlueRedBubble", "o": "Transparent", "k": "BlackBubble"}},
-            "Tiles": ["{}"]}})", board.shots, board.deal, board.more, fmt::join(board.rows, R"(", ")")));
+            "Tiles": ["{}"]}})",
+                                                board.shots, board.deal, board.more, fmt::join(board.rows, R"(", ")")));
     }
 
     void Play(const Board& board) {
@@ -41,14 +42,17 @@ protected:
         std::string text;
         for (const Ref<Bubble>& bubble : GameInfo::Current().level.Tiles.at(row)) {
             const char letter = bubble ? GetBubbleIconName(bubble->AsTile()).front() : '.';
-            text += bubble && TileCover(bubble->AsTile()) != CoverType::None ? static_cast<char>(std::tolower(letter)) : letter;
+            text += bubble && TileCover(bubble->AsTile()) != CoverType::None ? static_cast<char>(std::tolower(letter))
+                                                                             : letter;
         }
         return text;
     }
 
     static PlayerBubbles& Launcher() { return *FindComponent<PlayerBubbles>(); }
     static GameLogic& Logic() { return *GameLogic::Instance(); }
-    int CountEvents(std::string_view name) const { return static_cast<int>(std::ranges::count(EventNames("analytics"), name)); }
+    int CountEvents(std::string_view name) const {
+        return static_cast<int>(std::ranges::count(EventNames("analytics"), name));
+    }
 };
 
 }  // namespace orbwright

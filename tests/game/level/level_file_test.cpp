@@ -18,16 +18,19 @@ TEST_F(LevelFile, WhatCannotBePlayedIsRefusedWithItsPlace) {
         {{.rows = {"R?RRR"}}, "row 0, column 1: a random tile needs"},
         {{.rows = {"RRRxR"}}, "row 0, column 3: 'x'"},
         {{.rows = {"....."}}, "at least one bubble"},
+        {{.rows = {"vvvvv"}, .deal = "null"}, "nothing to deal"},
         {{.shots = 0, .rows = {"RRRRR"}}, "NumBubbles"},
         {{.rows = {"RRRRR"}, .deal = R"("RColor")"}, "ShootTiles"},
-        {{.rows = {"RRRRR"}, .more = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Blue, Red", "Amount": 1}],)"}, "Type"},
+        {{.rows = {"RRRRR"}, .more = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Blue, Red", "Amount": 1}],)"},
+         "Type"},
         {{.rows = {"RRRRR"}, .more = R"("Rows": 2,)"}, "Rows"},
         {{.rows = {"RRRRR"}, .more = R"("NumBubles": 2,)"}, "NumBubles"},
     };
     game.LaunchEmpty();
     for (const auto& [board, message] : cases) {
         Write(board);
-        EXPECT_THAT([] { FileUtils::ReadLevel("Levels/2"); }, ThrowsMessage<DataError>(AllOf(HasSubstr("2.json"), HasSubstr(message))));
+        EXPECT_THAT([] { FileUtils::ReadLevel("Levels/2"); },
+                    ThrowsMessage<DataError>(AllOf(HasSubstr("2.json"), HasSubstr(message))));
         EXPECT_FALSE(FileUtils::LoadLevel(2));
     }
 }
@@ -42,7 +45,8 @@ TEST_F(LevelFile, AMissingLevelLeadsBackToTheMapAndCountsNoFailure) {
 }
 
 TEST_F(LevelFile, StarThresholdsFollowTheShotsAndTheBoard) {
-    for (const auto& [shots, bubbles, stars] : {std::tuple(30, 100, std::array{1300, 2700, 4200}), {20, 50, {700, 1500, 2400}}}) {
+    for (const auto& [shots, bubbles, stars] :
+         {std::tuple(30, 100, std::array{1300, 2700, 4200}), {20, 50, {700, 1500, 2400}}}) {
         LevelInfo info;
         info.Tiles.emplace_back();
         info.NumBubbles = shots;
@@ -57,7 +61,8 @@ TEST_F(LevelFile, RandomTilesRepeatTheirNeighboursByTheDifficulty) {
     game.LaunchEmpty();
     const auto groupsAt = [](float p) {
         std::vector<LevelRow> rows;
-        for (int row = 0; row < 10; ++row) rows.push_back({std::vector<TileInfo>(11 - row % 2, RandomBubbleTileInfo{})});
+        for (int row = 0; row < 10; ++row)
+            rows.push_back({std::vector<TileInfo>(11 - row % 2, RandomBubbleTileInfo{})});
         LevelUtils::CalculateRandom(rows, p, std::array{Red, Blue, Green, Yellow});
         return LevelUtils::GetAllMatches(rows).size();
     };

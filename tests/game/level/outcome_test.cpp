@@ -9,7 +9,9 @@ using Outcome = BoardGame;
 
 TEST_F(Outcome, TheLastShotIsJudgedOnlyWhenItsEffectsAreOver) {
     // Its wave runs along the row for longer than the wait before the first check.
-    Play({.shots = 1, .rows = {"RRRRRRRRRRR", ".........R", "RRRRRRRRRRR", "R.........", "RRRRRRRRRRR", ".........R", "RRRRRRRRRRR"}});
+    Play({.shots = 1,
+          .rows = {"RRRRRRRRRRR", ".........R", "RRRRRRRRRRR", "R.........", "RRRRRRRRRRR", ".........R",
+                   "RRRRRRRRRRR"}});
     Do("shoot 6 0; until ready");
     EXPECT_THAT(Popups(), ElementsAre("WinPopup"));
 }
@@ -28,15 +30,16 @@ TEST_F(Outcome, ATakenShotBurstsOnlyTheLaunchersBubble) {
 }
 
 TEST_F(Outcome, ShotsGrantedAtTheEndCanBeFired) {
-    Play({.shots = 1, .rows = {"BBBBBBBBBBB", "GGGGGGGGGG"}});
+    Play({.shots = 1, .rows = {"RBBBBBBBBBB", "GGGGGGGGGG"}});
     Launcher().Start(Launcher().AddBubbleNumText(2));
     Do("wait 0.5");
-    for (int shot = 0; shot < 3; ++shot) EXPECT_TRUE(Do(fmt::format("until ready; shoot {}", 70 + 20 * shot))["fired"].As<bool>());
+    for (int shot = 0; shot < 3; ++shot)
+        EXPECT_TRUE(Do(fmt::format("until ready; shoot {}", 70 + 20 * shot))["fired"].As<bool>());
 }
 
 TEST_F(Outcome, AnAdForMoreShotsIsOfferedOnlyWhileThePlayerMayShoot) {
     Do("ads ok");
-    Play({.shots = 3, .rows = {"BBBBBBBBBBB", "GGGGGGGGGG"}});
+    Play({.shots = 3, .rows = {"RBBBBBBBBBB", "GGGGGGGGGG"}});
     Do("shoot 70; tap ShowAddBubblesMovie; until ready");
     EXPECT_EQ(Launcher().NumBubblesLeft, 2);
     Do("tap ShowAddBubblesMovie; wait 1; until ready");
@@ -45,7 +48,8 @@ TEST_F(Outcome, AnAdForMoreShotsIsOfferedOnlyWhileThePlayerMayShoot) {
 }
 
 TEST_F(Outcome, WhileShotsRemainOnlyTheFirstGoalWins) {
-    const std::string goals = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Blue", "Amount": 30}, {"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 3}],)";
+    const std::string goals =
+        R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Blue", "Amount": 30}, {"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 3}],)";
     Play({.shots = 2, .rows = {"BYBYBYBYBYB", "GYGYRRGYGY"}, .more = goals});
     Do("shoot 90; until ready");
     EXPECT_FALSE(Logic().GameWon);
@@ -68,7 +72,8 @@ TEST_F(Outcome, AWinIsReportedOnceAndPaysEachShotOnceWheneverItIsSkipped) {
 }
 
 TEST_F(Outcome, TheSavedScoreIncludesWhatWasStillFallingAtASkip) {
-    Play({.rows = {"BBBBBBBBBBB", "BBBBBBBBBB", "....RRR...."}, .more = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 3}],)"});
+    Play({.rows = {"BBBBBBBBBBB", "BBBBBBBBBB", "....RRR...."},
+          .more = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 3}],)"});
     Do("shoot 90");
     game.Until([] { return Logic().GameWon; }, "the win");
     Do("tap 540 900; until popup WinPopup; wait 5");
@@ -82,6 +87,12 @@ TEST_F(Outcome, LeavingWithAShotInTheAirWinsNothing) {
     Do("wait 5");
     EXPECT_FALSE(Logic().GameWon);
     EXPECT_EQ(CountEvents("Pass_Level"), 0);
+}
+
+TEST_F(Outcome, AWinBehindThePauseEndsThePause) {
+    Play({.rows = {"RRRRRRRRRRR"}});
+    Do("shoot 90; tap OnPauseButtonPressed; until popup PausePopup; until popup WinPopup");
+    EXPECT_THAT(Popups(), ElementsAre("WinPopup"));
 }
 
 TEST_F(Outcome, ClosingTheGameFailsARunningLevelButNotAWonOne) {

@@ -26,7 +26,8 @@ TEST_F(Shooting, EveryShotLandsInTheCellThatTheMarkerShowed) {
             AimAt(game, degrees);
             const auto cell = Shooter::Instance()->MarkedCell();
             const Cell landed = FireAndLand(game, *Launcher().currentBubble);
-            ASSERT_EQ(landed, cell.value_or(Cell{Bubble::kNowhere, Bubble::kNowhere})) << "round " << round << " at " << degrees;
+            ASSERT_EQ(landed, cell.value_or(Cell{Bubble::kNowhere, Bubble::kNowhere}))
+                << "round " << round << " at " << degrees;
             marked += cell ? 1 : 0;
             Do("until ready");
             ASSERT_EQ(RunningLevel()->IsInputLocked, 0);
@@ -65,7 +66,7 @@ TEST_F(Shooting, CoversAndTwoColoursAnswerAShot) {
         int shots;
     };
     const Case cases[] = {
-        {"GGGGRiGGGG", "GGGG.RGGGG", 9},  {"GGGGR+GGGG", "GGGG..GGGG", 10}, {"GGGGR-GGGG", "GGGG..GGGG", 8},
+        {"GGGGRiGGGG", "GGGG.RGGGG", 9}, {"GGGGR+GGGG", "GGGG..GGGG", 10}, {"GGGGR-GGGG", "GGGG..GGGG", 8},
         {"GGGcccGGGG", "GGGbBBGGGG", 9}, {"GGGBvRGGGG", "GGGB..GGGG", 9},
     };
     for (const auto& [row, after, shots] : cases) {
@@ -76,30 +77,39 @@ TEST_F(Shooting, CoversAndTwoColoursAnswerAShot) {
     }
 }
 
-TEST_F(Shooting, AShotGoesThroughSoapAndTakesItsCell) {
-    Play({.rows = {"YYYYYYYYYYY", "GGGGGGGGGG", "....ooo....", "..........", ".....o....."}});
+TEST_F(Shooting, AShotBurstsTheSoapThatItGoesThrough) {
+    Play({.rows = {"RYYYYYYYYYY", "GGGGGGGGGG", ".o...o...o.", "..........", ".....o....."}});
     Do("shoot 90; until ready");
-    EXPECT_EQ(Row(2), "....TRT....");
+    EXPECT_EQ(Row(2), ".T...R...T.");
     EXPECT_EQ(Row(4), "...........");
 }
 
 TEST_F(Shooting, ASwapTradesTheBubblesAndNeitherItNorAFlatAimFires) {
     Play({.rows = {"RRRRRBBBBBB"}, .deal = R"("RedBubble", "BlueBubble")"});
-    EXPECT_THAT(Do("tap SwapBubblesIcon; until ready; state")["level"]["launcher"].As<std::vector<std::string>>(), ElementsAre("BlueBubble", "RedBubble"));
+    EXPECT_THAT(Do("tap SwapBubblesIcon; until ready; state")["level"]["launcher"].As<std::vector<std::string>>(),
+                ElementsAre("BlueBubble", "RedBubble"));
     EXPECT_FALSE(Do("shoot 4")["fired"].As<bool>());
     EXPECT_EQ(Launcher().NumBubblesLeft, 10);
     Do("tap 700 900; until ready");
     EXPECT_EQ(Launcher().NumBubblesLeft, 9);
 }
 
+TEST_F(Shooting, TheAimCatchesUpWithADragWithinItsTurnTime) {
+    Play({.rows = {"RBBBBBBBBBB"}});
+    Do("press 200 1000; wait 0.2; move 940 1042; wait 0.15; release");
+    EXPECT_NEAR(AngleOf(Launcher().LastShotDir), 45, 1);
+}
+
 TEST_F(Shooting, TheBoardGrowsDownwardsAndTheFieldKeepsItsGround) {
-    Play({.rows = {"RBYRBYRBYRB", "GGGGGGGGGG"}, .deal = R"("RedBubble", "BlueBubble", "YellowBubble", "RedBubble", "BlueBubble")"});
+    Play({.rows = {"RBYRBYRBYRB", "GGGGGGGGGG"},
+          .deal = R"("RedBubble", "BlueBubble", "YellowBubble", "RedBubble", "BlueBubble")"});
     for (int shot = 0; shot < 5; ++shot) Do("shoot 90.5; until ready");
     const GameInfo& info = GameInfo::Current();
     EXPECT_GT(info.level.RowCount(), 4);
     ASSERT_EQ(info.tilePositions.size(), info.level.Tiles.size());
     for (const Ref<Bubble>& bubble : info.level.Bubbles()) {
-        EXPECT_LT(glm::distance(Vec2(bubble->Self().Position()), info.tilePositions[bubble->Row][bubble->Column]), 0.001F);
+        EXPECT_LT(glm::distance(Vec2(bubble->Self().Position()), info.tilePositions[bubble->Row][bubble->Column]),
+                  0.001F);
     }
 }
 
@@ -109,7 +119,8 @@ TEST_F(Shooting, AColourThatHasLeftTheBoardLeavesTheLauncherAndItsPoolStaysTrue)
     EXPECT_EQ(GetBubbleIconName(Launcher().currentBubble->AsTile()), "BlueBubble");
     Play({.rows = {"RRRRRRRRRRR", "RRRRRRRRRR"}});
     EXPECT_EQ(Row(0) + Row(1), std::string(21, 'R'));
-    for (const Ref<Bubble>& bubble : GameInfo::Current().level.Bubbles()) EXPECT_EQ(bubble->Picture().sprite->name, "RedBubble");
+    for (const Ref<Bubble>& bubble : GameInfo::Current().level.Bubbles())
+        EXPECT_EQ(bubble->Picture().sprite->name, "RedBubble");
 }
 
 }  // namespace

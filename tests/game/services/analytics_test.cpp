@@ -52,11 +52,11 @@ TEST_F(AnalyticsTest, OnlyTheFirstLaunchRegistersAndADayCountsOnce) {
 
 TEST_F(AnalyticsTest, RetentionIsReportedOnceOnTheDayAfterTheInstallation) {
     LaunchQuietly();
-    TrackRetentionIfDue();
+    TrackNextDay();
     EXPECT_THAT(SentTo("Attribution"), IsEmpty());
     Do("clock 2024-03-07T00:01:00");
-    TrackRetentionIfDue();
-    TrackRetentionIfDue();
+    TrackNextDay();
+    TrackNextDay();
     EXPECT_THAT(SentTo("Attribution"), ElementsAre("Day1Retention"));
 }
 
