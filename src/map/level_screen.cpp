@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "framework/dates.h"
 #include "framework/events.h"
+#include "framework/profile/game_unlock_manager.h"
 #include "framework/profile/player_model.h"
 #include "framework/sound/sound_player.h"
 #include "framework/widgets/small_widgets.h"
@@ -16,6 +17,8 @@ namespace orbwright {
 namespace {
 
 constexpr std::string_view kHubMusic = "1001";
+
+bool IsOpen(UnlockGameType feature) { return GameUnlockManager::GetInstanse().GetGameUnlock(feature); }
 
 // The seasonal track starts over each day.
 void ResetThanksgivingData() {
@@ -44,6 +47,8 @@ void LevelScreen::Bind(Fields& fields) {
     fields.Required("levelBtn", levelBtn);
     fields.Required("playGameLevelText", playGameLevelText);
     fields.Required("lockPop", lockPop);
+    fields.Required("FreeCoinsNode", FreeCoinsNode);
+    fields.Required("RankNode", RankNode);
     fields.Required("hoodReach", hoodReach);
     fields.Required("hoodReachInfo", hoodReachInfo);
     fields.Required("hitEffect", hitEffect);
@@ -65,8 +70,10 @@ void LevelScreen::OnEnable() {
     _timeRecord = Time().realNow;
     EventManager::RegisterListener<ShowAwardEvent>(*this);
     if (const auto ads = AdsSystem::Instance()) ads->AdsOpenFailCallBack = {*this, [this] { OpenCutOffNet(); }};
+    RankNode->SetActive(IsOpen(UnlockGameType::rank));
     LevelNum = Player().NextLevel.Value();
     playGameLevelText->Set(DigitText(LevelNum, "white-font-"));
+    ShowFreeCoins();
     Start(DragonBox());
     ResetThanksgivingData();
 }
@@ -91,6 +98,8 @@ void LevelScreen::OnButtonPressed() {
     CloseLevelBtnGuide();
     OpenLevelStart(LevelNum);
 }
+
+void LevelScreen::ShowFreeCoins() const { FreeCoinsNode->SetActive(IsOpen(UnlockGameType::freeCoins)); }
 
 void LevelScreen::CloseLevelBtnGuide() {
     if (const Ref<MapSystem> map = MapSystem::Instance()) map->CloseHintHands();

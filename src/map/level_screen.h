@@ -31,6 +31,8 @@ public:
     void OpenLevelStart(int level);
     // Swallows all input.
     void SetLock(bool locked) const { lockPop->SetActive(locked); }
+    // Shows the free coins button until today's bonus is claimed.
+    void ShowFreeCoins() const;
 
     // Rewards (level_screen_rewards.cpp)
 
@@ -55,6 +57,8 @@ private:
     Ref<Object> levelBtn;
     Ref<Text> playGameLevelText;
     Ref<Object> lockPop;
+    Ref<Object> FreeCoinsNode;
+    Ref<Object> RankNode;
     int LevelNum = 0;
     // In real time.
     double _timeRecord = 0;

@@ -3,6 +3,8 @@
 #include "engine/scene/component_registry.h"
 #include "map/buttons/level_button.h"
 #include "map/difficult_ui.h"
+#include "map/feature_buttons.h"
+#include "map/free_coin_popup.h"
 #include "map/level_screen.h"
 #include "map/map_mascot.h"
 #include "map/map_pool.h"
@@ -14,6 +16,7 @@ namespace orbwright {
 
 void RegisterMapComponents(ComponentRegistry& registry) {
     registry.Add<LevelScreen, SettingPopup>();
+    registry.Add<FreeCoinPopup, FreeCoinPopupTips, FreeCoinsNode, RankNode>();
     registry.Add<LevelMap, Maploader, MapMascot, MapPool, MapSurroundings, MapSystem>();
     registry.Add<DifficultUI, GoalBoxAnimCtrl, LevelButton, surpriseBoxAnimCtrl>();
 }

@@ -65,6 +65,8 @@ void AwardConfiguration::Read(const Json& json) {
                 SignItemList, SignBagList, LevelBagList, ThanksData);
     READ_AT_LEAST(json, 0, DragonExploreUpLimit);
     json.Expect(!ItemIconList.empty(), "ItemIconList", "at least one picture");
+    json.Expect(!AwardList.empty(), "AwardList", "at least one item");
+    json.Expect(std::ranges::all_of(CoinList, [](int coins) { return coins > 0; }), "CoinList", "amounts above 0");
     json.Expect(std::ranges::is_sorted(boxList, {}, &BoxData::probability), "boxList",
                 "probabilities that add up from box to box");
 }

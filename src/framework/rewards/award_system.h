@@ -15,6 +15,8 @@ public:
     static void Give(int coins, std::span<const ItemModel> lines);
     // Coins and carry items go through the profile, which would otherwise overwrite them.
     static void Give(const ItemModel& line);
+    // How many of that item the player holds.
+    static int StockOf(std::string_view itemID);
 };
 
 }  // namespace orbwright
