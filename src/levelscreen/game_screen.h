@@ -95,6 +95,7 @@ private:
     void OpenWinPopup();
     void FillWinPopup(WinPopup& popup) const;
     void ReportLevelEnd(bool won) const;
+    void OpenCommentPop();
 
     Ref<GameLogic> gameLogic;
     Ref<GameScroll> gameScroll;

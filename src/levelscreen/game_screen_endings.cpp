@@ -83,6 +83,7 @@ void GameScreen::PlayAdsAndOpenWinUI() {
     const auto afterAd = [this](bool /*shown*/) {
         SaveProgress();
         OpenWinPopup();
+        OpenCommentPop();
     };
     if (const auto ads = AdsSystem::Instance()) {
         ads->PlayPassLevelAds({*this, afterAd});

@@ -10,6 +10,9 @@
 #include "map/map_pool.h"
 #include "map/map_surroundings.h"
 #include "map/map_system.h"
+#include "map/opinion/comment_pop.h"
+#include "map/opinion/forms.h"
+#include "map/opinion/privacy_policy_pop.h"
 #include "map/setting_popup.h"
 
 namespace orbwright {
@@ -18,6 +21,7 @@ void RegisterMapComponents(ComponentRegistry& registry) {
     registry.Add<LevelScreen, SettingPopup>();
     registry.Add<FreeCoinPopup, FreeCoinPopupTips, FreeCoinsNode, RankNode>();
     registry.Add<LevelMap, Maploader, MapMascot, MapPool, MapSurroundings, MapSystem>();
+    registry.Add<CommentPop, FeedbackPopup, PrivacyPolicyPop, RatePop>();
     registry.Add<DifficultUI, GoalBoxAnimCtrl, LevelButton, surpriseBoxAnimCtrl>();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/device_tools.h"
+#include "framework/popups/base_screen.h"
 #include "framework/profile/player_model.h"
 #include "framework/sound/sound_player.h"
 #include "framework/widgets/small_widgets.h"
@@ -19,9 +20,10 @@ void SettingPopup::Bind(Fields& fields) {
     fields.Required("terms", terms);
     fields.Required("privacy", privacy);
     fields.Required("resetPrivacyButton", resetPrivacyButton);
-    fields.Handler("OnMusicButtonPressed", [this] { OnMusicButtonPressed(); });
-    fields.Handler("OnSoundButtonPressed", [this] { OnSoundButtonPressed(); });
-    fields.Handler("OnVibrateButtonPressed", [this] { OnVibrateButtonPressed(); });
+    fields.Handler("OnMusicButtonPressed", [] { OnMusicButtonPressed(); });
+    fields.Handler("OnSoundButtonPressed", [] { OnSoundButtonPressed(); });
+    fields.Handler("OnVibrateButtonPressed", [] { OnVibrateButtonPressed(); });
+    fields.Handler("OnFeedbackBtn", [this] { OnFeedbackBtn(); });
     fields.Handler("OnClickShowCmpForExistingUser", [] { OnClickShowCmpForExistingUser(); });
     fields.Handler("ClickClose", [this] { ClickClose(); });
 }
@@ -54,21 +56,20 @@ void SettingPopup::ShowSwitches() const {
     vibrateButton->SetEnabled(Store().GetInt(GameplayConstants::device_vibrate) == 0);
 }
 
-void SettingPopup::OnMusicButtonPressed() const {
-    SoundPlayer::SetMusicEnabled(Store().GetInt(SoundPlayer::kMusicKey) == 0);
-    ShowSwitches();
-}
+void SettingPopup::OnMusicButtonPressed() { SoundPlayer::SetMusicEnabled(Store().GetInt(SoundPlayer::kMusicKey) == 0); }
 
-void SettingPopup::OnSoundButtonPressed() const {
-    SoundPlayer::SetSoundEnabled(Store().GetInt(SoundPlayer::kSoundKey) == 0);
-    ShowSwitches();
-}
+void SettingPopup::OnSoundButtonPressed() { SoundPlayer::SetSoundEnabled(Store().GetInt(SoundPlayer::kSoundKey) == 0); }
 
-void SettingPopup::OnVibrateButtonPressed() const {
+void SettingPopup::OnVibrateButtonPressed() {
     const int off = Store().GetInt(GameplayConstants::device_vibrate) == 0 ? 1 : 0;
     DeviceVibrationTool::Instance().VibrateOpen = off;
     Store().SetInt(GameplayConstants::device_vibrate, off);
-    ShowSwitches();
+}
+
+void SettingPopup::OnFeedbackBtn() {
+    LogError("打开反馈界面");
+    ParentScreen->OpenPopup("Popups/FeedbackPopup");
+    Close();
 }
 
 void SettingPopup::OnClickShowCmpForExistingUser() { Ads().ShowConsentDialog({}); }

@@ -1,4 +1,4 @@
-// The hub's settings: music, sound and vibration, the legal pages, and the consent to ads.
+// The hub's settings: music, sound and vibration, feedback, the legal pages, and the consent to ads.
 #pragma once
 
 #include "framework/popups/popup.h"
@@ -12,9 +12,10 @@ class SettingPopup : public Popup {
 public:
     void Bind(Fields& fields) override;
 
-    void OnMusicButtonPressed() const;
-    void OnSoundButtonPressed() const;
-    void OnVibrateButtonPressed() const;
+    static void OnMusicButtonPressed();
+    static void OnSoundButtonPressed();
+    static void OnVibrateButtonPressed();
+    void OnFeedbackBtn();
     static void OnClickShowCmpForExistingUser();
     void ClickClose() { Close(); }
     // For developers. It overwrites the player's progress, so templates cannot name it.

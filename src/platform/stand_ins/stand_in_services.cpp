@@ -30,9 +30,13 @@ void StandInDevice::OpenStorePage(std::string_view address, std::string_view sto
     LogInfo("The store page {} would open in {}.", address, storeApp);
 }
 
-void StandInDevice::RequestReview(Callback<> done) {
+void StandInDevice::RequestReview(Callback<const ReviewAnswer&> prepared) {
+    AnswerLater([this, prepared] { prepared({.error = reviewRequestError, .reviewInfo = "desktop-no-store"}); });
+}
+
+void StandInDevice::LaunchReview(std::string_view /*reviewInfo*/, Callback<const ReviewAnswer&> ended) {
     LogInfo("The store's review sheet would open.");
-    AnswerLater(std::move(done));
+    AnswerLater([this, ended] { ended({.error = reviewLaunchError}); });
 }
 
 void StandInPush::CheckDependencies(Callback<bool> available) {

@@ -16,13 +16,17 @@ public:
     void Vibrate() override;
     void OpenUrl(std::string_view url) override;
     void OpenStorePage(std::string_view address, std::string_view storeApp) override;
-    void RequestReview(Callback<> done) override;
+    void RequestReview(Callback<const ReviewAnswer&> prepared) override;
+    void LaunchReview(std::string_view reviewInfo, Callback<const ReviewAnswer&> ended) override;
 
     bool IsOnline() const override { return online; }
 
     const DeviceInfo& Info() const override { return info; }
 
     bool online = true;
+    // What each step of a review fails with; empty for success.
+    std::string reviewRequestError;
+    std::string reviewLaunchError;
 
 protected:
     virtual void OpenInBrowser(const std::string& url) = 0;

@@ -19,6 +19,9 @@ protected:
                                more));
     }
 
+    // Before the launch: no win is followed by the request for a rating.
+    void AlreadyRated() { Do("put google_rate_Key int 1"); }
+
     void Enter(int number, int nextLevel = 0) {
         LaunchIntoHub(nextLevel > 0 ? nextLevel : number);
         Do(fmt::format("level {}; until ready", number));

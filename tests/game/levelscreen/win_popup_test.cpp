@@ -12,6 +12,8 @@ using testing::ElementsAre;
 
 class Winning : public PopupGame {
 protected:
+    Winning() { AlreadyRated(); }
+
     static Ref<WinPopup> Open(int stars, int oldStar, int level, bool firstWin) {
         return BaseScreen::CurBaseScreen()->OpenPopup<WinPopup>(
             "Popups/WinPopup", [&](WinPopup& popup) { popup.SetStars(stars, oldStar, level, firstWin); });

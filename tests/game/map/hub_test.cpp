@@ -24,6 +24,7 @@ TEST_F(HubTest, ThePlayButtonOffersTheNextLevelAndTheVisitIsReported) {
 
 TEST_F(HubTest, AWinLeadsBackToTheMapWhichOffersTheNextLevel) {
     for (const int level : {11, 12, 13, 14}) WriteWinnable(level);
+    AlreadyRated();
     LaunchIntoHub(11);
     Do("tap PlayButton");
     for (const int level : {11, 12, 13}) {

@@ -124,6 +124,19 @@ TEST_F(BackendTest, LogsInAndReportsTheLaunch) {
     }
 }
 
+TEST_F(BackendTest, TypedFeedbackArrivesAsItWasTyped) {
+    Server server({});
+    Use(server);
+    LaunchQuietly();
+    server.TakeRequests();
+    Do("open FeedbackPopup; tap Input; type Très <b>bien</b> & x=1!; key Backspace; key Return; type Bye");
+    Do("tap Send; wait 0.7");
+    const auto requests = server.TakeRequests();
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].path, "/feedback/report");
+    EXPECT_EQ(requests[0].get_param_value("content"), "Très <b>bien</b> & x=1\nBye");
+}
+
 TEST_F(BackendTest, EveryReportArrivesWithItsBodyAndTheNineHeaders) {
     Server server({});
     Use(server);

@@ -24,6 +24,15 @@ struct DeviceInfo {
     int graphicsMegabytes = 0;
 };
 
+struct ReviewAnswer {
+    bool Failed() const { return !error.empty(); }
+
+    // The name of the store's error code.
+    std::string error;
+    // What RequestReview hands out, good for one LaunchReview.
+    std::string reviewInfo;
+};
+
 class DeviceServices {
 public:
     virtual ~DeviceServices() = default;
@@ -32,7 +41,9 @@ public:
     // Only http and https addresses are opened.
     virtual void OpenUrl(std::string_view url) = 0;
     virtual void OpenStorePage(std::string_view address, std::string_view storeApp) = 0;
-    virtual void RequestReview(Callback<> done) = 0;
+    // The store's review sheet is first prepared, then shown. The store never says whether a review was written.
+    virtual void RequestReview(Callback<const ReviewAnswer&> prepared) = 0;
+    virtual void LaunchReview(std::string_view reviewInfo, Callback<const ReviewAnswer&> ended) = 0;
 
     // The reachability flag; no request is made.
     virtual bool IsOnline() const = 0;
