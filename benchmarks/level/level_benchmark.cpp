@@ -60,13 +60,13 @@ void PlayLevel(benchmark::State& state) {
 BENCHMARK(PlayLevel)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void UpdateAim(benchmark::State& state) {
-    constexpr int kAims = 600;
+    constexpr int kAims = 480;
     Playtest game({});
     game.Launch();
     EnterFullBoard(game);
     Shooter& shooter = *Shooter::Instance();
     int aim = 0;
-    const auto turn = [&] { shooter.OrientDots(Direction(15 + 0.25F * static_cast<float>(aim++ % kAims))); };
+    const auto turn = [&] { shooter.OrientDots(Direction(30 + 0.25F * static_cast<float>(aim++ % kAims))); };
     // One sweep takes all the markers that it needs from their pool.
     while (aim < kAims) turn();
     std::size_t made = 0;

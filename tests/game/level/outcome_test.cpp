@@ -53,7 +53,7 @@ TEST_F(Outcome, WhileShotsRemainOnlyTheFirstGoalWins) {
     Play({.shots = 2, .rows = {"BYBYBYBYBYB", "GYGYRRGYGY"}, .more = goals});
     Do("shoot 90; until ready");
     EXPECT_FALSE(Logic().GameWon);
-    Do("shoot 30; until popup WinPopup");
+    Do("shoot 40; until popup WinPopup");
 }
 
 TEST_F(Outcome, AWinIsReportedOnceAndPaysEachShotOnceWheneverItIsSkipped) {

@@ -22,7 +22,7 @@ TEST_F(Shooting, EveryShotLandsInTheCellThatTheMarkerShowed) {
     for (int round = 0; marked < kAims; ++round) {
         Do(fmt::format("level {}; until ready", 1 + round % 12));
         while (Popups().empty()) {
-            const float degrees = game.random.Range(13.0F, 167.0F);
+            const float degrees = game.random.Range(30.5F, 149.5F);
             AimAt(game, degrees);
             const auto cell = Shooter::Instance()->MarkedCell();
             const Cell landed = FireAndLand(game, *Launcher().currentBubble);
