@@ -5,9 +5,11 @@
 #include "framework/events.h"
 #include "framework/profile/game_unlock_manager.h"
 #include "framework/profile/player_model.h"
+#include "framework/profile/temp_data_manager.h"
 #include "framework/sound/sound_player.h"
 #include "framework/widgets/small_widgets.h"
 #include "levelscreen/popups/start_game_popup.h"
+#include "map/main_ui_right.h"
 #include "map/map_system.h"
 #include "services/ads/ads_system.h"
 #include "services/analytics/attribution.h"
@@ -49,6 +51,7 @@ void LevelScreen::Bind(Fields& fields) {
     fields.Required("lockPop", lockPop);
     fields.Required("FreeCoinsNode", FreeCoinsNode);
     fields.Required("RankNode", RankNode);
+    fields.Required("mainUIRight", mainUIRight);
     fields.Required("hoodReach", hoodReach);
     fields.Required("hoodReachInfo", hoodReachInfo);
     fields.Required("hitEffect", hitEffect);
@@ -73,6 +76,7 @@ void LevelScreen::OnEnable() {
     RankNode->SetActive(IsOpen(UnlockGameType::rank));
     LevelNum = Player().NextLevel.Value();
     playGameLevelText->Set(DigitText(LevelNum, "white-font-"));
+    Start(ActivationGreeting());
     ShowFreeCoins();
     Start(DragonBox());
     ResetThanksgivingData();
@@ -84,6 +88,8 @@ void LevelScreen::OnStart() {
     Enter_Main_UI().Track();
     EventManager::RaiseEvent(UpdataPassCarEvent{});
     if (const auto ads = AdsSystem::Instance()) ads->ShowBanner();
+    mainUIRight->RefreshViewUI();
+    mainUIRight->InitUI({});
     TrackNextDay();
 }
 
@@ -91,6 +97,16 @@ void LevelScreen::OnDisable() {
     Main_UI_Time(static_cast<float>(Time().realNow - _timeRecord)).Track();
     EventManager::UnregisterListener<ShowAwardEvent>(*this);
     if (const auto ads = AdsSystem::Instance()) ads->AdsOpenFailCallBack = {};
+}
+
+// The popups of a visit take turns: each waits for the flag of the one before.
+Routine LevelScreen::ActivationGreeting() {
+    constexpr float kSettleSeconds = 1.2F;
+    constexpr float kGapSeconds = 0.5F;
+    co_await Seconds(kSettleSeconds);
+    co_await Until([] { return TempData().OpenedWeekBag; });
+    co_await Seconds(kGapSeconds);
+    TempData().OpenedSigninPop = true;
 }
 
 void LevelScreen::OnButtonPressed() {

@@ -11,6 +11,7 @@
 
 namespace orbwright {
 
+class MainUIRight;
 struct AwardCfg;
 struct ItemModel;
 struct ShowAwardEvent;
@@ -50,6 +51,7 @@ protected:
     void OnDisable() override;
 
 private:
+    static Routine ActivationGreeting();
     Routine DragonBox();
     Routine ShowItem(int glodNum, int typeNum);
     void BumpPlayButton() const;
@@ -59,6 +61,7 @@ private:
     Ref<Object> lockPop;
     Ref<Object> FreeCoinsNode;
     Ref<Object> RankNode;
+    Ref<MainUIRight> mainUIRight;
     int LevelNum = 0;
     // In real time.
     double _timeRecord = 0;

@@ -6,6 +6,7 @@
 #include "map/feature_buttons.h"
 #include "map/free_coin_popup.h"
 #include "map/level_screen.h"
+#include "map/main_ui_right.h"
 #include "map/map_mascot.h"
 #include "map/map_pool.h"
 #include "map/map_surroundings.h"
@@ -20,8 +21,8 @@ namespace orbwright {
 void RegisterMapComponents(ComponentRegistry& registry) {
     registry.Add<LevelScreen, SettingPopup>();
     registry.Add<FreeCoinPopup, FreeCoinPopupTips, FreeCoinsNode, RankNode>();
-    registry.Add<LevelMap, Maploader, MapMascot, MapPool, MapSurroundings, MapSystem>();
     registry.Add<CommentPop, FeedbackPopup, PrivacyPolicyPop, RatePop>();
+    registry.Add<LevelMap, MainUIRight, Maploader, MapMascot, MapPool, MapSurroundings, MapSystem>();
     registry.Add<DifficultUI, GoalBoxAnimCtrl, LevelButton, surpriseBoxAnimCtrl>();
 }
 

@@ -47,7 +47,7 @@ public:
     Ref<LevelButton> OnFucusByLevelNum(int level, bool isDurTime);
     void TryRefreshLevel();
 
-    // Shows and the greeting (map_system_shows.cpp)
+    // Shows and the greeting (map_system_shows.cpp, map_system_greeting.cpp)
 
     void OnFucusCurLevelOpenStartGamePopUp(bool isFocus, bool isDurtimeFocus);
     // Bursts a button's surprise box, in the look that suits its award.
@@ -81,6 +81,9 @@ private:
     Routine StartGamePopup();
     Routine SetGoalBoxShow();
     Routine SetSurpriseBoxShow();
+
+    void NewCommerPop();
+    void FreeCoinPop();
     void StartGamePop() const;
 
     Ref<Object> root;
@@ -109,6 +112,8 @@ private:
     // The scroll position last seen, in whole hundredths.
     int canvasTopPoint = 0;
     int guideTimeNum = GameplayConstants::LevelScreenGuideTime;
+    // This greeting has opened a popup, and so does not end in the level-start popup.
+    bool openUI = false;
     RoutineHandle AutoUnLockDurTimeAnim;
     RoutineHandle OpenStartGameDurTime;
     Tween focusMove;

@@ -16,7 +16,6 @@ namespace {
 constexpr float kPauseSeconds = 0.5F;
 constexpr float kGoalBoxSeconds = 1.5F;
 constexpr float kSurpriseBoxSeconds = 2;
-constexpr float kGreetingDelay = 0.3F;
 constexpr float kBoxBurstSeconds = 0.7F;
 
 // A new goal box stands some levels ahead, so the map looks a little further up.
@@ -70,22 +69,6 @@ Routine MapSystem::SetSurpriseBoxShow() {
     SoundPlayer::PlaySoundFx("box_popsup");
     co_await Seconds(kSurpriseBoxSeconds);
 }
-
-void MapSystem::OnFucusCurLevelOpenStartGamePopUp(bool isFocus, bool isDurtimeFocus) {
-    if (isFocus) {
-        OnFucusByLevelNum(Player().NextLevel.Value(), isDurtimeFocus);
-    } else {
-        TryRefreshLevel();
-    }
-    OpenStartGameDurTime.Stop();
-    OpenStartGameDurTime = After((isFocus ? tempTime : 0) + kGreetingDelay, [this] {
-        OnOpenOrClosClickEventsystem(true);
-        CloseHintHands();
-        StartGamePop();
-    });
-}
-
-void MapSystem::StartGamePop() const { hub->screen->OpenLevelStart(Player().NextLevel.Value()); }
 
 void MapSystem::FlyBox(const AwardCfg& award, Vec3 position, const LevelButton& button) {
     if (award.CoinNum <= 0 && award.item.empty()) return LogError("未找到惊喜宝箱奖励{}", award.id);

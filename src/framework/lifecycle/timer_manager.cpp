@@ -14,11 +14,11 @@ void TimerManager::Timer::Reset() {
 
 float TimerManager::Timer::GetTimerProgress() const {
     if (status != TimerStatus::Running) return 0;
-    return lastTime < time ? lastTime / time : 1;
+    return lastTime < time ? static_cast<float>(lastTime) / time : 1;
 }
 
 std::string TimerManager::Timer::ToString() const {
-    return fmt::format("{}s loop:{}", time - lastTime, isLoop ? "True" : "False");
+    return fmt::format("{}s loop:{}", time - static_cast<float>(lastTime), isLoop ? "True" : "False");
 }
 
 bool TimerManager::Timer::Advance() {

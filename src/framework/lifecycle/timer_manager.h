@@ -36,7 +36,8 @@ public:
         Callback<> callback;
         TimerType timeType;
         bool isLoop;
-        float lastTime = 0;
+        // A float would round each frame away over the days that an offer runs.
+        double lastTime = 0;
         TimerStatus status = TimerStatus::UnStart;
     };
 

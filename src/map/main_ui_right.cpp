@@ -1,0 +1,87 @@
+#include "map/main_ui_right.h"
+
+#include "engine/engine.h"
+#include "framework/events.h"
+#include "framework/popups/base_screen.h"
+#include "framework/profile/player_model.h"
+#include "framework/profile/temp_data_manager.h"
+#include "services/analytics/report_events.h"
+#include "services/offers/package_popups.h"
+
+namespace orbwright {
+namespace {
+
+// So that the wall clock has surely passed the moment when the timer ends.
+constexpr TimeStamp kTimerMarginSeconds = 2;
+
+}  // namespace
+
+void MainUIRight::Bind(Fields& fields) {
+    fields.Required("screen", screen);
+    fields.Required("m_NewcomerPackageBtn", m_NewcomerPackageBtn);
+    fields.Required("m_NewcomerPackageGo", m_NewcomerPackageGo);
+    fields.Required("m_WeekendPackageBtn", m_WeekendPackageBtn);
+    fields.Required("m_WeekendPackageGo", m_WeekendPackageGo);
+    fields.Required("m_CountDownText", m_CountDownText);
+}
+
+void MainUIRight::OnCreate() {
+    m_NewcomerPackageBtn->onClick.Connect(*this, [this] { OnClickNewcomerPackageBtn(); });
+    m_WeekendPackageBtn->onClick.Connect(*this, [this] { OnClickWeekendPackageBtn(); });
+    EventManager::RegisterListener<BuyNewcomerPackageEvent, BuyWeekendPackageEvent>(*this);
+
+    NewcomerOffer::StartIfDue();
+    if (NewcomerOffer::IsOpen()) _newcomerPackageTimer = RefreshAfter(NewcomerOffer::SecondsLeft());
+    if (IsOpenWeekendPackage()) {
+        _weekendPackageEndTimer = RefreshAfter(DateUtil::DistanceNextMondayStamp());
+    } else if (WeekendOffer::IsUnlocked() && !DateUtil::IsWeekend()) {
+        _weekendPackageStartTimer = RefreshAfter(DateUtil::DistanceThisSaturdaySed());
+    }
+}
+
+void MainUIRight::OnEnable() {
+    RefreshView();
+    TempData().OpenedWeekBag = !OpenWeekendBag();
+    InitUI({*this, [] { TempData().OpenedWeekBag = true; }});
+    if (std::exchange(TempData().FirstStartApp, false)) TempData().UserEnterLevel = Player().NextLevel.Value();
+}
+
+MainUIRight::Timer MainUIRight::RefreshAfter(TimeStamp seconds) {
+    const Timer timer =
+        TimerManager::Instance().CreateTimer(static_cast<float>(seconds + kTimerMarginSeconds),
+                                             {*this, [this] { RefreshView(); }}, TimerType::RealTime, false);
+    timer->Start();
+    return timer;
+}
+
+bool MainUIRight::ToDayShowed() { return TimeHelper::isSameDay(GameplayConstants::WeekendPackageShowKey); }
+
+void MainUIRight::InitUI(Callback<> EndCall) const {
+    if (!OpenWeekendBag()) return;
+    Store().SetInt(GameplayConstants::WeekendPackageShowKey, TimeHelper::GetTimeDay());
+    screen->OpenPopup<WeekendPackagePopup>(WeekendPackagePopup::kName)->EndedCall = std::move(EndCall);
+}
+
+void MainUIRight::RefreshView() const {
+    RefreshNewcomerButton();
+    RefreshWeekendButton();
+}
+
+void MainUIRight::RefreshNewcomerButton() const { m_NewcomerPackageGo->SetActive(NewcomerOffer::IsOpen()); }
+
+void MainUIRight::RefreshWeekendButton() const {
+    m_WeekendPackageGo->SetActive(IsOpenWeekendPackage());
+    m_CountDownText->Set(std::string(WeekendOffer::DaysLeftText()));
+}
+
+void MainUIRight::OnClickNewcomerPackageBtn() const {
+    Click_Newgift().Track();
+    screen->OpenPopup(NewcomerPackagePopup::kName);
+}
+
+void MainUIRight::OnClickWeekendPackageBtn() const {
+    Click_Weekend_sale().Track();
+    screen->OpenPopup(WeekendPackagePopup::kName);
+}
+
+}  // namespace orbwright

@@ -1,0 +1,59 @@
+// The column of offers at the side of the hub. It shows the buttons of those that are running, and opens the weekend
+// package by itself once a day.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "framework/lifecycle/timer_manager.h"
+#include "services/offers/package_offers.h"
+
+namespace orbwright {
+
+class BaseScreen;
+struct BuyNewcomerPackageEvent;
+struct BuyWeekendPackageEvent;
+
+class MainUIRight : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    static bool IsOpenWeekendPackage() { return WeekendOffer::IsOpen(); }
+    static bool ToDayShowed();
+    // Whether the weekend package has yet to open by itself today.
+    static bool OpenWeekendBag() { return IsOpenWeekendPackage() && !ToDayShowed(); }
+    // Opens it if so. Otherwise `EndCall` is never called.
+    void InitUI(Callback<> EndCall) const;
+
+    void RefreshViewUI() const { RefreshView(); }
+    void RefreshView() const;
+
+    void OnClickNewcomerPackageBtn() const;
+    void OnClickWeekendPackageBtn() const;
+    void HandleEvent(const BuyNewcomerPackageEvent& /*event*/) const { RefreshNewcomerButton(); }
+    void HandleEvent(const BuyWeekendPackageEvent& /*event*/) const { RefreshWeekendButton(); }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+
+private:
+    using Timer = std::shared_ptr<TimerManager::Timer>;
+
+    Timer RefreshAfter(TimeStamp seconds);
+    void RefreshNewcomerButton() const;
+    void RefreshWeekendButton() const;
+
+    Ref<BaseScreen> screen;
+    Ref<Control> m_NewcomerPackageBtn;
+    Ref<Object> m_NewcomerPackageGo;
+    Ref<Control> m_WeekendPackageBtn;
+    Ref<Object> m_WeekendPackageGo;
+    Ref<Text> m_CountDownText;
+
+    Timer _newcomerPackageTimer;
+    Timer _weekendPackageStartTimer;
+    Timer _weekendPackageEndTimer;
+};
+
+}  // namespace orbwright

@@ -1,0 +1,65 @@
+// The greeting that follows the map's shows: a chain of popups, each of which leads to the next when it closes.
+#include "engine/engine.h"
+#include "framework/profile/player_model.h"
+#include "framework/stored/daily_records.h"
+#include "map/free_coin_popup.h"
+#include "map/level_screen.h"
+#include "map/map_surroundings.h"
+#include "map/map_system.h"
+#include "services/offers/package_popups.h"
+
+namespace orbwright {
+namespace {
+
+constexpr float kGreetingDelay = 0.3F;
+
+bool IsNewcomerReminderLevel(int level) {
+    const int past = level - GameplayConstants::NewcomerPackagePop;
+    return past >= 0 && past % GameplayConstants::NewcomerPackageShowInterval == 0;
+}
+
+}  // namespace
+
+void MapSystem::OnFucusCurLevelOpenStartGamePopUp(bool isFocus, bool isDurtimeFocus) {
+    if (isFocus) {
+        OnFucusByLevelNum(Player().NextLevel.Value(), isDurtimeFocus);
+    } else {
+        TryRefreshLevel();
+    }
+    OpenStartGameDurTime.Stop();
+    OpenStartGameDurTime = After((isFocus ? tempTime : 0) + kGreetingDelay, [this] {
+        OnOpenOrClosClickEventsystem(true);
+        CloseHintHands();
+        openUI = false;
+        NewCommerPop();
+    });
+}
+
+void MapSystem::NewCommerPop() {
+    NewcomerOffer::StartIfDue();
+    const int next = Player().NextLevel.Value();
+    const bool isFirstShow = next == GameplayConstants::NewcomerPackageUnlock &&
+                             !Player().IsBuyNewcomerPackage.Value() &&
+                             Store().GetInt(GameplayConstants::NewcomerPackagePopInt) == 0;
+    const bool isReminder = IsNewcomerReminderLevel(next) && NewcomerOffer::IsOpen();
+    if (!isFirstShow && !isReminder) return FreeCoinPop();
+    if (isFirstShow) Store().SetInt(GameplayConstants::NewcomerPackagePopInt, 1);
+    openUI = true;
+    const auto popup = hub->screen->OpenPopup<NewcomerPackagePopup>(NewcomerPackagePopup::kName);
+    popup->CloseCall = {*hub, [this] { FreeCoinPop(); }};
+}
+
+void MapSystem::FreeCoinPop() {
+    if (Player().NextLevel.Value() <= GameplayConstants::freeCoinsUnlock ||
+        Store().GetInt(GameplayConstants::freeCoinsPop) != 0 || PlayerPrefsTool::GetCurrentDayData().IsGot)
+        return StartGamePop();
+    Store().SetInt(GameplayConstants::freeCoinsPop, 1);
+    openUI = true;
+    hub->screen->OpenPopup<FreeCoinPopup>("Popups/FreeCoinPopup")->OnCloseAction = {*hub, [this] { StartGamePop(); }};
+}
+
+void MapSystem::StartGamePop() const {
+    if (!openUI) hub->screen->OpenLevelStart(Player().NextLevel.Value());
+}
+
+}  // namespace orbwright

@@ -1,0 +1,41 @@
+#include "services/offers/package_offers.h"
+
+#include <algorithm>
+
+#include "framework/config/gameplay_constants.h"
+#include "framework/profile/player_model.h"
+
+namespace orbwright {
+namespace {
+
+constexpr TimeStamp kDaySeconds = 86400;
+constexpr TimeStamp kWeekSeconds = 7 * kDaySeconds;
+
+bool HasReachedNewcomerLevel() { return Player().NextLevel.Value() >= GameplayConstants::NewcomerPackageUnlock; }
+
+}  // namespace
+
+void NewcomerOffer::StartIfDue() {
+    if (HasReachedNewcomerLevel() && Player().StartNewcomerPackageTime.Value().empty())
+        Player().StartNewcomerPackageTime.SetValue(DateUtil::NowText());
+}
+
+TimeStamp NewcomerOffer::SecondsLeft() {
+    if (!HasReachedNewcomerLevel() || Player().IsBuyNewcomerPackage.Value()) return 0;
+    const TimeStamp start = DateUtil::ReadStamp(Player().StartNewcomerPackageTime.Value()).value_or(0);
+    return std::max<TimeStamp>(GameplayConstants::NewcomerPackageShowUsefulLife - DateUtil::SubNow(start), 0);
+}
+
+bool WeekendOffer::IsUnlocked() { return Player().NextLevel.Value() >= GameplayConstants::WeekendPackageUnlock; }
+
+bool WeekendOffer::IsOpen() {
+    if (!IsUnlocked() || !DateUtil::IsWeekend()) return false;
+    const std::optional<TimeStamp> bought = DateUtil::ReadStamp(Player().BuyWeekendPackageTime.Value());
+    return !bought || DateUtil::DistanceNextMondayStamp(*bought) > kWeekSeconds;
+}
+
+std::string_view WeekendOffer::DaysLeftText() {
+    return DateUtil::DistanceNextMondayStamp() <= kDaySeconds ? "1 Day" : "2 Day";
+}
+
+}  // namespace orbwright
