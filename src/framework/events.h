@@ -98,7 +98,7 @@ struct TempStimulateItemEvent {
     PurchasableBoosterBubbleType ItemType;
     Vec2 offest;
 };
-// `_time` is the second at which a timed free use ends.
+// `_time` is the seconds added to a timed free use; its end is in the store.
 struct InnocentPropEvent {
     int _time;
     PurchasableBoosterBubbleType _type;

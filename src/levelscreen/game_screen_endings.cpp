@@ -17,6 +17,7 @@
 #include "services/analytics/attribution.h"
 #include "services/analytics/report_events.h"
 #include "services/backend/backend_events.h"
+#include "services/shop/buy_coins_popup.h"
 
 namespace orbwright {
 namespace {
@@ -57,7 +58,7 @@ void GameScreen::PenalizePlayer() {
     playerBubbles->ClearPrimaryBubbleEffect();
 }
 
-void GameScreen::OpenCoinsPopup() { EventManager::RaiseEvent(TipsEvent{"Not enough coins"}); }
+void GameScreen::OpenCoinsPopup() { BuyCoinsPopup::Open(); }
 
 Routine GameScreen::OpenWinPopupAsync() {
     playerBubbles->isSkip = true;

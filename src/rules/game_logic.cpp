@@ -8,6 +8,7 @@
 #include "levelscreen/score_widget.h"
 #include "rules/battle_system.h"
 #include "rules/game_scroll.h"
+#include "services/ads/ads_system.h"
 #include "services/analytics/report_events.h"
 #include "services/analytics/report_manager.h"
 #include "shooter/bubble_factory.h"
@@ -59,7 +60,8 @@ void GameLogic::SetGameInfo() {
 
 void GameLogic::StartGame() {
     GameStarted = true;
-    if (!std::exchange(IsRestartGame, false)) AddBattleItem();
+    if (std::exchange(IsRestartGame, false)) return;
+    if (!AdsSystem::TryOpenRemovesAdsPop(*gameScreen, {*this, [this] { AddBattleItem(); }})) AddBattleItem();
 }
 
 void GameLogic::LockInput() { gameScreen->LockInput(); }

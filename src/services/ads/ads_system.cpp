@@ -3,9 +3,11 @@
 #include "engine/engine.h"
 #include "framework/config/configuration.h"
 #include "framework/events.h"
+#include "framework/popups/base_screen.h"
 #include "framework/profile/player_model.h"
 #include "rules/battle_system.h"
 #include "services/ads/ad_slots.h"
+#include "services/ads/remove_ads_pop.h"
 #include "services/analytics/attribution.h"
 #include "services/analytics/report_events.h"
 #include "services/analytics/report_manager.h"
@@ -176,6 +178,15 @@ bool AdsSystem::IsRemoveAdsOfferDue() {
     if (!Config().game.IsUserAbs || DateUtil::IsToday(Player().SkipRemoveAdsTime.Value())) return false;
     const int today = Player().ScreenRequestTimes.Value();
     return today >= REMOVE_ADS_LEVEL_MIN && (today - REMOVE_ADS_LEVEL_MIN) % REMOVE_ADS_LEVEL_INTERVAL == 0;
+}
+
+bool AdsSystem::TryOpenRemovesAdsPop(BaseScreen& screen, const Callback<>& onClosed) {
+    if (!IsRemoveAdsOfferDue()) return false;
+    screen.OpenPopup<RemoveAdsPop>("Popups/RemoveAdsPop", [&onClosed](RemoveAdsPop& popup) {
+        popup.SetHookSetState();
+        popup.OnClose.Connect(popup, [onClosed] { onClosed(); });
+    });
+    return true;
 }
 
 void AdsLoadTip::Bind(Fields& fields) { fields.Required("_image", _image); }

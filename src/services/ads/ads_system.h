@@ -8,6 +8,7 @@ namespace orbwright {
 
 class AdServiceStarter;
 class BannerAdSlot;
+class BaseScreen;
 class InterstitialAdSlot;
 class PushServiceInit;
 class RewardedAdSlot;
@@ -40,6 +41,8 @@ public:
 
     // Whether the offer to remove the ads should open at this level's start.
     static bool IsRemoveAdsOfferDue();
+    // Opens the offer if it is due, and says whether it did. Only then does `onClosed` run.
+    static bool TryOpenRemovesAdsPop(BaseScreen& screen, const Callback<>& onClosed);
 
     // What to do when a rewarded ad cannot be shown while offline.
     Callback<> AdsOpenFailCallBack;

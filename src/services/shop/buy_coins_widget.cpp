@@ -6,6 +6,7 @@
 #include "framework/sound/sound_player.h"
 #include "services/analytics/report_events.h"
 #include "services/analytics/report_manager.h"
+#include "services/shop/buy_coins_popup.h"
 
 namespace orbwright {
 namespace {
@@ -134,6 +135,7 @@ void BuyCoinsWidget::SettleIfDone() {
 void BuyCoinsWidget::OnBuyButtonPressed() {
     Click_Buy_Coin().Track();
     ReportManager::TrackGeneral("Click_Buy_Coin");
+    BuyCoinsPopup::Open();
 }
 
 }  // namespace orbwright

@@ -41,7 +41,7 @@ TEST_F(OutOfShots, WithoutTheCoinsOnlyAFinishedAdContinues) {
     Do("put num_coins int 99");
     RunOut();
     ExpectRefused("ads skip; tap Watch");
-    ExpectRefused("tap Buy");
+    ExpectRefused("tap Buy; until popup BuyCoinsPopup; tap OnCloseButtonPressed");
     ExpectContinued("ads ok; tap Watch");
     EXPECT_EQ(Coins(), 99);
 }
