@@ -12,6 +12,7 @@
 #include "levelscreen/popups/out_of_bubbles_popup.h"
 #include "levelscreen/popups/pause_popup.h"
 #include "levelscreen/popups/win_popup.h"
+#include "levelscreen/sccessive_vctory_manager.h"
 #include "rules/game_logic.h"
 #include "services/ads/ads_system.h"
 #include "services/analytics/attribution.h"
@@ -107,6 +108,7 @@ void GameScreen::SaveProgress() {
         EventManager::RaiseEvent(LevelUp{number + 1});
         if (std::ranges::count(kMilestoneLevels, number) > 0) AttributionEventBase::Milestone("Level", number).Track();
         AnnounceNextLevel();
+        SccessiveVctoryManager::GetInstanse().AddWin();
     }
     Store().SetInt("unlocked_next_level", isUnlockNewLevel ? 1 : 0);
 }
@@ -128,6 +130,7 @@ void GameScreen::FillWinPopup(WinPopup& popup) const {
         Player().AddSurpriseBoxOpen(number);
         Player().AddSurpriseBoxShow(number + 1);
     }
+    if (!TempData().EnterThanksLevel) popup.ShowGoalBox(isUnlockNewLevel);
     RaiseRecord(fmt::format("level_score_{}{}", series, number), state.Score);
     popup.SetScore(state.Score);
     popup.SetLevel(number);

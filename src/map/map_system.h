@@ -13,6 +13,7 @@
 
 namespace orbwright {
 
+class GoalBoxPopup;
 class LevelButton;
 class MapMascot;
 class MapSurroundings;
@@ -79,6 +80,10 @@ private:
     void PlaceMascot() const;
 
     Routine StartGamePopup();
+    Routine OpenOwedGoalBox();
+    Routine SetSurpriseBoxOpen();
+    Routine LetPlayerCollect(Ref<GoalBoxPopup> popup);
+    Routine ShowBox();
     Routine SetGoalBoxShow();
     Routine SetSurpriseBoxShow();
 

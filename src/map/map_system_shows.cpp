@@ -5,6 +5,8 @@
 #include "framework/profile/player_model.h"
 #include "framework/profile/temp_data_manager.h"
 #include "framework/sound/sound_player.h"
+#include "levelscreen/popups/box_claims.h"
+#include "levelscreen/popups/goal_box_popup.h"
 #include "map/buttons/level_button.h"
 #include "map/level_screen.h"
 #include "map/map_surroundings.h"
@@ -27,17 +29,53 @@ Routine MapSystem::StartGamePopup() {
     const bool isHaveHood = TempData().FirstGitLevel > 0;
     const bool isHaveGoalBoxShow = !Player().goalBoxShowList.Levels().empty();
     const bool isHaveSurpriseBoxShow = !Player().SurpriseBoxShowList.Levels().empty();
-    const bool isHaveBox = isHaveGoalBoxShow || isHaveSurpriseBoxShow;
+    const bool isHaveSurpriseBoxOpen = !Player().SurpriseBoxOpenList.Levels().empty();
+    const bool isGoalBoxOwed = BoxClaims::OwedGoalBox() > 0;
+    const bool isHaveBox = isGoalBoxOwed || isHaveSurpriseBoxOpen || isHaveGoalBoxShow || isHaveSurpriseBoxShow;
 
     const int next = Player().NextLevel.Value();
     OnFucusByLevelNum(isHaveGoalBoxShow ? LevelAheadOf(next) : next, false);
     if (isHaveBox) OnOpenOrClosClickEventsystem(false);
 
     if (isHaveHood) co_await hub->screen->Start(hub->screen->Hood());
-    if (isHaveGoalBoxShow) co_await SetGoalBoxShow();
-    if (isHaveSurpriseBoxShow) co_await SetSurpriseBoxShow();
+    if (isGoalBoxOwed) co_await OpenOwedGoalBox();
+    if (isHaveSurpriseBoxOpen) co_await SetSurpriseBoxOpen();
+    co_await ShowBox();
     // A player who comes back with nothing new is left in peace.
     if (isHaveHood || isHaveBox) OnFucusCurLevelOpenStartGamePopUp(false, true);
+}
+
+Routine MapSystem::OpenOwedGoalBox() {
+    co_await NextFrame();
+    const int level = BoxClaims::OwedGoalBox();
+    const Ref<LevelButton> button = GetButtonByLevel(level);
+    const Ref<GoalBoxPopup> popup =
+        BoxClaims::OpenGoalBox(*hub->screen, level, button ? button->Self().Position() : Vec3(0));
+    if (button) button->SetGoalBoxShow(BoxState::PlayToEnd);
+    co_await LetPlayerCollect(popup);
+}
+
+// A box whose button is off the map opens from the middle of the screen.
+Routine MapSystem::SetSurpriseBoxOpen() {
+    co_await NextFrame();
+    if (Player().SurpriseBoxOpenList.Levels().empty()) co_return;
+    const int level = Player().SurpriseBoxOpenList.Levels().front();
+    const Ref<LevelButton> button = GetButtonByLevel(level);
+    const Ref<GoalBoxPopup> popup =
+        BoxClaims::OpenSurpriseBox(*hub->screen, level, button ? button->surpriseBoxPos->Position() : Vec3(0));
+    if (button) button->DestroySurpriseBoxStandEffect(Self());
+    co_await LetPlayerCollect(popup);
+}
+
+Routine MapSystem::LetPlayerCollect(Ref<GoalBoxPopup> popup) {
+    OnOpenOrClosClickEventsystem(true);
+    while (popup) co_await NextFrame();
+    OnOpenOrClosClickEventsystem(false);
+}
+
+Routine MapSystem::ShowBox() {
+    if (!Player().goalBoxShowList.Levels().empty()) co_await SetGoalBoxShow();
+    if (!Player().SurpriseBoxShowList.Levels().empty()) co_await SetSurpriseBoxShow();
 }
 
 Routine MapSystem::SetGoalBoxShow() {

@@ -5,6 +5,7 @@
 #include "framework/profile/temp_data_manager.h"
 #include "level/diffculty.h"
 #include "levelscreen/game_screen.h"
+#include "levelscreen/sccessive_vctory_manager.h"
 #include "levelscreen/score_widget.h"
 #include "rules/battle_system.h"
 #include "rules/game_scroll.h"
@@ -56,6 +57,7 @@ void GameLogic::SetGameInfo() {
     gameInfo = GameInfo::Instance();
     paintWinCondition.emplace(GetLevelInfo());
     _waitForCollect = 0;
+    SccessiveVctoryManager::GetInstanse().inCoinNum = 0;
 }
 
 void GameLogic::StartGame() {

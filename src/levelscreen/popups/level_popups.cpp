@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "levelscreen/popups/confirmation_popup.h"
+#include "levelscreen/popups/goal_box_popup.h"
 #include "levelscreen/popups/goal_mark.h"
 #include "levelscreen/popups/level_goals_popup.h"
 #include "levelscreen/popups/lose_popup.h"
@@ -18,7 +19,7 @@ void RegisterLevelPopups(ComponentRegistry& registry) {
     registry.Add<GoalMark, LevelGoalsPopup, StartGamePopup>();
     registry.Add<GuideHandPop, GuidePop, HowToPlayPopup>();
     registry.Add<ConfirmationPopup, PausePopup>();
-    registry.Add<LosePopup, OutOfBubblesPopup, PaintBoxPopup, WinPopup>();
+    registry.Add<GoalBoxPopup, LosePopup, OutOfBubblesPopup, PaintBoxPopup, WinPopup>();
 }
 
 }  // namespace orbwright

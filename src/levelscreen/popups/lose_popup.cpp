@@ -5,6 +5,7 @@
 #include "framework/scenes/transition.h"
 #include "levelscreen/game_screen.h"
 #include "levelscreen/popups/level_exits.h"
+#include "levelscreen/sccessive_vctory_manager.h"
 #include "rules/game_logic.h"
 
 namespace orbwright {
@@ -17,6 +18,7 @@ void LosePopup::Bind(Fields& fields) {
 
 void LosePopup::OnCreate() {
     EndGamePopup::OnCreate();
+    SccessiveVctoryManager::GetInstanse().SetSccessiveVctory(0);
     const auto logic = GameLogic::Instance();
     if (!logic) return;
     logic->CountFailure();

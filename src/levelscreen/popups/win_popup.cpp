@@ -13,12 +13,14 @@
 #include "levelscreen/game_screen.h"
 #include "levelscreen/popups/hood_mark.h"
 #include "levelscreen/popups/level_exits.h"
+#include "levelscreen/sccessive_vctory_manager.h"
 #include "services/ads/ads_system.h"
 
 namespace orbwright {
 namespace {
 
 constexpr int kAllStars = 3;
+constexpr int kFirstLevelWithStreak = 30;
 constexpr float kHoodDelay = 0.8F;
 constexpr float kHoodSettleSeconds = 0.3F;
 constexpr float kButtonGrowSeconds = 0.2F;
@@ -28,6 +30,9 @@ constexpr float kButtonGrowSeconds = 0.2F;
 void WinPopup::Bind(Fields& fields) {
     EndGamePopup::Bind(fields);
     BindCoins(fields);
+    BindGoalBox(fields);
+    fields.Required("targetBox", targetBox);
+    fields.Required("targetDataLab", targetDataLab);
     fields.Required("starObjects", starObjects);
     fields.Required("starParticles", starParticles);
     fields.Required("NextButton", NextButton);
@@ -56,6 +61,7 @@ void WinPopup::OnDisable() { KillAllTweens(); }
 void WinPopup::SetStars(int stars, int oldStar, int level, bool firstWin) {
     targetLevel = level;
     starsNum = stars;
+    ShowStreak();
     targetCoin = Player().GetCoins();
     CoinsMainText->Set(targetCoin);
     isCoinFlyComplete = true;
@@ -71,6 +77,13 @@ void WinPopup::SetStars(int stars, int oldStar, int level, bool firstWin) {
     if (!info) return;
     ShowDifficulty(info->LevelType);
     if (firstWin && info->Type == LevelType::Boss) PayBossCoins();
+}
+
+void WinPopup::ShowStreak() const {
+    if (targetLevel < kFirstLevelWithStreak) return;
+    targetBox->SetActive(true);
+    targetDataLab->Set(fmt::format("winning streak <color=yellow>{}</color> level",
+                                   SccessiveVctoryManager::GetInstanse().GetSccessiveVctory()));
 }
 
 // Stars that the player already had are simply there; only those gained over the best so far fly in.
@@ -95,7 +108,8 @@ void WinPopup::ShowDifficulty(LevelTypeOfDifficultyType difficulty) const {
 }
 
 Routine WinPopup::Hood() {
-    const HoodState state = HoodMark::StateOf(targetLevel);
+    // An event level shares its number with a main level, whose mark is not its to show or to earn.
+    const HoodState state = TempData().EnterThanksLevel ? HoodState::Forfeited : HoodMark::StateOf(targetLevel);
     hookInfo->Set(targetLevel);
     hook->SetActive(state == HoodState::Earned);
     if (state == HoodState::Open) {
@@ -120,6 +134,12 @@ void WinPopup::ShowNextBtn(int stars) const {
 void WinPopup::BtnScale(const Ref<Object>& button) const {
     button->SetScale(0);
     TweenScale(*this, button, 1, kButtonGrowSeconds).SetEase(Ease::OutBack);
+}
+
+bool WinPopup::AcceptLeavingPress() {
+    if (!isHoodProgress || _mask->IsActiveSelf() || !BeginLeaving()) return false;
+    SccessiveVctoryManager::GetInstanse().inCoinNum = 0;
+    return true;
 }
 
 void WinPopup::OnCloseButtonPressed() {

@@ -12,6 +12,7 @@ namespace orbwright {
 
 class BuyCoinsWidget;
 class ObjectPool;
+class ProgressBar;
 
 class WinPopup : public EndGamePopup {
 public:
@@ -21,6 +22,10 @@ public:
 
     // `oldStar` is the best result before this run. It cannot tell a first win, since a level can be won with no star.
     void SetStars(int stars, int oldStar, int level, bool firstWin);
+    // After SetStars, on a level of the main track: shows the way to the next goal box, once those are unlocked.
+    void ShowGoalBox(bool unlockedNewLevel);
+    // The places in the cycle before and after this win. Equal ones leave the bar still.
+    void SetGoalBoxProgress(int oldValue, int newValue);
 
     // Goes on to what comes next.
     void OnCloseButtonPressed();
@@ -35,17 +40,27 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnUpdate() override;
     void OnDisable() override;
 
 private:
     void BindCoins(Fields& fields);
+    void BindGoalBox(Fields& fields);
 
+    void ShowStreak() const;
     void ShowStars(int oldStar);
     void FlyStar(int gainedIndex) const;
     void ShowDifficulty(LevelTypeOfDifficultyType difficulty) const;
     Routine Hood();
     void ShowNextBtn(int stars) const;
-    bool AcceptLeavingPress() { return isHoodProgress && BeginLeaving(); }
+    bool AcceptLeavingPress();
+
+    void FillBar(int value, float seconds) const;
+    void ShowProgressTip(int value) const;
+    void ShowBoxAs(const Ref<Object>& look) const;
+    bool IsGoalBoxDue() const;
+    void OnProgressAnimComp();
+    void OnOpenGoalBox();
 
     void PayBossCoins() const;
     void FlyCoin();
@@ -67,6 +82,28 @@ private:
     Ref<Image> difficultIcon;
     Sprite kulou2;
     Sprite kulou3;
+
+    // The win streak
+    Ref<Object> targetBox;
+    Ref<Text> targetDataLab;
+
+    // The goal box
+    int newProgressValue = 0;
+    int boxCycleNum = 0;
+    // The level whose cycle the bar shows.
+    int caluLevel = 0;
+    // Set when the bar is armed: it fills once more when the hood mark has landed, and the end of a fill counts.
+    bool isPlayProgress = false;
+    int count = 0;
+    Ref<Object> goalBoxObj;
+    Ref<ProgressBar> progressBar;
+    Ref<Text> progressTip;
+    // The chest: shut, about to open, and emptied.
+    Ref<Object> boxStand;
+    Ref<Object> boxFx;
+    Ref<Object> boxOpen;
+    // Takes all taps while an earned box has yet to open.
+    Ref<Object> _mask;
 
     // Coins
     int targetCoin = 0;

@@ -30,6 +30,7 @@ TEST_F(HubTest, AWinLeadsBackToTheMapWhichOffersTheNextLevel) {
     for (const int level : {11, 12, 13}) {
         Do("until popup StartGamePopup; tap Play; until scene GameScreen; autoplay; until popup WinPopup");
         EXPECT_EQ(OfLevel("number"), level);
+        if (level == 11) Do("until popup GoalBoxPopup; tap OnNextBtn");
         Do("wait 4; tap OnCloseButtonPressed; until scene LevelScreen");
         EXPECT_EQ(Store().GetInt("have_next_level"), 0);
         Do("wait 1");

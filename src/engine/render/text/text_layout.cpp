@@ -42,7 +42,7 @@ private:
         if (name == "sprite name") {
             AddSprite(value);
         } else if (name == "color") {
-            ParseField(value, style.color, {});
+            ParseField(value == "yellow" ? std::string_view("#FFEB04") : value, style.color, {});
         } else if (name == "/color") {
             style.color.reset();
         } else if (name == "size" || name == "/size") {
