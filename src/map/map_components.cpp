@@ -4,6 +4,7 @@
 #include "map/buttons/level_button.h"
 #include "map/difficult_ui.h"
 #include "map/feature_buttons.h"
+#include "map/fly_coin_effect.h"
 #include "map/free_coin_popup.h"
 #include "map/level_screen.h"
 #include "map/main_ui_right.h"
@@ -20,7 +21,7 @@ namespace orbwright {
 
 void RegisterMapComponents(ComponentRegistry& registry) {
     registry.Add<LevelScreen, SettingPopup>();
-    registry.Add<FreeCoinPopup, FreeCoinPopupTips, FreeCoinsNode, RankNode>();
+    registry.Add<FlyCoinEffect, FreeCoinPopup, FreeCoinPopupTips, FreeCoinsNode, RankNode>();
     registry.Add<CommentPop, FeedbackPopup, PrivacyPolicyPop, RatePop>();
     registry.Add<LevelMap, MainUIRight, Maploader, MapMascot, MapPool, MapSurroundings, MapSystem>();
     registry.Add<DifficultUI, GoalBoxAnimCtrl, LevelButton, surpriseBoxAnimCtrl>();
