@@ -16,6 +16,22 @@ constexpr TimeStamp kTimerMarginSeconds = 2;
 
 }  // namespace
 
+void LevelBagNode::Bind(Fields& fields) {
+    fields.Required("levelBagTime", levelBagTime);
+    fields.Handler("OnButtonClick", [] { OnButtonClick(); });
+}
+
+void LevelBagNode::OnButtonClick() {
+    LogInfo("The level gift bag was pressed.");
+    BaseScreen::CurBaseScreen()->OpenPopup(LevelBagPopup::kName);
+}
+
+void LevelGiftBag::Bind(Fields& fields) {
+    fields.Handler("OnButtonClick", [] { OnButtonClick(); });
+}
+
+void LevelGiftBag::OnButtonClick() { LogInfo("The gift bag was pressed."); }
+
 void MainUIRight::Bind(Fields& fields) {
     fields.Required("screen", screen);
     fields.Required("m_NewcomerPackageBtn", m_NewcomerPackageBtn);
@@ -23,12 +39,14 @@ void MainUIRight::Bind(Fields& fields) {
     fields.Required("m_WeekendPackageBtn", m_WeekendPackageBtn);
     fields.Required("m_WeekendPackageGo", m_WeekendPackageGo);
     fields.Required("m_CountDownText", m_CountDownText);
+    fields.Required("levelBagNode", levelBagNode);
 }
 
 void MainUIRight::OnCreate() {
     m_NewcomerPackageBtn->onClick.Connect(*this, [this] { OnClickNewcomerPackageBtn(); });
     m_WeekendPackageBtn->onClick.Connect(*this, [this] { OnClickWeekendPackageBtn(); });
-    EventManager::RegisterListener<BuyNewcomerPackageEvent, BuyWeekendPackageEvent>(*this);
+    EventManager::RegisterListener<BuyNewcomerPackageEvent, BuyWeekendPackageEvent, BuyLevelBagEvent>(*this);
+    dayId = TimeHelper::GetTimeDay();
 
     NewcomerOffer::StartIfDue();
     if (NewcomerOffer::IsOpen()) _newcomerPackageTimer = RefreshAfter(NewcomerOffer::SecondsLeft());
@@ -44,6 +62,7 @@ void MainUIRight::OnEnable() {
     TempData().OpenedWeekBag = !OpenWeekendBag();
     InitUI({*this, [] { TempData().OpenedWeekBag = true; }});
     if (std::exchange(TempData().FirstStartApp, false)) TempData().UserEnterLevel = Player().NextLevel.Value();
+    LevelBag();
 }
 
 MainUIRight::Timer MainUIRight::RefreshAfter(TimeStamp seconds) {
@@ -72,6 +91,19 @@ void MainUIRight::RefreshNewcomerButton() const { m_NewcomerPackageGo->SetActive
 void MainUIRight::RefreshWeekendButton() const {
     m_WeekendPackageGo->SetActive(IsOpenWeekendPackage());
     m_CountDownText->Set(std::string(WeekendOffer::DaysLeftText()));
+}
+
+void MainUIRight::LevelBag() {
+    levelBagCountdown.Stop();
+    const bool offered =
+        !DateUtil::IsWeekend() && Store().GetInt(LevelBagOffer::BoughtKey(TempData().GetLevelBag().id)) == 0;
+    levelBagNode->Self().SetActive(offered);
+    if (offered) levelBagCountdown = Start(SetTime());
+}
+
+Routine MainUIRight::SetTime() {
+    co_await LevelBagOffer::CountDown(levelBagNode->levelBagTime, LevelBagOffer::WindowEnd(dayId));
+    levelBagNode->Self().SetActive(false);
 }
 
 void MainUIRight::OnClickNewcomerPackageBtn() const {

@@ -11,8 +11,25 @@
 namespace orbwright {
 
 class BaseScreen;
+struct BuyLevelBagEvent;
 struct BuyNewcomerPackageEvent;
 struct BuyWeekendPackageEvent;
+
+// The level gift bag's button.
+class LevelBagNode : public Component {
+public:
+    void Bind(Fields& fields) override;
+    static void OnButtonClick();
+
+    Ref<Text> levelBagTime;
+};
+
+// A gift bag button that leads nowhere.
+class LevelGiftBag : public Component {
+public:
+    void Bind(Fields& fields) override;
+    static void OnButtonClick();
+};
 
 class MainUIRight : public Component {
 public:
@@ -32,6 +49,7 @@ public:
     void OnClickWeekendPackageBtn() const;
     void HandleEvent(const BuyNewcomerPackageEvent& /*event*/) const { RefreshNewcomerButton(); }
     void HandleEvent(const BuyWeekendPackageEvent& /*event*/) const { RefreshWeekendButton(); }
+    void HandleEvent(const BuyLevelBagEvent& /*event*/) { LevelBag(); }
 
 protected:
     void OnCreate() override;
@@ -43,6 +61,8 @@ private:
     Timer RefreshAfter(TimeStamp seconds);
     void RefreshNewcomerButton() const;
     void RefreshWeekendButton() const;
+    void LevelBag();
+    Routine SetTime();
 
     Ref<BaseScreen> screen;
     Ref<Control> m_NewcomerPackageBtn;
@@ -50,6 +70,11 @@ private:
     Ref<Control> m_WeekendPackageBtn;
     Ref<Object> m_WeekendPackageGo;
     Ref<Text> m_CountDownText;
+    Ref<LevelBagNode> levelBagNode;
+
+    // The day on which the hub opened; its gift bag window holds even past midnight.
+    int dayId = 0;
+    RoutineHandle levelBagCountdown;
 
     Timer _newcomerPackageTimer;
     Timer _weekendPackageStartTimer;

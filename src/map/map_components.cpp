@@ -23,7 +23,8 @@ void RegisterMapComponents(ComponentRegistry& registry) {
     registry.Add<LevelScreen, SettingPopup>();
     registry.Add<FlyCoinEffect, FreeCoinPopup, FreeCoinPopupTips, FreeCoinsNode, RankNode>();
     registry.Add<CommentPop, FeedbackPopup, PrivacyPolicyPop, RatePop>();
-    registry.Add<LevelMap, MainUIRight, Maploader, MapMascot, MapPool, MapSurroundings, MapSystem>();
+    registry.Add<LevelBagNode, LevelGiftBag, MainUIRight>();
+    registry.Add<LevelMap, Maploader, MapMascot, MapPool, MapSurroundings, MapSystem>();
     registry.Add<DifficultUI, GoalBoxAnimCtrl, LevelButton, surpriseBoxAnimCtrl>();
 }
 

@@ -18,7 +18,7 @@ namespace orbwright {
 void RegisterServiceComponents(ComponentRegistry& registry) {
     registry.Add<AttributionEventCenter, PushLogListener, PushServiceInit, QuentyEventCenter,
                  SceneAttributionEventCenter, SdkCtrl>();
-    registry.Add<NewcomerPackagePopup, WeekendPackagePopup>();
+    registry.Add<LevelBagPopup, NewcomerPackagePopup, WeekendPackagePopup>();
     registry.Add<BuyCoinsPopup, PurchasableItem, RemoveAdsPop>();
     registry.Add<AdServiceStarter, AdsLoadTip, AdsSystem, BannerAdSlot, InterstitialAdSlot, RewardedAdSlot>();
     registry.Add<BrokenNetworkMsg, BuyCoinsWidget, CutOffNetPop>();

@@ -45,6 +45,7 @@ void SignAwardCfg::Read(const Json& json) {
 void LevelAwardCfg::Read(const Json& json) {
     AwardCfg::Read(json);
     READ_FIELDS(json, StoreId, Price);
+    READ_AT_LEAST(json, 0, discount);
 }
 
 void ThanksLevelData::Read(const Json& json) {

@@ -82,6 +82,8 @@ struct SignAwardCfg : AwardCfg {
 struct LevelAwardCfg : AwardCfg {
     std::string StoreId;
     std::string Price;
+    // The percentage that the offer claims to save.
+    int discount = 0;
 
     void Read(const Json& json);
 };

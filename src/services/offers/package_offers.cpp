@@ -1,7 +1,6 @@
 #include "services/offers/package_offers.h"
 
-#include <algorithm>
-
+#include "engine/engine.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/profile/player_model.h"
 
@@ -36,6 +35,22 @@ bool WeekendOffer::IsOpen() {
 
 std::string_view WeekendOffer::DaysLeftText() {
     return DateUtil::DistanceNextMondayStamp() <= kDaySeconds ? "1 Day" : "2 Day";
+}
+
+std::string LevelBagOffer::BoughtKey(int bagId) { return fmt::format("level_bag_{}", bagId); }
+
+int LevelBagOffer::WindowEnd(int dayId) {
+    const std::string key = fmt::format("level_bag_{}_time", dayId);
+    if (Store().GetInt(key) == 0) Store().SetInt(key, TimeHelper::GetTimeSecond() + GameplayConstants::level_bag_time);
+    return Store().GetInt(key);
+}
+
+Routine LevelBagOffer::CountDown(Ref<Text> label, int end) {
+    const auto secondsLeft = [end] { return end - TimeHelper::GetTimeSecond(); };
+    for (int left = secondsLeft(); left > 0; left = secondsLeft()) {
+        label->Set(fmt::format("{}:{}", left / 60, left % 60));
+        co_await Seconds(1);
+    }
 }
 
 }  // namespace orbwright

@@ -5,6 +5,7 @@
 #include "framework/config/configuration.h"
 #include "framework/events.h"
 #include "framework/profile/player_model.h"
+#include "framework/profile/temp_data_manager.h"
 #include "framework/rewards/award_system.h"
 #include "framework/rewards/item_key.h"
 #include "framework/rewards/reward_views.h"
@@ -31,7 +32,7 @@ void PackagePopup::Bind(Fields& fields) {
     fields.Required("productTitle", productTitle);
     fields.Required("m_ColseBtn", m_ColseBtn);
     fields.Required("m_CoinCountText", m_CoinCountText);
-    fields.Required("m_CoinOldCountText", m_CoinOldCountText);
+    fields.Optional("m_CoinOldCountText", m_CoinOldCountText);
     fields.Required("priceText", priceText);
     fields.Required("itemIcons", itemIcons);
     fields.Handler("OnClickBuy", [this] { OnClickBuy(); });
@@ -41,21 +42,25 @@ void PackagePopup::Bind(Fields& fields) {
     });
 }
 
+void PackagePopup::Sell(const PurchaseItem& package) {
+    const AwardCfg* award = Config().awards.GetAwardCfg(package.AwardId);
+    Sell(package, award ? std::span(award->item) : std::span<const ItemModel>());
+}
+
+void PackagePopup::Sell(const CoinOffer& offer, std::span<const ItemModel> lines) {
+    m_StoreDataItem = offer;
+    rewardLines = lines;
+}
+
 void PackagePopup::OnStart() {
     Popup::OnStart();
     m_CoinCountText->Set(m_StoreDataItem.CoinNum);
-    m_CoinOldCountText->Set(m_StoreDataItem.CoinOldNum);
+    if (m_CoinOldCountText) m_CoinOldCountText->Set(m_StoreDataItem.CoinOldNum);
     priceText->Set(m_StoreDataItem.Price);
-    const std::span<const ItemModel> lines = RewardLines();
     for (std::size_t i = 0; i < itemIcons.size(); ++i) {
-        itemIcons[i]->Self().SetActive(i < lines.size());
-        if (i < lines.size()) itemIcons[i]->SetView(lines[i]);
+        itemIcons[i]->Self().SetActive(i < rewardLines.size());
+        if (i < rewardLines.size()) itemIcons[i]->SetView(rewardLines[i]);
     }
-}
-
-std::span<const ItemModel> PackagePopup::RewardLines() const {
-    const AwardCfg* award = Config().awards.GetAwardCfg(m_StoreDataItem.AwardId);
-    return award ? std::span(award->item) : std::span<const ItemModel>();
 }
 
 void PackagePopup::OnClickBuy() {
@@ -69,18 +74,21 @@ void PackagePopup::OnClickBuy() {
     Purchases().Buy({m_StoreDataItem.StoreId, productTitle, m_StoreDataItem.Price}, {*this, onAnswer});
 }
 
-void PackagePopup::GiveRewards() const { AwardSystem::Give(m_StoreDataItem.CoinNum, RewardLines()); }
+void PackagePopup::GiveRewards() const { AwardSystem::Give(m_StoreDataItem.CoinNum, rewardLines); }
 
 void PackagePopup::ShowAward() const {
     EventManager::RaiseEvent(ShowAwardEvent{kChestPictures, m_StoreDataItem.CoinNum});
     // The event carries no pictures.
     std::vector<ItemModel> lines{{std::string(ItemKey::kCoins), m_StoreDataItem.CoinNum}};
-    std::ranges::copy(RewardLines(), std::back_inserter(lines));
+    std::ranges::copy(rewardLines, std::back_inserter(lines));
     if (const Ref<LevelScreen> hub = LevelScreen::Current()) hub->SetAwardIcon(lines);
     for (const Ref<ShowAwardTips>& chest : FindComponents<ShowAwardTips>()) chest->SetIcons(lines);
 }
 
-NewcomerPackagePopup::NewcomerPackagePopup() : PackagePopup(Config().game.NewcomerPackage) {}
+void NewcomerPackagePopup::OnCreate() {
+    PackagePopup::OnCreate();
+    Sell(Config().game.NewcomerPackage);
+}
 
 void NewcomerPackagePopup::Bind(Fields& fields) {
     PackagePopup::Bind(fields);
@@ -120,7 +128,10 @@ void NewcomerPackagePopup::GiveRewards() const {
     EventManager::RaiseEvent(GiveRewardsEvent{0});
 }
 
-WeekendPackagePopup::WeekendPackagePopup() : PackagePopup(Config().game.WeekendPackage) {}
+void WeekendPackagePopup::OnCreate() {
+    PackagePopup::OnCreate();
+    Sell(Config().game.WeekendPackage);
+}
 
 void WeekendPackagePopup::Bind(Fields& fields) {
     PackagePopup::Bind(fields);
@@ -143,6 +154,46 @@ void WeekendPackagePopup::BuySucc() {
     EventManager::RaiseEvent(BuyWeekendPackageEvent{});
     ShowAward();
     OnClickClose();
+}
+
+void LevelBagPopup::Bind(Fields& fields) {
+    PackagePopup::Bind(fields);
+    fields.Required("discount", discount);
+    fields.Required("numList", numList);
+    fields.Required("time", time);
+}
+
+void LevelBagPopup::OnCreate() {
+    PackagePopup::OnCreate();
+    curData = &TempData().GetLevelBag();
+    Sell({{.StoreId = curData->StoreId, .Price = curData->Price}, curData->CoinNum}, curData->item);
+}
+
+void LevelBagPopup::OnStart() {
+    PackagePopup::OnStart();
+    discount->Set(fmt::format("{}%", curData->discount));
+    for (std::size_t i = 0; i < std::min(numList.size(), curData->item.size()); ++i)
+        numList[i]->Set(fmt::format("x{}", curData->item[i].ItemNum));
+    SetTime();
+}
+
+void LevelBagPopup::SetTime() {
+    const int end = LevelBagOffer::WindowEnd(TimeHelper::GetTimeDay());
+    if (TimeHelper::GetTimeSecond() < end) Start(CountDown(end));
+}
+
+Routine LevelBagPopup::CountDown(int end) {
+    co_await LevelBagOffer::CountDown(time, end);
+    co_await Until([this] { return !IsAwaitingStore(); });
+    Close();
+}
+
+void LevelBagPopup::BuySucceed() {
+    Store().SetInt(LevelBagOffer::BoughtKey(curData->id), 1);
+    GiveRewards();
+    EventManager::RaiseEvent(BuyLevelBagEvent{});
+    ShowAward();
+    Close();
 }
 
 }  // namespace orbwright

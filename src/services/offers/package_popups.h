@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/motion/routine.h"
+#include "framework/config/game_configuration.h"
 #include "framework/popups/popup.h"
 #include "services/offers/package_offers.h"
 
 namespace orbwright {
 
 class UIItemIcon;
-struct ItemModel;
-struct PurchaseItem;
+struct LevelAwardCfg;
 
 class PackagePopup : public Popup {
 public:
@@ -24,17 +25,19 @@ public:
     virtual void GiveRewards() const;
 
 protected:
-    explicit PackagePopup(const PurchaseItem& package) : m_StoreDataItem(package) {}
+    // Subclasses call one of these when they are created.
+    void Sell(const PurchaseItem& package);
+    void Sell(const CoinOffer& offer, std::span<const ItemModel> lines);
 
     void OnStart() override;
     virtual void OnClickBuy();
+    bool IsAwaitingStore() const { return awaitingStore; }
     // Has the hub open a chest with what was bought.
     void ShowAward() const;
 
 private:
-    std::span<const ItemModel> RewardLines() const;
-
-    const PurchaseItem& m_StoreDataItem;
+    CoinOffer m_StoreDataItem;
+    std::span<const ItemModel> rewardLines;
     // What the store's sheet calls the package.
     std::string productTitle;
     Ref<Control> m_ColseBtn;
@@ -49,7 +52,6 @@ class NewcomerPackagePopup : public PackagePopup {
 public:
     static constexpr std::string_view kName = "Popups/NewcomerPackagePopup";
 
-    NewcomerPackagePopup();
     void Bind(Fields& fields) override;
 
     void OnClickClose() override;
@@ -61,9 +63,11 @@ public:
     // Does not run after a purchase.
     Callback<> CloseCall;
 
-private:
+protected:
+    void OnCreate() override;
     void OnClickBuy() override;
 
+private:
     Ref<Object> Effect;
 };
 
@@ -71,7 +75,6 @@ class WeekendPackagePopup : public PackagePopup {
 public:
     static constexpr std::string_view kName = "Popups/WeekendPackagePopup";
 
-    WeekendPackagePopup();
     void Bind(Fields& fields) override;
 
     void OnClickClose() override;
@@ -82,10 +85,36 @@ public:
     Callback<> EndedCall;
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
 
 private:
     Ref<Text> m_DayText;
+};
+
+class LevelBagPopup : public PackagePopup {
+public:
+    static constexpr std::string_view kName = "Popups/LevelBagPopup";
+
+    void Bind(Fields& fields) override;
+
+    void OnClickClose() override { Close(); }
+    void BuySucc() override { BuySucceed(); }
+    void BuySucceed();
+    // Counts down what is left of today's window, and closes the popup at its end.
+    void SetTime();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    Routine CountDown(int end);
+
+    const LevelAwardCfg* curData = nullptr;
+    Ref<Text> discount;
+    std::vector<Ref<Text>> numList;
+    Ref<Text> time;
 };
 
 }  // namespace orbwright

@@ -130,5 +130,27 @@ TEST_F(OffersTest, TheWeekendPackageArrivesAtMidnightAndSellsOnceAWeek) {
     EXPECT_THAT(Popups(), ElementsAre("WeekendPackagePopup"));
 }
 
+TEST_F(OffersTest, TheLevelBagIsOfferedForHalfAnHourEachWeekdayUntilItIsBought) {
+    Do("clock 2024-03-07T10:00:00 frozen");
+    LaunchIntoHub(5);
+    EXPECT_THAT(Texts(), Contains("30:0"));
+    Do("tap LevelBag; until popup LevelBagPopup; clock 2024-03-07T10:29:55 frozen; wait 1.5");
+    EXPECT_THAT(Texts(), Contains("0:5"));
+    Do("clock 2024-03-07T10:30:00 frozen; wait 1.5");
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_FALSE(FindObject("LevelBag"));
+    for (const std::string_view tooLate : {"07T10:40:00", "09T10:00:00"}) {
+        ComeBackAt(tooLate);
+        EXPECT_FALSE(FindObject("LevelBag")) << tooLate;
+    }
+
+    ComeBackAt("11T10:00:00");
+    Do("tap LevelBag; until popup LevelBagPopup; wait 0.5; tap Buy; until popup ShowAwardTips");
+    EXPECT_FALSE(FindObject("LevelBag"));
+    ComeBackAt("12T10:00:00");
+    EXPECT_EQ(Coins(), 700);
+    EXPECT_FALSE(FindObject("LevelBag"));
+}
+
 }  // namespace
 }  // namespace orbwright
