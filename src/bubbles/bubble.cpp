@@ -33,7 +33,7 @@ void Bubble::OnCreate() {
 
 void Bubble::OnEnable() {
     Row = Column = kNowhere;
-    shooting = IsIterateDestroiing = IsBeingDestroyed = IsDestroy = false;
+    shooting = IsIterateDestroiing = IsBeingDestroyed = IsDestroy = IsPaintColor = false;
     _exloadBubble.clear();
 }
 
@@ -45,6 +45,18 @@ void Bubble::DestroyBubble() {
     IsDestroy = true;
     IsIterateDestroiing = false;
     ReturnToPool(Self());
+}
+
+Vec2 Bubble::GetSize() {
+    const ScreenLayoutInfo& layout = GameInfo::Current().GetLayout();
+    return {layout.TileWidth, layout.TileHeight};
+}
+
+void Bubble::IsPacManHitParticles(const FxPool& fxPool) const {
+    PlayFx(fxPool.PacManHitParticlesPool, Self().Position());
+}
+void Bubble::IsSnakeHitParticles(const FxPool& fxPool) const {
+    PlayFx(fxPool.SnakeBubbleHitParticlesPool, Self().Position());
 }
 
 void Bubble::RemoveFromExpload(Cell cell) {

@@ -29,6 +29,8 @@ public:
 
     Cell At() const { return {Row, Column}; }
     float Height() const { return Self().Position().y; }
+    // A cell's.
+    static Vec2 GetSize();
     SpriteRenderer& Picture() const { return *spriteRenderer; }
     virtual ColorBubble* AsColor() { return nullptr; }
     // What a level file would call it now.
@@ -50,6 +52,9 @@ public:
     void Miss();
 
     virtual void ShowExplosionFx(FxPool& /*fxPool*/) {}
+    // In place of the burst, when it is eaten.
+    void IsPacManHitParticles(const FxPool& fxPool) const;
+    void IsSnakeHitParticles(const FxPool& fxPool) const;
     // Back to its pool. The rules clear its cell.
     virtual void DestroyBubble();
 
@@ -57,6 +62,8 @@ public:
     int Column = kNowhere;
     bool IsBeingDestroyed = false;
     bool IsDestroy = false;
+    // Its colour has gone into a paint level's picture.
+    bool IsPaintColor = false;
     // It is queued in a wave of bursts.
     bool IsIterateDestroiing = false;
     // The last search of the board that took it.

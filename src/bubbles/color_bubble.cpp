@@ -33,6 +33,8 @@ void ColorBubble::OnEnable() {
     Bubble::OnEnable();
     Type = std::accumulate(parts.begin(), parts.end(), ColorBubbleType{}, std::bit_or());
     cover = CoverType::None;
+    isShowClear = false;
+    ClearColorBombBubbleFx();
     spriteRenderer->Self().SetLocalPosition(Vec2(0));
     spriteRenderer->Self().SetScale(originalScale);
     ResetOrder();
@@ -47,6 +49,23 @@ void ColorBubble::ReplaceBubble(ColorBubbleType bubbleType) {
     spriteRenderer->sprite = sprite;
     Type = bubbleType;
 }
+
+void ColorBubble::ReplaceBubble(ColorBubbleType bubbleType, const FxPool& fxPool, PaintType painType) {
+    PlayFx(fxPool.GetPaintBubbleHitParticlesPools(painType), Self().Position());
+    ReplaceBubble(bubbleType);
+}
+
+void ColorBubble::PaintColor(const FxPool& fxPool) {
+    PlayFx(fxPool.GetPaintColorParticlePool(Type), Self().Position());
+    IsPaintColor = true;
+}
+
+void ColorBubble::ColorBombHitBubble(const FxPool& fxPool, PaintType colorType) {
+    if (!IsDestroy && !isShowClear && !colorBombHitFx)
+        colorBombHitFx = PlayFx(fxPool.GetColorBombHitParticlesPools(colorType), Self().Position());
+}
+
+void ColorBubble::ClearColorBombBubbleFx() { ReturnToPool(std::exchange(colorBombHitFx, {}).Get()); }
 
 Ref<Object> ColorBubble::CoverObject() const { return Self().ChildCount() > 1 ? Self().Child(1) : nullptr; }
 
@@ -101,11 +120,16 @@ void ColorBubble::SetDir(Vec2 dir, float topHeight) {
 }
 
 void ColorBubble::ShowExplosionFx(FxPool& fxPool) {
-    PlayFx(GameLogic::Instance()->GameWon ? fxPool.GetWinColorPool() : fxPool.GetColorBubbleParticlePool(Type),
-           Self().Position());
+    isShowClear = true;
+    if (GameLogic::Instance()->GameWon) {
+        PlayFx(fxPool.GetWinColorPool(), Self().Position());
+    } else if (!IsPaintColor) {
+        PlayFx(fxPool.GetColorBubbleParticlePool(Type), Self().Position());
+    }
 }
 
 void ColorBubble::DestroyBubble() {
+    ClearColorBombBubbleFx();
     ReturnCoverGo();
     Bubble::DestroyBubble();
 }

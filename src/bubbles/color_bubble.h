@@ -15,6 +15,14 @@ public:
 
     // Changes its colour, if there is a picture of the new one.
     virtual void ReplaceBubble(ColorBubbleType bubbleType);
+    // With a splash of paint.
+    void ReplaceBubble(ColorBubbleType bubbleType, const FxPool& fxPool, PaintType painType);
+    // Its colour goes into a paint level's picture.
+    void PaintColor(const FxPool& fxPool);
+    // The glow on a bubble that a colour bomb has picked.
+    void ColorBombHitBubble(const FxPool& fxPool, PaintType colorType);
+    void ClearColorBombBubbleFx();
+
     void Cover(CoverType type, Object& coverObject);
     // With its sound and effect.
     void RemoveCover();
@@ -43,6 +51,8 @@ private:
     std::vector<ColorBubbleType> parts;
     std::optional<int> m_oldOrder;
     Vec2 originalScale{1};
+    bool isShowClear = false;
+    UseRef<Object> colorBombHitFx;
 };
 
 // What a cover does is up to the rules.

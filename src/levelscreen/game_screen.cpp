@@ -11,7 +11,7 @@
 #include "framework/scenes/scene_names.h"
 #include "framework/scenes/transition.h"
 #include "framework/sound/sound_player.h"
-#include "framework/widgets/small_widgets.h"
+
 #include "level/file_utils.h"
 #include "levelscreen/goal_widgets.h"
 #include "levelscreen/popups/level_goals_popup.h"
@@ -157,7 +157,7 @@ float GameScreen::Difficulty() const {
 }
 
 void GameScreen::CreateLevel() {
-    _levelText->Set(DigitText(Number(), "white-font-"));
+    _levelText->Set(GetGameUITextNum(std::to_string(Number()), UITextType::TopCanvas));
     Camera& camera = *Camera::Main();
     camera.MoveTo({0, 0, kCameraDepth});
     camera.SetHalfHeight(gameInfo->GetLayout().TotalWidth * kFieldMargin * kDesignSize.y / kDesignSize.x / 2);

@@ -19,7 +19,7 @@ void RegisterLevelScreenComponents(ComponentRegistry& registry) {
     registry.Add<AddorReduceCover, BubbleCover, ColorBubble, Falling, TransparentBubble>();
     registry.Add<InputDetector, LineRenderController, PlayerBubbles, PreviewSelectSystem, PreviewSpeSelectSystem,
                  Shooter>();
-    registry.Add<FxPool, GameLogic, GameScroll, PrimaryBubbleFxPool>();
+    registry.Add<FxPool, GameLogic, GameScroll, PrimaryBubbleFxPool, UIFxPool>();
     registry.Add<GameScreen, GameUi, IntegralScore, ScoreStarWidget, ScoreText, ScoreTextSystem, ScoreWidget>();
     registry.Add<BossHpUI, CollectBubblesGoalWidget, CollectCandyGoalWidget, CollectCollectablesGoalWidget,
                  CollectGemsGoalWidget, CollectLeavesGoalWidget, EndGameGoalWidget, GameUITop, GoalItem,

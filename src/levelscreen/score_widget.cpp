@@ -12,6 +12,20 @@ constexpr float kRollSeconds = 0.2F;
 
 }  // namespace
 
+std::string GetGameUITextNum(std::string_view str, UITextType typeNum) {
+    std::string text;
+    for (const char character : str) {
+        if (character == '%') {
+            text += "<sprite name=zzyellow-font-per>";
+        } else if (character >= '0' && character <= '9') {
+            text += DigitText(character - '0', typeNum == UITextType::Boom ? "yellow-font-" : "white-font-");
+        } else {
+            LogWarning("Wrong param {0}", character);
+        }
+    }
+    return text;
+}
+
 void ScoreStarWidget::Bind(Fields& fields) {
     fields.Required("Image", image);
     fields.Required("particles", particles);

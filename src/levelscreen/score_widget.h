@@ -6,6 +6,11 @@
 
 namespace orbwright {
 
+enum class UITextType { Boom, TopCanvas };
+
+// Digits and percent signs as inline sprites: yellow for Boom, white for TopCanvas.
+std::string GetGameUITextNum(std::string_view str, UITextType typeNum);
+
 class ScoreStarWidget : public Component {
 public:
     void Bind(Fields& fields) override;

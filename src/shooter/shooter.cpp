@@ -92,7 +92,7 @@ ShotPath::Field Shooter::Field() const {
     const float lineY = gameScreen->GetTop();
     return {.limits = {.topHeight = std::min(camera.HalfHeight(), lineY),
                        .lineY = lineY,
-                       .halfWidthX = camera.HalfWidth() - GameInfo::Current().GetLayout().TileWidth / 2},
+                       .halfWidthX = camera.HalfWidth() - Bubble::GetSize().x / 2},
             .camSize = camera.HalfHeight()};
 }
 
