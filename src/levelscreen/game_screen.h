@@ -10,6 +10,7 @@
 
 namespace orbwright {
 
+class BuyCoinsWidget;
 class CheckForFreeLives;
 class GameLogic;
 class GameScroll;
@@ -51,6 +52,8 @@ public:
     // The player's coins, above the popups that spend them.
     void OpenTopCanvas() const { TopCanvas->SetActive(true); }
     void CloseTopCanvas() const { TopCanvas->SetActive(false); }
+    // The top canvas's counter; empty while that is closed.
+    Ref<BuyCoinsWidget> ShownCoinCounter() const;
     void OnPauseButtonPressed();
     // Time goes on in a pause, so a level can be won behind it. It must not then be given up.
     void EndPause();

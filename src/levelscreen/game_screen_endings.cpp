@@ -19,6 +19,7 @@
 #include "services/analytics/report_events.h"
 #include "services/backend/backend_events.h"
 #include "services/shop/buy_coins_popup.h"
+#include "services/shop/buy_coins_widget.h"
 
 namespace orbwright {
 namespace {
@@ -60,6 +61,11 @@ void GameScreen::PenalizePlayer() {
 }
 
 void GameScreen::OpenCoinsPopup() { BuyCoinsPopup::Open(); }
+
+Ref<BuyCoinsWidget> GameScreen::ShownCoinCounter() const {
+    if (!TopCanvas->IsActive()) return {};
+    return TopCanvas->Find("CoinCounter")->Get<BuyCoinsWidget>();
+}
 
 Routine GameScreen::OpenWinPopupAsync() {
     playerBubbles->isSkip = true;

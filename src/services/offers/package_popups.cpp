@@ -4,19 +4,16 @@
 #include "engine/engine.h"
 #include "framework/config/configuration.h"
 #include "framework/events.h"
+#include "framework/popups/base_screen.h"
 #include "framework/profile/player_model.h"
 #include "framework/profile/temp_data_manager.h"
 #include "framework/rewards/award_system.h"
-#include "framework/rewards/item_key.h"
 #include "framework/rewards/reward_views.h"
-#include "map/level_screen.h"
 #include "services/network.h"
+#include "services/shop/purchase_chest.h"
 
 namespace orbwright {
 namespace {
-
-// The coins and the four boosters.
-constexpr int kChestPictures = 5;
 
 constexpr std::array<BuyLevelItemEvent, 4> kBoosterFlights{{
     {PurchasableBoosterBubbleType::RainbowBubble, {-100, 0}},
@@ -76,14 +73,7 @@ void PackagePopup::OnClickBuy() {
 
 void PackagePopup::GiveRewards() const { AwardSystem::Give(m_StoreDataItem.CoinNum, rewardLines); }
 
-void PackagePopup::ShowAward() const {
-    EventManager::RaiseEvent(ShowAwardEvent{kChestPictures, m_StoreDataItem.CoinNum});
-    // The event carries no pictures.
-    std::vector<ItemModel> lines{{std::string(ItemKey::kCoins), m_StoreDataItem.CoinNum}};
-    std::ranges::copy(rewardLines, std::back_inserter(lines));
-    if (const Ref<LevelScreen> hub = LevelScreen::Current()) hub->SetAwardIcon(lines);
-    for (const Ref<ShowAwardTips>& chest : FindComponents<ShowAwardTips>()) chest->SetIcons(lines);
-}
+void PackagePopup::ShowAward() const { ShowPurchaseChest(m_StoreDataItem.CoinNum, rewardLines); }
 
 void NewcomerPackagePopup::OnCreate() {
     PackagePopup::OnCreate();

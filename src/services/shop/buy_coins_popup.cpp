@@ -3,21 +3,20 @@
 #include "engine/core/text_parsing.h"
 #include "engine/engine.h"
 #include "framework/config/configuration.h"
-#include "framework/events.h"
 #include "framework/popups/base_screen.h"
 #include "framework/profile/player_model.h"
 #include "framework/rewards/award_system.h"
 #include "framework/rewards/item_key.h"
+#include "levelscreen/game_screen.h"
 #include "services/shop/buy_coins_widget.h"
 #include "services/shop/purchasable_item.h"
+#include "services/shop/purchase_chest.h"
 #include "services/shop/shop_goods.h"
 
 namespace orbwright {
 namespace {
 
 constexpr std::string_view kStarterBoughtKey = "isStarter";
-// The chest shows the coins and the four boosters.
-constexpr int kStarterAwardLines = 5;
 constexpr float kEffectsLingerSeconds = 0.33F;
 
 }  // namespace
@@ -64,10 +63,18 @@ void BuyCoinsPopup::OnStart() {
     Popup::OnStart();
     Player().Subscribe(*this, [this](int coins) { OnCoinsChanged(coins); });
     for (const IapItem& item : GameConfig->IapItems) AddRow(item);
+    ShareLevelCounter();
     ShowEffects(true);
     ShowStarterPack();
     isStarter = Store().GetInt(kStarterBoughtKey);
     switchView();
+}
+
+// A counter that the level shows above its popups would cover ours, so it takes its place.
+void BuyCoinsPopup::ShareLevelCounter() {
+    const Ref<GameScreen> level = ParentScreen.As<GameScreen>();
+    const Ref<BuyCoinsWidget> counter = level ? level->ShownCoinCounter() : Ref<BuyCoinsWidget>();
+    if (counter) std::exchange(buyCoinsWidget, counter)->Self().SetActive(false);
 }
 
 void BuyCoinsPopup::AddRow(const IapItem& item) {
@@ -112,13 +119,14 @@ void BuyCoinsPopup::AskStore(const Product& product, const Callback<>& onBought)
 }
 
 void BuyCoinsPopup::BuyStarTerPack() {
+    std::vector<ItemModel> items;
     for (const IapItem& entry : starterAwardList)
-        AwardSystem::Give({entry.StoreId, static_cast<int>(ParseDouble(entry.param1).value_or(0))});
-    Player().AddCoins(starterAward.AwardCoinNum);
+        items.push_back({entry.StoreId, static_cast<int>(ParseDouble(entry.param1).value_or(0))});
+    AwardSystem::Give(starterAward.AwardCoinNum, items);
     for (const std::string_view booster : ItemKey::kBoosters) Store().AddInt(booster, 1);
     isStarter = 1;
     Store().SetInt(kStarterBoughtKey, isStarter);
-    EventManager::RaiseEvent(ShowAwardEvent{kStarterAwardLines, starterAward.AwardCoinNum});
+    ShowPurchaseChest(starterAward.AwardCoinNum, items);
     OnCloseButtonPressed();
 }
 

@@ -41,6 +41,7 @@ private:
         Ref<Image> image;
     };
 
+    void ShareLevelCounter();
     void AddRow(const IapItem& item);
     void ShowStarterPack() const;
     void ShowEffects(bool shown) const;

@@ -46,6 +46,18 @@ TEST_F(OutOfShots, WithoutTheCoinsOnlyAFinishedAdContinues) {
     EXPECT_EQ(Coins(), 99);
 }
 
+TEST_F(OutOfShots, TheShopCountsCoinsInOnTheOnlyCounterShown) {
+    Do("put num_coins int 37");
+    RunOut();
+    Do("tap Buy; until popup BuyCoinsPopup; wait 1");
+    EXPECT_THAT(Texts(), Contains("37").Times(1));
+    Do("tap BuyFromStore; wait 0.5");
+    const std::string balance = std::to_string(Coins());
+    EXPECT_THAT(Texts(), Contains(balance).Times(0));
+    Do("wait 5");
+    EXPECT_THAT(Texts(), Contains(balance).Times(1));
+}
+
 TEST_F(OutOfShots, TheGiftBagGivesItsBoostersAndTheShotsOnceItIsPaid) {
     RunOut(R"("openGiftBag": true,)");
     const int before = Store().GetInt("num_boosters_2");

@@ -86,6 +86,13 @@ TEST_F(OffersTest, TheNewcomerPackageIsGrantedOnlyOnceBoughtAndThenWhole) {
     EXPECT_THAT(GreetAt(36), ElementsAre("StartGamePopup"));
 }
 
+TEST_F(OffersTest, TheStarterPacksChestShowsWhatWasBought) {
+    LaunchIntoHub(10);
+    Do("tap OnBuyButtonPressed; until popup BuyCoinsPopup; tap BuyStarter; until popup ShowAwardTips; wait 1");
+    EXPECT_EQ(FindObject("Item1")->Get<Image>()->sprite, TempDataManager::GetItemIcon("num_coins"));
+    EXPECT_EQ(FindObject("Item2")->Get<Image>()->sprite, TempDataManager::GetItemIcon("carryItem_1"));
+}
+
 TEST_F(OffersTest, BuyingTheNewcomerPackageEndsTheGreeting) {
     LaunchIntoHub(36);
     GreetAt(36);
