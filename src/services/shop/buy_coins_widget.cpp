@@ -1,6 +1,7 @@
 #include "services/shop/buy_coins_widget.h"
 
 #include "engine/engine.h"
+#include "engine/render/canvas.h"
 #include "framework/pools/object_pool.h"
 #include "framework/profile/player_model.h"
 #include "framework/sound/sound_player.h"
@@ -89,12 +90,18 @@ void BuyCoinsWidget::BeginFly(int amount, int startNumber) {
     Start(LaunchCoins());
 }
 
+// An overlay canvas has its origin in a corner.
+Vec3 BuyCoinsWidget::ScreenCentre() const {
+    const Ref<Canvas> canvas = Self().GetInParents<Canvas>();
+    return canvas && canvas->overlay ? canvas->Self().Position() : Vec3(0);
+}
+
 // Flies that overlap draw on the one budget of coins, so that they end together.
 Routine BuyCoinsWidget::LaunchCoins() {
     while (CoinParticlesNum > 0) {
         --CoinParticlesNum;
         ++coinsAtStart;
-        const Ref<Object> flash = Coin_Start_ParticlesPool->GetAt(Vec3(0));
+        const Ref<Object> flash = Coin_Start_ParticlesPool->GetAt(ScreenCentre());
         co_await Seconds(CoinIntervalloTime);
         ReturnToPool(flash);
         --coinsAtStart;
@@ -106,7 +113,7 @@ Routine BuyCoinsWidget::LaunchCoins() {
 
 void BuyCoinsWidget::FlyCoin(Vec3 end) {
     ++coinsInFlight;
-    const Ref<Object> coin = Coin_Move_ParticlesPool->GetAt(Vec3(0));
+    const Ref<Object> coin = Coin_Move_ParticlesPool->GetAt(ScreenCentre());
     coin->SetScale(1);
     SoundPlayer::PlaySoundFx("25");
     TweenMove(*this, coin, end, CoinFlyMovieTime).SetEase(Ease::Linear);

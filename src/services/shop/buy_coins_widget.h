@@ -34,6 +34,7 @@ protected:
 private:
     void Show(int number);
     void BeginFly(int amount, int startNumber);
+    Vec3 ScreenCentre() const;
     Routine LaunchCoins();
     void FlyCoin(Vec3 end);
     void Land(Vec3 end);
