@@ -58,6 +58,8 @@ TEST_F(LevelMapTest, DraggingReachesEveryLevelAndNoMore) {
     LaunchIntoHub(2);
     const Ref<Object> coins = FindObject("TopBox/Coins");
     const float home = coins->Position().y;
+    const auto apart = [] { return FindObject("RightBox")->Position().x - FindObject("LeftBox")->Position().x; };
+    const float apartAtHome = apart();
     std::set<int> seen;
     for (int drag = 0; drag < 14; ++drag) {
         for (const Ref<LevelButton>& button : FindComponents<LevelButton>()) {
@@ -65,11 +67,13 @@ TEST_F(LevelMapTest, DraggingReachesEveryLevelAndNoMore) {
         }
         Do("press 60 500; move 60 600; move 60 1500; wait 0.6; release");
         if (drag == 0) EXPECT_GT(coins->Position().y, home + 2);
+        if (drag == 0) EXPECT_GT(apart(), apartAtHome + 2);
     }
     EXPECT_EQ(seen.size(), 60);
     EXPECT_EQ(*seen.rbegin(), 60);
     Do("wait 4");
     EXPECT_NEAR(coins->Position().y, home, 0.01);
+    EXPECT_NEAR(apart(), apartAtHome, 0.01);
 }
 
 TEST_F(LevelMapTest, AReusedButtonShowsNothingOfItsEarlierLevel) {
@@ -113,26 +117,31 @@ TEST_F(LevelMapTest, TheKeptMapFollowsTheProgressOnEveryVisit) {
 TEST_F(LevelMapTest, QueuedShowsPlayInTurnWithInputBlockedAndThenOfferTheNextLevel) {
     WriteAsset("config/LevelBoxConfiguration.json", R"({"surpriseBoxUnlockLevel": 7, "goalBoxStage": [
         {"startValue": 7, "endValue": 350, "cycleNum": 5, "surpriseBoxOffsetNum": 1}]})");
+    Do("put freeCoinsPop int 1");
     LaunchIntoHub(11);
-    Visit(kLevelScene);
-    Player().NextLevel.SetValue(12);
-    Store().SetInt("hood_key_11", 1);
-    TempData().FirstGitLevel = 11;
-    Player().AddShowGoalBox(12);
-    Player().AddSurpriseBoxShow(12);
-    ClearEvents();
-    Visit(kHubScene);
-    EXPECT_THAT(Look(11), Not(Contains("hood-mark")));
-    EXPECT_THAT(Look(16), Not(Contains("chest")));
+    // Each visit follows the win that completes a cycle of five levels.
+    for (int won = 11; won <= 56; won += 5) {
+        SCOPED_TRACE(won);
+        Visit(kLevelScene);
+        Player().NextLevel.SetValue(won + 1);
+        Store().SetInt(fmt::format("hood_key_{}", won), 1);
+        TempData().FirstGitLevel = won;
+        Player().AddShowGoalBox(won + 1);
+        Player().AddSurpriseBoxShow(won + 1);
+        ClearEvents();
+        Visit(kHubScene);
+        EXPECT_THAT(Look(won), Not(Contains("hood-mark")));
+        EXPECT_THAT(Look(won + 5), Not(Contains("chest")));
 
-    for (int second = 0; second < 5; ++second) Do("tap 980 100; wait 1");
-    Do("wait 2");
-    EXPECT_THAT(Popups(), ElementsAre("StartGamePopup"));
-    EXPECT_THAT(EventNames("sound"), Contains("box_popsup").Times(2));
-    EXPECT_THAT(Look(11), Contains("hood-mark"));
-    EXPECT_THAT(Look(12), Contains("surprise-yellow"));
-    EXPECT_THAT(Look(16), Contains("chest"));
-    EXPECT_FALSE(FindObject("MapBlocker"));
+        for (int second = 0; second < 5; ++second) Do("tap 980 100; wait 1");
+        Do("wait 2");
+        EXPECT_THAT(Popups(), ElementsAre("StartGamePopup"));
+        EXPECT_THAT(EventNames("sound"), Contains("box_popsup").Times(2));
+        EXPECT_THAT(Look(won), Contains("hood-mark"));
+        EXPECT_THAT(Look(won + 1), Contains(testing::StartsWith("surprise-")));
+        EXPECT_THAT(Look(won + 5), Contains("chest"));
+        EXPECT_FALSE(FindObject("MapBlocker"));
+    }
 }
 
 TEST_F(LevelMapTest, ShowsForButtonsOffTheMapAreDroppedAndTheGreetingGoesOn) {
