@@ -25,6 +25,19 @@ protected:
         Enter(level, nextLevel);
         ShootAndWaitFor("WinPopup");
     }
+
+    // Before the box is claimed, in the frame of the claim, and on through its show.
+    static constexpr std::array kMomentsOfAClaim{
+        "state", "until popup GoalBoxPopup", "until popup GoalBoxPopup; tap OnNextBtn",
+        "until popup GoalBoxPopup; tap OnNextBtn; wait 1", "until popup GoalBoxPopup; tap OnNextBtn; wait 3"};
+
+    // The map has two chances to pay what is owed, and must take only one.
+    int CoinsAfterAKill() {
+        for (int run = 0; run < 2; ++run) Do("kill; launch; until scene LevelScreen; wait 3");
+        const int coins = Coins();
+        Do("quit");
+        return coins;
+    }
 };
 
 TEST_F(Boxes, TheLastWinOfACycleOpensTheGoalBoxBeforeThePlayerCanLeave) {
@@ -47,13 +60,29 @@ TEST_F(Boxes, TheLastWinOfACycleOpensTheGoalBoxBeforeThePlayerCanLeave) {
 }
 
 TEST_F(Boxes, AGoalBoxPaysOnceWheneverTheGameIsKilled) {
+    for (const char* moment : kMomentsOfAClaim) {
+        Do("put num_coins int 200; put Level_GoalBox_IsGet_11 int 0; put Level_GoalBox_Owed int 0");
+        Win(kLastOfCycle);
+        Do(moment);
+        EXPECT_THAT(CoinsAfterAKill(), HoldsOneGoalBox()) << moment;
+    }
+}
+
+TEST_F(Boxes, ASurpriseBoxPaysOnceWheneverTheGameIsKilled) {
+    for (const char* moment : kMomentsOfAClaim) {
+        Do("put num_coins int 200; put Level_SurpriseBox_IsGet_19 int 0");
+        Win(19);
+        Do("tap OnCloseButtonPressed; until scene LevelScreen");
+        Do(moment);
+        EXPECT_THAT(CoinsAfterAKill(), AnyOf(220, 230, 240)) << moment;
+    }
+}
+
+TEST_F(Boxes, AGoalBoxAndARequestForARatingCanBothBeAnswered) {
+    Do("put google_rate_Key int 0");
     Win(kLastOfCycle);
-    Do("kill; launch; until popup GoalBoxPopup");
-    const int paid = Coins();
-    EXPECT_THAT(paid, HoldsOneGoalBox());
-    Do("kill; launch; until scene LevelScreen; wait 5");
-    EXPECT_EQ(Coins(), paid);
-    EXPECT_FALSE(FindComponent<GoalBoxPopup>());
+    Do("until popup GoalBoxPopup; wait 2; tap SetClose; tap OnNextBtn; wait 4");
+    EXPECT_THAT(Popups(), ElementsAre("WinPopup"));
 }
 
 TEST_F(Boxes, TheBarShowsTheFurthestLevelsPlaceAndOnlyACompletedCycleOpensABox) {

@@ -68,6 +68,31 @@ TEST_F(FreeCoinsTest, ThreeWatchesPayAndOpenABonusThatEndsTheOfferForTheDay) {
     EXPECT_THAT(Texts(), Contains("Watch(0/3)"));
 }
 
+TEST_F(FreeCoinsTest, AKillKeepsAWatchAndItsCoinsTogether) {
+    LaunchIntoHub(16);
+    for (const double seconds : {0.0, 0.02, 0.3, 1.0, 3.0}) {
+        const int before = Player().GetCoins();
+        OpenAfterWatches(0);
+        Do(fmt::format("tap OnWatchBtn; wait {}; kill; launch; until scene LevelScreen", seconds));
+        EXPECT_EQ(Player().GetCoins(), before + 20 * GetCurrentDayData().times) << seconds;
+    }
+    EXPECT_EQ(GetCurrentDayData().times, 1);
+}
+
+TEST_F(FreeCoinsTest, AKillLeavesTheBonusEitherPaidOrOnOffer) {
+    OfferOnly("num_boosters_1");
+    LaunchIntoHub(16);
+    const int stock = Store().GetInt("num_boosters_1");
+    // One frame later each time, until the claim has gone through.
+    for (int frames = 0; frames < 30 && !GetCurrentDayData().IsGot; ++frames) {
+        OpenAfterWatches(3);
+        const int bonus = BonusShown();
+        Do(fmt::format("tap Claim; wait {}; kill; launch; until scene LevelScreen", frames / 60.0));
+        EXPECT_EQ(Store().GetInt("num_boosters_1"), FindObject("FreeCoins") ? stock : stock + bonus) << frames;
+    }
+    EXPECT_FALSE(FindObject("FreeCoins"));
+}
+
 TEST_F(FreeCoinsTest, TheButtonsAreHiddenUpToLevel15) {
     LaunchIntoHub(15);
     EXPECT_FALSE(FindObject("FreeCoins"));
