@@ -100,6 +100,27 @@ TEST_F(Shooting, TheAimCatchesUpWithADragWithinItsTurnTime) {
     EXPECT_NEAR(AngleOf(Launcher().LastShotDir), 45, 1);
 }
 
+TEST_F(Shooting, AWaveSparesABubbleThatWasDealtAgainBeforeItsTurn) {
+    Play({.rows = {"BBBBBBBBBBB", "G.......GG"}});
+    Level& level = Logic().GetLevel();
+    Bubble& first = *level.GetTile({1, 0});
+    Logic().DestroyTiles({first, level.GetTile({1, 9})}, {});
+    Logic().DestroyBubble(first, GameLogic::E_DesType::no, {});
+    const Ref<Bubble> dealt = BubbleFactory::Instance()->CreateColorBubble(ColorBubbleType::Green);
+    ASSERT_EQ(dealt, &first);
+    level.Place(*dealt, {1, 4});
+    Do("until ready");
+    EXPECT_EQ(Row(1), "....G...G.");
+}
+
+TEST_F(Shooting, AShotWithNoFreeCellIsTakenBack) {
+    Play({.rows = {"BBBBBBBBBBB", "BBBBBBBBBB", "BBBBBBBBBBB"}});
+    const Ref<Bubble> shot = BubbleFactory::Instance()->CreateColorBubble(ColorBubbleType::Red);
+    Logic().HandleMatches(*shot, *Logic().GetLevel().GetTile({1, 4}), false);
+    EXPECT_FALSE(shot->IsLive());
+    EXPECT_TRUE(RunningLevel()->CanPlayerShoot());
+}
+
 TEST_F(Shooting, TheBoardGrowsDownwardsAndTheFieldKeepsItsGround) {
     Play({.rows = {"RBYRBYRBYRB", "GGGGGGGGGG"},
           .deal = R"("RedBubble", "BlueBubble", "YellowBubble", "RedBubble", "BlueBubble")"});

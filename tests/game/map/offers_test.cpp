@@ -93,6 +93,26 @@ TEST_F(OffersTest, TheStarterPacksChestShowsWhatWasBought) {
     EXPECT_EQ(FindObject("Item2")->Get<Image>()->sprite, TempDataManager::GetItemIcon("carryItem_1"));
 }
 
+TEST_F(OffersTest, AKillAtAnyFrameOfAPackagesPurchaseLeavesItWholeOrOnSale) {
+    Do("put freeCoinsPop int 1; clock 2024-03-09T10:00:00");
+    LaunchIntoHub(31);
+    Do("until popup WeekendPackagePopup; tap CloseButton; wait 1");
+    for (const std::string package : {"NewcomerPackage", "WeekendPackage"}) {
+        const int coins = Coins();
+        const int boosters = Store().GetInt("num_boosters_1");
+        for (int frames = 0; Coins() == coins; ++frames) {
+            ASSERT_LT(frames, 30) << package;
+            Do(fmt::format("tap {0}; until popup {0}Popup; wait 0.5; tap Buy", package));
+            for (int frame = 0; frame < frames; ++frame) game.Step();
+            const int seen = Coins();
+            ComeBackAt("09T11:00:00");
+            EXPECT_EQ(Coins(), seen);
+            EXPECT_EQ(Store().GetInt("num_boosters_1") > boosters, seen > coins);
+            EXPECT_EQ(static_cast<bool>(FindObject(package)), seen == coins);
+        }
+    }
+}
+
 TEST_F(OffersTest, BuyingTheNewcomerPackageEndsTheGreeting) {
     LaunchIntoHub(36);
     GreetAt(36);
