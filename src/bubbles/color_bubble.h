@@ -16,7 +16,7 @@ public:
     // Changes its colour, if there is a picture of the new one.
     virtual void ReplaceBubble(ColorBubbleType bubbleType);
     // With a splash of paint.
-    void ReplaceBubble(ColorBubbleType bubbleType, const FxPool& fxPool, PaintType painType);
+    virtual void ReplaceBubble(ColorBubbleType bubbleType, const FxPool& fxPool, PaintType painType);
     // Its colour goes into a paint level's picture.
     void PaintColor(const FxPool& fxPool);
     // The glow on a bubble that a colour bomb has picked.

@@ -84,6 +84,21 @@ public:
     Ref<ObjectPool> Star_Fall_ParticlesPool;
     Ref<ObjectPool> AddBubblesEffectPool;
     Ref<ObjectPool> HaloEffectPool;
+    // The energy bubble's blast, and the owned boosters'.
+    Ref<ObjectPool> EnergyBubblePool;
+    Ref<ObjectPool> BoxBubbleTrailParticlesPool;
+    Ref<ObjectPool> Flower_Fly_ParticlesPool;
+    Ref<ObjectPool> AircraftFlyParticlesPool;
+    Ref<ObjectPool> HorseBubbleBombParticlesPool;
+    Ref<ObjectPool> HorseBubbleEffectParticlesPool;
+    Ref<ObjectPool> CardioidBubbleDoubleBoomParticlesPool;
+    Ref<ObjectPool> CardioidBubbleFlyParticlesPool;
+    Ref<ObjectPool> SnakeBubbleStartParticlesPool;
+    Ref<ObjectPool> ColorBombTrailParticlesPool;
+    Ref<ObjectPool> OneStarBuffParticlesPool;
+    Ref<ObjectPool> CarryBubbleReplace;
+    // The hammer's flight to the boss.
+    Ref<ObjectPool> BeatBossPool;
 
 protected:
     void OnEnable() override { InstanceSlot<FxPool>() = this; }

@@ -1,5 +1,6 @@
 #include "levelscreen/game_screen.h"
 
+#include "bubbles/blockers.h"
 #include "combos/fx_pool.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
@@ -89,7 +90,9 @@ void GameScreen::OnStart() {
 }
 
 void GameScreen::UnlockInput() {
-    if (--IsInputLocked == 0) gameLogic->ResetCurBubbleColor();
+    if (--IsInputLocked != 0) return;
+    GhostBubbleManager::GetInstanse().SetGhostType(gameScroll->ghostType);
+    gameLogic->ResetCurBubbleColor();
 }
 
 bool GameScreen::CanPlayerShoot() const {

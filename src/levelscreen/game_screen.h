@@ -11,6 +11,8 @@
 namespace orbwright {
 
 class BuyCoinsWidget;
+class CoinBoss;
+class CookingCollectPanel;
 class CheckForFreeLives;
 class GameLogic;
 class GameScroll;
@@ -60,6 +62,23 @@ public:
     void PenalizePlayer();
     static void OpenCoinsPopup();
     void ApplyBooster(PurchasableBoosterBubbleType type, bool isTempUse);
+
+    // Boss levels: game_screen_boss.cpp.
+
+    // Where hammers fly.
+    Vec3 BossPosition() const;
+    void HandleEvent(const HitBossEvent& event);
+    void HandleEvent(const TryAddBubble& event);
+
+    // Tutorials: game_screen_guides.cpp.
+
+    // Lifts the booster that a tutorial teaches above its overlay, and puts it back.
+    void setOrder(int level);
+    void recoveryButton(int level);
+
+    // Cooking levels.
+
+    Ref<CookingCollectPanel> cookingCollectPanel;
 
     // A signed count, never clamped: a continue passes through -1.
     int IsInputLocked = 0;
@@ -129,6 +148,11 @@ private:
     int starsCelebrated = 0;
     int startTime = 0;
     bool isUnlockNewLevel = false;
+
+    // Boss levels (game_screen_boss.cpp).
+    Ref<CoinBoss> bossGo;
+
+    // Tutorials (game_screen_guides.cpp).
 };
 
 }  // namespace orbwright

@@ -1,7 +1,6 @@
 #include "levelscreen/level_screen_components.h"
 
-#include "bubbles/color_bubble.h"
-#include "bubbles/falling.h"
+#include "bubbles/bubble_components.h"
 #include "combos/fx_pool.h"
 #include "levelscreen/game_screen.h"
 #include "levelscreen/goal_widgets.h"
@@ -16,7 +15,7 @@
 namespace orbwright {
 
 void RegisterLevelScreenComponents(ComponentRegistry& registry) {
-    registry.Add<AddorReduceCover, BubbleCover, ColorBubble, Falling, TransparentBubble>();
+    RegisterBubbleComponents(registry);
     registry.Add<InputDetector, LineRenderController, PlayerBubbles, PreviewSelectSystem, PreviewSpeSelectSystem,
                  Shooter>();
     registry.Add<FxPool, GameLogic, GameScroll, PrimaryBubbleFxPool, UIFxPool>();

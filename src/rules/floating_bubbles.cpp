@@ -1,9 +1,14 @@
 // What no longer hangs from the top falls.
+#include "bubbles/blockers.h"
 #include "bubbles/color_bubble.h"
 #include "bubbles/falling.h"
+#include "bubbles/goal_bubbles.h"
+#include "combos/fx_pool.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/event_manager.h"
+#include "framework/sound/sound_player.h"
 #include "level/level_utils.h"
+#include "levelscreen/game_screen.h"
 #include "rules/game_logic.h"
 #include "rules/game_scroll.h"
 
@@ -11,6 +16,11 @@ namespace orbwright {
 namespace {
 
 constexpr float kSearchDelay = 0.06F;
+
+std::optional<BlockerBubbleType> BlockerType(const Bubble& bubble) {
+    const auto* blocker = dynamic_cast<const BlockerBubble*>(&bubble);
+    return blocker != nullptr ? std::optional(blocker->Type) : std::nullopt;
+}
 
 }  // namespace
 
@@ -22,19 +32,64 @@ void GameLogic::RemoveFloatingBubbles() {
 Routine GameLogic::DropIslands() {
     LockInput();
     co_await Seconds(kSearchDelay);
+    GhostBubbleManager::GetInstanse().SetGhostType(true);
     for (const BubbleList& island : LevelUtils::FindFloatingIslands(Info())) {
+        for (const Ref<Bubble>& bubble : island) {
+            const auto blocker = BlockerType(*bubble);
+            if (blocker && *blocker != BlockerBubbleType::IronBubble && *blocker != BlockerBubbleType::GhostBubble)
+                bubble->ShowExplosionFx(*FxPool::Instance());
+        }
         currentExplodingBubbles = island;
+        Start(PlayVoidBubbleList(island));
         maxFaillNum = std::max(maxFaillNum, static_cast<int>(island.size()));
         for (const Ref<Bubble>& bubble : island) DestroyBubbleFalling(*bubble);
         gameScroll->PerformScroll(std::exchange(isTimeLen, false));
     }
     UpdateAvailableColors();
     co_await NextFrame();
+    if (std::exchange(shouldChainVoids, false)) {
+        IsChainingVoids = true;
+        gameScreen->LockInput();
+        ++voidCounter;
+        Start(ChainVoids());
+    }
     gameScroll->PerformScroll(false);
     UnlockInput();
 }
 
+// Which kinds end at once instead of dropping, and why: a stone crumbles, the rest count as they go.
+bool GameLogic::EndBeforeFalling(Bubble& bubble) {
+    constexpr BurstStyle kFalling{.transformVoids = true};
+    const bool paints = GetLevelType() == LevelType::PaintColor;
+    const auto blocker = BlockerType(bubble);
+    const Ref<Bubble> held(&bubble);
+    if (paints && bubble.AsColor() != nullptr) {
+        DestroyBubble(bubble, E_DesType::fall, kFalling);
+    } else if (paints && blocker == BlockerBubbleType::IronBubble) {
+        DestroyBubble(bubble, E_DesType::no, kFalling);
+    } else if (blocker == BlockerBubbleType::Stone) {
+        DestroyBubble(bubble, E_DesType::no, kFalling);
+    } else if (blocker == BlockerBubbleType::StickyBubble) {
+        DestroyBubble(bubble, E_DesType::fall, kFalling);
+        SoundPlayer::PlaySoundFx("11");
+    } else if (held.Is<GemBubble>() || held.Is<CandyBubble>()) {
+        DestroyBubble(bubble, E_DesType::fall, kFalling);
+    } else if (blocker == BlockerBubbleType::GhostBubble) {
+        GhostBubbleManager::GetInstanse().RemoveBubbleList(bubble);
+        DestroyBubble(bubble, E_DesType::fall, kFalling);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void GameLogic::DestroyBubbleFalling(Bubble& bubble) {
+    if (Ref(&bubble).Is<CookingBubble>()) {
+        if (!bubble.IsBeingDestroyed) CollectCooking(bubble);
+        return;
+    }
+    // What ended there has been counted and scored once already.
+    if (EndBeforeFalling(bubble)) return;
     GetLevel().Remove(bubble);
     ColorBubble* colored = bubble.AsColor();
     if (colored != nullptr) colored->RemoveCover();
@@ -43,9 +98,12 @@ void GameLogic::DestroyBubbleFalling(Bubble& bubble) {
     const auto score = [this, &bubble] { OnBubbleExploded(bubble, E_DesType::fall, 0); };
     if (const Ref<Falling> falling = bubble.Get<Falling>()) {
         const int number = GetTargetLevel();
-        const bool noOrb =
-            (number >= 1 && number < GameplayConstants::EnergyUnlockLevel) || GetLevelInfo().IsCloseEnergy;
-        falling->Fall(noOrb ? Falling::Exit::Hop : Falling::Exit::IntoOrb, {*this, score});
+        const bool noOrb = (number >= 1 && number < GameplayConstants::EnergyUnlockLevel) ||
+                           GetLevelInfo().IsCloseEnergy || isEnergyBomb;
+        falling->Fall(noOrb ? Falling::Exit::Hop : Falling::Exit::IntoOrb, {*this, [this, score] {
+                          playerBubbles->FillEnergyOrb();
+                          score();
+                      }});
         std::erase_if(fallers, [](const Ref<Falling>& faller) { return !faller->IsFalling(); });
         fallers.push_back(falling);
     } else {

@@ -2,6 +2,8 @@
 // The members are spread over the files named in the comments below.
 #pragma once
 
+#include <map>
+
 #include "framework/singletons.h"
 #include "level/game_info.h"
 #include "rules/game_state.h"
@@ -9,8 +11,18 @@
 
 namespace orbwright {
 
+class BlackHoleBubble;
+class BlockerBubble;
+class BoosterBubble;
+class BoxBubble;
 class ColorBubble;
+class ColorPaint;
 class Falling;
+class FlowerBubbleAction;
+class PacManBubble;
+class PaintBubble;
+class PropsBubble;
+class PurchasableBoosterBubble;
 class GameScreen;
 class GameScroll;
 class GameUi;
@@ -22,6 +34,9 @@ struct BurstStyle {
     // A long effect follows.
     bool transformVoids = false;
     bool isSlow = false;
+    // Eaten by a pac-man or bitten by the snake: their own hit marks replace the burst.
+    bool isPacMan = false;
+    bool isSnake = false;
 };
 
 class GameLogic : public Singleton_Scene<GameLogic> {
@@ -93,6 +108,65 @@ public:
     void DestroyTiles(const BubbleList& tiles, BurstStyle style);
     void DestroyBubble(Bubble& bubble, E_DesType desType, BurstStyle style);
     void ClearCurrentExplodingBubbles();
+    // The hammers among bubbles that burst together, for the length of their flight.
+    void SetHammerNum(const BubbleList& bubbles);
+    void SetHammerNum(const std::vector<BubbleList>& bubbleTeams);
+
+    // The specials beside a shot, and what sets off a special that is destroyed: special_dispatch.cpp.
+
+    // Once per shot. `swallow`: the shot made no match, so a black hole may take it.
+    void ResolveIsNonColor(Bubble& shotBubble, bool swallow);
+    // Every bubble destroyed as a hit passes here.
+    void ResolveIsTrigger(Bubble& bubble);
+    void ResolveTouchedBooster(Bubble& shotBubble, BoosterBubble& booster);
+    void ResolvePropBubbles(Bubble& shotBubble, PropsBubble& boxBubble);
+    // `shotBubble` is null when something else than a shot set it off.
+    void ResolveIsPacMan(Bubble* shotBubble, PacManBubble& pacManBubble);
+    BlackHoleDirection ResolveBlackHoleDirection(const Bubble& shotBubble, const BlackHoleBubble& blackHoleBubble) const;
+    // A rocket or energy shot that found nothing gives the launcher back.
+    void EmptyRocket();
+    void EmptyEnergy();
+
+    // Stones, clouds and ghosts beside a shot, voids, chests and flowers: blocker_rules.cpp.
+
+    void ResolveTouchedClouds(const Bubble& shot) const;
+    void ResolveIsStone(Bubble& shotBubble);
+    // A colour bubble that bursts breaks the stones and gifts beside it.
+    void DestroyStones(const Bubble& bubble);
+    // Turns the voids beside a destruction request. Started by every request.
+    Routine PlayVoidBubbleList(BubbleList _bubbleList);
+    std::vector<Ref<BlockerBubble>> TransformVoidBubblesList(const BubbleList& bubbles) const;
+    Routine DoDelayDestroyVoidChain();
+    Routine ChainVoids();
+    void ResolveBoxEggBubble(BoxBubble& boxBubble);
+    void RandomCreateBubble(Bubble& bubble);
+    void ResolveDestroyBubbleFlower(const Bubble& tiles);
+    void ResolveDestroyBubbleFlower(const std::vector<BubbleList>& tileTeams);
+
+    // Stars and the colour bomb: star_rules.cpp.
+
+    void ResolveStarBubbles(Bubble& starBubble);
+    void ThreeStar(Bubble& bubble);
+    // From the colour bubble that carried the buff.
+    void ResolveNewStarBubbles(Bubble& starBubble);
+    // A shot touched the bomb, which is already off the board.
+    void playColorBombBubble(BoosterBubble& colorBomb, Bubble& shotBubble);
+    // A colour bomb that something else destroyed only plays its effect.
+    void ColorBombEffect(Object& fx);
+
+    // Heart, butterfly, snake and horse: booster_runs.cpp. Each holds one input lock while it runs.
+
+    void ResolveCardioidBubble(Bubble& cardioidBubble);
+    void ResolveButterflyBubble(Bubble& butterflyBubble);
+    void ResolveSnakeBubble(Bubble& snakeBubble);
+    // From where the horse stands: the booster for the first jump, the last landing for the next.
+    void ResolveHorseBubble(Bubble& horseBubble, Vec3 BubblePosition);
+
+    // Paint: paint_rules.cpp.
+
+    void ResolvePaintBubbles(Bubble* shotBubble, PaintBubble& paintBubble);
+    // A colour-paint level's destroyed colour bubble jumps into the picture.
+    void PaintColorChunk(ColorBubble& bubble);
 
     // Drops: floating_bubbles.cpp.
 
@@ -113,6 +187,17 @@ public:
     // Flights of gems and candies, and of aircraft, that the goals have to wait for.
     int _waitForCollect = 0;
     int waitAircraftBubbleFly = 0;
+    // The shot being resolved is an energy bubble, so what it brings down does not fill the orb.
+    bool isEnergyBomb = false;
+    // Hammers in the present burst.
+    int HummerNum = 0;
+    bool HitStarBubble = false;
+    // A bubble is on its way into a paint level's picture.
+    bool _isWaitPaintColor = false;
+    // A void chain is running.
+    bool IsChainingVoids = false;
+    // The picture of a colour-paint level.
+    Ref<ColorPaint> m_colorPaint;
 
 protected:
     void OnCreate() override;
@@ -141,22 +226,34 @@ private:
 
     void Snap(Bubble& shot, Cell touched);
     void MoveNeighbours(const Bubble& shot);
-    void ResolveTouchedClouds(const Bubble& shot) const;
     bool TouchedDoubleHitBubbles(const Bubble& shot) const;
     void StartRunPostShootingLogic(Bubble& shot);
     void RunPostShootingLogic(Bubble& shot);
+    // The energy bubble's blast, an owned booster's reach, a board booster's end and the rocket's strip.
+    void ResolveShotKind(Bubble& shot);
+    void ResolveOwnedBooster(PurchasableBoosterBubble& shot, const std::function<BubbleList(BubbleList)>& destroyable);
     void UpdateAvailableColors() const;
 
     void RingExplodeBubbles(const BubbleList& bubbles, BurstStyle style);
     void RingExplodeBubblesList(const std::vector<BubbleList>& bubbleTeams, BurstStyle style);
-    void PlayWave(const std::vector<BubbleList>& groups, float stepSeconds, BurstStyle style);
+    // One lock for the whole wave; `ended` runs before it is given back.
+    void PlayWave(const std::vector<BubbleList>& groups, const std::vector<float>& pauses, BurstStyle style,
+                  std::function<void()> ended);
+    void BurstInWave(Bubble& bubble, BurstStyle style);
     float GetBubbleDDime() const;
     BubbleList SimulatedRingExplodeBubbles(BubbleList bubbles) const;
     int ApplyCover(ColorBubble& bubble, E_DesType desType);
+    // The buffs and hammers under a cover hatch a booster that fires at once.
+    void HatchCoverBooster(ColorBubble& bubble, CoverType cover);
+    void ShowBurst(Bubble& bubble, BurstStyle style);
+    // Gives false when the booster ends itself later.
+    bool FireBooster(BoosterBubble& booster);
+    void CollectCooking(Bubble& bubble);
     void OnBubbleExploded(const Bubble& bubble, E_DesType desType, int bubblesNum);
 
     void RemoveFloatingBubbles();
     Routine DropIslands();
+    bool EndBeforeFalling(Bubble& bubble);
 
     Ref<GameScreen> gameScreen;
     Ref<GameScroll> gameScroll;
@@ -184,6 +281,20 @@ private:
     bool winClosed = false;
     bool hasLeft = false;
     bool failureCounted = false;
+
+    // Voids (blocker_rules.cpp): new colour bubbles whose chain has not run, and the chains running.
+    BubbleList newBubbles;
+    bool shouldChainVoids = false;
+    int voidCounter = 0;
+    bool _isRingExplodeBubbles = false;
+    // Flowers (blocker_rules.cpp): the flowers that a destroyed cell has opened, all of them.
+    std::map<Cell, std::vector<std::pair<Ref<BlockerBubble>, Ref<FlowerBubbleAction>>>> _flowerBubblePool;
+
+    // Stars (star_rules.cpp).
+
+    // Runs (booster_runs.cpp).
+
+    // Paint (paint_rules.cpp).
 };
 
 }  // namespace orbwright

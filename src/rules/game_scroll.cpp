@@ -27,6 +27,7 @@ void GameScroll::SetGameInfo(Object& line) {
 void GameScroll::Reset() {
     pending.Stop();
     isScrollDisabled = false;
+    ghostType = true;
 }
 
 void GameScroll::PerformScroll(bool isFlower) {

@@ -20,6 +20,9 @@ public:
     // One step of the turkey's drops. False when the field may not move.
     bool ScrollForTurkey(float time);
 
+    // The ghosts' phase for the coming shot: present in the grid, or not.
+    bool ghostType = true;
+
 private:
     Routine Scroll(float delay);
     bool MayMove(int rows) const;

@@ -1,4 +1,10 @@
 // A shot takes its cell, and the board answers.
+#include "bubbles/area_boosters.h"
+#include "bubbles/blockers.h"
+#include "bubbles/goal_bubbles.h"
+#include "bubbles/launcher_specials.h"
+#include "bubbles/purchasable_boosters.h"
+#include "combos/fx_pool.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/event_manager.h"
 #include "framework/sound/sound_player.h"
@@ -22,6 +28,7 @@ constexpr HitCombEvent kHit{true, 1};
 constexpr HitCombEvent kMiss{false, -1};
 
 bool IsClouded(const Ref<Bubble>& bubble) {
+    if (!bubble) return false;
     return bubble->AsColor() != nullptr && bubble->AsColor()->GetCoverType() == CoverType::Cloud;
 }
 
@@ -36,13 +43,14 @@ void ShakeBubble(const Scope& owner, const Bubble& bubble, Vec2 push) {
 
 }  // namespace
 
+// Every shot sets both the last shot and whether it met the top, so that no flag outlives its shot.
 void GameLogic::HandleMatches(Bubble& shotColorBubble, Bubble& touchedBubble, bool needHand) {
     didBubbleCollideWithTop = false;
+    lastShotBubble = shotColorBubble;
     if (&shotColorBubble == &touchedBubble && !needHand) {
         RunPostShootingLogic(shotColorBubble);
         return;
     }
-    lastShotBubble = shotColorBubble;
     lastTouchedBubble = touchedBubble;
     Snap(shotColorBubble, touchedBubble.At());
 }
@@ -50,6 +58,7 @@ void GameLogic::HandleMatches(Bubble& shotColorBubble, Bubble& touchedBubble, bo
 void GameLogic::HandleTopRowMatches(Bubble& bubble) {
     bubble.ForceStop();
     didBubbleCollideWithTop = true;
+    lastShotBubble = bubble;
     Snap(bubble, {0, LevelUtils::CaculateColum(Info(), bubble.Self().Position())});
 }
 
@@ -103,14 +112,12 @@ void GameLogic::MoveNeighbours(const Bubble& shot) {
     ShakeBubble(*this, shot, playerBubbles->LastShotDir * GameplayConstants::BubbleHitStrength);
 }
 
-void GameLogic::ResolveTouchedClouds(const Bubble& shot) const {
-    for (const Ref<Bubble>& neighbour : LevelUtils::GetNeighbours(GetLevel(), shot.At())) {
-        if (IsClouded(neighbour)) neighbour->AsColor()->RemoveCover();
-    }
-}
-
+// A neighbour that answers a shot makes it a hit even without a match.
 bool GameLogic::TouchedDoubleHitBubbles(const Bubble& shot) const {
-    return std::ranges::any_of(LevelUtils::GetNeighbours(GetLevel(), shot.At()), IsClouded);
+    return std::ranges::any_of(LevelUtils::GetNeighbours(GetLevel(), shot.At()), [](const Ref<Bubble>& neighbour) {
+        return IsClouded(neighbour) || neighbour.Is<PacManBubble>() || neighbour.Is<BoxBubble>() ||
+               neighbour.Is<PaintBubble>() || neighbour.Is<BoosterBubble>();
+    });
 }
 
 void GameLogic::StartRunPostShootingLogic(Bubble& shot) {
@@ -118,6 +125,12 @@ void GameLogic::StartRunPostShootingLogic(Bubble& shot) {
     RunPostShootingLogic(shot);
     ColorBubble* colored = shot.AsColor();
     if (colored == nullptr) {
+        if (Ref(&shot).Is<BoosterBubble>()) {
+            DestroyTiles({shot}, {.transformVoids = true});
+            EventManager::RaiseEvent(kHit);
+            return;
+        }
+        if (Ref(&shot).Is<SpecialBubble>()) EventManager::RaiseEvent(kHit);
         DestroyBubble(shot, E_DesType::hit, {.transformVoids = true});
         return;
     }
@@ -134,6 +147,7 @@ void GameLogic::StartRunPostShootingLogic(Bubble& shot) {
 void GameLogic::RunPostShootingLogic(Bubble& shot) {
     if (GameWon) return;
     ResolveTouchedClouds(shot);
+    bool swallow = true;
     if (const ColorBubble* colored = shot.AsColor()) {
         BubbleList group;
         LevelUtils::GetMatches(GetLevel(), shot.At(), colored->Type, Shooter::Instance()->topHeight, group);
@@ -141,9 +155,60 @@ void GameLogic::RunPostShootingLogic(Bubble& shot) {
         if (group.size() >= NumBubblesNeededForMatch) {
             SoundPlayer::PlaySoundFx("ClearColorBubbles");
             DestroyTiles(group, {.transformVoids = true});
+            swallow = false;
         }
     }
+    ResolveIsStone(shot);
+    ResolveIsNonColor(shot, swallow);
+    isEnergyBomb = Ref(&shot).Is<SpecialBubble>();
+    ResolveShotKind(shot);
     gameScroll->PerformScroll(false);
+}
+
+void GameLogic::ResolveShotKind(Bubble& shot) {
+    const auto destroyable = [](BubbleList list) {
+        std::erase_if(list, [](const Ref<Bubble>& bubble) { return !bubble->CanBeDestroyed(); });
+        return list;
+    };
+    if (auto* energy = dynamic_cast<SpecialBubble*>(&shot)) {
+        EventManager::RaiseEvent(SharkCam{});
+        const Object& touched = lastShotBubble ? lastShotBubble->Self() : shot.Self();
+        DestroyTiles(energy->Resolve(GetLevel(), touched, didBubbleCollideWithTop), {});
+        playerBubbles->OnSpecialBubbleShot(PlayerBubbles::SpecialShot::Energy);
+    } else if (auto* owned = dynamic_cast<PurchasableBoosterBubble*>(&shot)) {
+        ResolveOwnedBooster(*owned, destroyable);
+    } else if (Ref(&shot).Is<BoosterBubble>()) {
+        playerBubbles->OnPropUsed();
+        if (Ref(&shot).Is<BombBubble>()) EventManager::RaiseEvent(SharkCam{});
+    } else if (Ref(&shot).Is<RocketBubble>()) {
+        SoundPlayer::PlaySoundFx("6");
+        const BubbleList strip = destroyable(shot.GetExloadBubble());
+        EventManager::RaiseEvent(SharkCam{});
+        DestroyTiles(strip, {});
+        playerBubbles->OnSpecialBubbleShot(PlayerBubbles::SpecialShot::Rocket);
+    }
+}
+
+void GameLogic::ResolveOwnedBooster(PurchasableBoosterBubble& shot,
+                                    const std::function<BubbleList(BubbleList)>& destroyable) {
+    if (didBubbleCollideWithTop) {
+        const BubbleList& top = GetLevel().Tiles.front();
+        const auto last = std::ranges::find_if(top.rbegin(), top.rend(), [](const Ref<Bubble>& cell) { return static_cast<bool>(cell); });
+        if (last != top.rend()) lastTouchedBubble = *last;
+    }
+    Bubble& touched = lastTouchedBubble ? *lastTouchedBubble : static_cast<Bubble&>(shot);
+    DestroyTiles(destroyable(shot.Resolve(GetLevel(), shot, touched)), {});
+    const Vec3 at = didBubbleCollideWithTop ? shot.Self().Position() : touched.Self().Position();
+    DestroyBubble(shot, E_DesType::hit, {.transformVoids = true});
+    const FxPool& pools = *FxPool::Instance();
+    if (Ref<Bubble>(&shot).Is<HorizontalBombBoosterBubble>()) {
+        isTimeLen = true;
+        PlayFx(pools.GetBoosterBubbleParticlePool(BoosterBubbleType::HorizontalBomb), at);
+    } else {
+        PlayFx(pools.EnergyBubblePool, at);
+    }
+    playerBubbles->OnSpecialBubbleShot(PlayerBubbles::SpecialShot::Booster);
+    didBubbleCollideWithTop = false;
 }
 
 void GameLogic::SupplementSoapBubble(const ShootPointInfo& info) const {

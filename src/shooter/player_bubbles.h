@@ -52,6 +52,22 @@ public:
     void PlayEndOfGameSequence();
     Routine ClickToSkip();
 
+    // The energy orb and the rocket: player_bubbles_specials.cpp.
+
+    enum class SpecialShot { Booster, Rocket, Energy };
+    // One falling bubble's worth of energy.
+    void FillEnergyOrb();
+    // Gives the launcher back after a special or owned-booster shot has been resolved.
+    void OnSpecialBubbleShot(SpecialShot kind);
+
+    // The tutorial hand: player_bubbles_guide.cpp.
+
+    // Opens a hand unless one of its kind has been shown in this level.
+    void ShowGuideHandePop(int level);
+    void ShowGuide(int level);
+    void CloseGuideHand(int level);
+    void ShowNewBubbleGuide(Vec3 position);
+
     // What the next shot fires. Empty between a shot and the refill.
     Ref<Bubble> currentBubble;
     int NumBubblesLeft = 0;
@@ -67,6 +83,8 @@ public:
     bool isPlayingEndGameSequence = false;
     // The bonus shots have been skipped, or the win popup is on its way.
     bool isSkip = false;
+    // An energy bubble or a rocket is loaded.
+    bool IsSpecialBubbleActive = false;
 
 private:
     // Of the bubbles behind the first.
@@ -120,6 +138,10 @@ private:
     bool isShowAddBubbles = false;
     // The level is being wound up, so the label warns no more.
     bool isComplete = false;
+
+    // The energy orb and the rocket (player_bubbles_specials.cpp).
+
+    // The tutorial hand (player_bubbles_guide.cpp).
 };
 
 }  // namespace orbwright

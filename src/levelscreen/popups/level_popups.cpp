@@ -20,6 +20,9 @@ void RegisterLevelPopups(ComponentRegistry& registry) {
     registry.Add<GuideHandPop, GuidePop, HowToPlayPopup>();
     registry.Add<ConfirmationPopup, PausePopup>();
     registry.Add<GoalBoxPopup, LosePopup, OutOfBubblesPopup, PaintBoxPopup, WinPopup>();
+    RegisterBoosterBar(registry);
+    RegisterBubblePopups(registry);
+    RegisterSpecialLevelWidgets(registry);
 }
 
 }  // namespace orbwright

@@ -1,0 +1,34 @@
+#include "bubbles/goal_bubbles.h"
+
+#include "engine/scene/component_registry.h"
+
+namespace orbwright {
+
+void CandyBubble::ReplaceBubble(ColorBubbleType /*bubbleType*/) {}
+void CandyBubble::ShowExplosionFx(FxPool& fxPool) { ColorBubble::ShowExplosionFx(fxPool); }
+void CandyBubble::DestroyBubble() { ColorBubble::DestroyBubble(); }
+
+void GemBubble::ReplaceBubble(ColorBubbleType /*bubbleType*/) {}
+void GemBubble::ShowExplosionFx(FxPool& fxPool) { ColorBubble::ShowExplosionFx(fxPool); }
+void GemBubble::DestroyBubble() { ColorBubble::DestroyBubble(); }
+
+void CollectableBubble::Bind(Fields& fields) { Bubble::Bind(fields); }
+void CollectableBubble::ShowExplosionFx(FxPool& /*fxPool*/) {}
+
+void BoxBubble::Bind(Fields& fields) { Bubble::Bind(fields); }
+void BoxBubble::ShowExplosionFx(FxPool& /*fxPool*/) {}
+BubbleList BoxBubble::Resolve() const { return {}; }
+
+void CookingBubble::Bind(Fields& fields) { Bubble::Bind(fields); }
+void CookingBubble::InitData(CookingBubbleType type_) { _type = type_; }
+void CookingBubble::OnFallingToCell() {}
+
+void PaintBubble::Bind(Fields& fields) { Bubble::Bind(fields); }
+void PaintBubble::ShowExplosionFx(FxPool& /*fxPool*/) {}
+ColorBubbleType PaintBubble::BubbleColor() const { return ColorBubbleType::Blue; }
+
+void RegisterGoalBubbles(ComponentRegistry& registry) {
+    registry.Add<CandyBubble, GemBubble, CollectableBubble, BoxBubble, CookingBubble, PaintBubble>();
+}
+
+}  // namespace orbwright

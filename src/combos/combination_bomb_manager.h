@@ -1,0 +1,25 @@
+// What the effects of one shot have picked, so that no two pick the same bubble; and the fusion of two specials.
+#pragma once
+
+#include "framework/pools/lists.h"
+
+namespace orbwright {
+
+class CombinationBombManager {
+public:
+    static CombinationBombManager& GetInstanse();
+
+    bool IsClaimed(const Bubble& bubble) const;
+    void Claim(Bubble& bubble);
+    // A bubble leaves the list when its destruction begins.
+    void Release(const Bubble& bubble);
+    // After each shot.
+    void Clear() { cacheBubble.clear(); }
+
+    // Whether the shot and the special beside it fuse into one effect; it then plays.
+    bool ResolveCombinationProp(Bubble& shotBubble, Bubble& other, int level);
+
+    BubbleList cacheBubble;
+};
+
+}  // namespace orbwright
