@@ -31,8 +31,8 @@ BubbleList StarBubble::Resolve(const Level& /*level*/, Bubble& /*shotBubble*/) {
 BubbleList StarBubble::GetStarBubbleList(int /*length*/) const { return {}; }
 
 void RegisterAreaBoosters(ComponentRegistry& registry) {
-    registry.Add<BombBubble, HorizontalBombBubble, HorizontalBombPropBubble, ColorBombBubble, LightingBubble,
-                 StarBubble>();
+    registry
+        .Add<BombBubble, HorizontalBombBubble, HorizontalBombPropBubble, ColorBombBubble, LightingBubble, StarBubble>();
 }
 
 }  // namespace orbwright

@@ -8,6 +8,7 @@
 #include "bubbles/launcher_specials.h"
 #include "bubbles/moving_boosters.h"
 #include "bubbles/purchasable_boosters.h"
+#include "bubbles/special_level_bubbles.h"
 #include "engine/scene/component_registry.h"
 
 namespace orbwright {
@@ -15,6 +16,7 @@ namespace orbwright {
 void RegisterBubbleComponents(ComponentRegistry& registry) {
     registry.Add<AddorReduceCover, BubbleCover, ColorBubble, Falling, TransparentBubble>();
     RegisterGoalBubbles(registry);
+    RegisterSpecialLevelBubbles(registry);
     RegisterBlockers(registry);
     RegisterAreaBoosters(registry);
     RegisterMovingBoosters(registry);

@@ -19,16 +19,8 @@ void BoxBubble::Bind(Fields& fields) { Bubble::Bind(fields); }
 void BoxBubble::ShowExplosionFx(FxPool& /*fxPool*/) {}
 BubbleList BoxBubble::Resolve() const { return {}; }
 
-void CookingBubble::Bind(Fields& fields) { Bubble::Bind(fields); }
-void CookingBubble::InitData(CookingBubbleType type_) { _type = type_; }
-void CookingBubble::OnFallingToCell() {}
-
-void PaintBubble::Bind(Fields& fields) { Bubble::Bind(fields); }
-void PaintBubble::ShowExplosionFx(FxPool& /*fxPool*/) {}
-ColorBubbleType PaintBubble::BubbleColor() const { return ColorBubbleType::Blue; }
-
 void RegisterGoalBubbles(ComponentRegistry& registry) {
-    registry.Add<CandyBubble, GemBubble, CollectableBubble, BoxBubble, CookingBubble, PaintBubble>();
+    registry.Add<CandyBubble, GemBubble, CollectableBubble, BoxBubble>();
 }
 
 }  // namespace orbwright

@@ -4,6 +4,7 @@
 #include "bubbles/goal_bubbles.h"
 #include "bubbles/launcher_specials.h"
 #include "bubbles/moving_boosters.h"
+#include "bubbles/special_level_bubbles.h"
 #include "combos/combination_bomb_manager.h"
 #include "combos/fx_pool.h"
 #include "framework/config/gameplay_constants.h"
@@ -158,11 +159,12 @@ void GameLogic::PlayWave(const std::vector<BubbleList>& groups, const std::vecto
     for (std::size_t index = 0; index < groups.size(); ++index) {
         // A bubble may have gone, and been dealt again, before its turn comes.
         wave.AppendInterval(pauses[index])
-            .AppendCallback([this, style, due = std::vector<UseRef<Bubble>>(groups[index].begin(), groups[index].end())] {
-                for (const UseRef<Bubble>& bubble : due) {
-                    if (bubble && bubble->IsLive()) BurstInWave(*bubble, style);
-                }
-            });
+            .AppendCallback(
+                [this, style, due = std::vector<UseRef<Bubble>>(groups[index].begin(), groups[index].end())] {
+                    for (const UseRef<Bubble>& bubble : due) {
+                        if (bubble && bubble->IsLive()) BurstInWave(*bubble, style);
+                    }
+                });
     }
     wave.OnComplete([this, ended = std::move(ended)] {
         ended();
@@ -172,8 +174,10 @@ void GameLogic::PlayWave(const std::vector<BubbleList>& groups, const std::vecto
 
 void GameLogic::BurstInWave(Bubble& bubble, BurstStyle style) {
     if (!bubble.CanBeDestroyed()) return;
-    if (const ColorBubble* colored = bubble.AsColor(); colored != nullptr && colored->GetCoverType() != CoverType::Ice) {
-        const Ref<Animator> animator = bubble.Self().ChildCount() > 0 ? bubble.Self().Child(0)->Get<Animator>() : nullptr;
+    if (const ColorBubble* colored = bubble.AsColor();
+        colored != nullptr && colored->GetCoverType() != CoverType::Ice) {
+        const Ref<Animator> animator =
+            bubble.Self().ChildCount() > 0 ? bubble.Self().Child(0)->Get<Animator>() : nullptr;
         if (animator && animator->IsLive()) animator->SetTrigger("Explode");
     }
     DestroyBubble(bubble, E_DesType::hit, style);
@@ -210,10 +214,12 @@ void GameLogic::HatchCoverBooster(ColorBubble& bubble, CoverType cover) {
         {{CoverType::ThreeStarBuff, BoosterBubbleType::TwoStar},
          {CoverType::HorseBuff, BoosterBubbleType::Horse},
          {CoverType::Hammer, BoosterBubbleType::BeatBoss}}};
-    const BoosterBubbleType type = std::ranges::find(kHatched, cover, &std::pair<CoverType, BoosterBubbleType>::first)->second;
+    const BoosterBubbleType type =
+        std::ranges::find(kHatched, cover, &std::pair<CoverType, BoosterBubbleType>::first)->second;
     bubble.ReturnCoverGo();
     if (cover != CoverType::Hammer) isTimeLen = true;
-    const Ref<Bubble> booster = BubbleFactory::Instance()->CreateBoosterBubble(type, bubble.At(), bubble.Self().Position());
+    const Ref<Bubble> booster =
+        BubbleFactory::Instance()->CreateBoosterBubble(type, bubble.At(), bubble.Self().Position());
     if (!booster) return;
     GetLevel().Place(*booster, bubble.At());
     DestroyBubble(*booster, E_DesType::hit, {.transformVoids = true});
@@ -225,12 +231,12 @@ void GameLogic::CollectCooking(Bubble& bubble) {
     bubble.IsBeingDestroyed = true;
     EventManager::RaiseEvent(CollectCookingEvent{cooking._type, 1, cooking.FlyCell, false});
     cooking.FallingEnd = {*this, [held = UseRef<Bubble>(&bubble)] {
-        auto* landed = held ? dynamic_cast<CookingBubble*>(&*held) : nullptr;
-        if (landed == nullptr) return;
-        EventManager::RaiseEvent(CollectCookingEvent{landed->_type, 1, landed->FlyCell, true});
-        landed->DestroyBubble();
-        landed->Self().SetScale(1);
-    }};
+                              auto* landed = held ? dynamic_cast<CookingBubble*>(&*held) : nullptr;
+                              if (landed == nullptr) return;
+                              EventManager::RaiseEvent(CollectCookingEvent{landed->_type, 1, landed->FlyCell, true});
+                              landed->DestroyBubble();
+                              landed->Self().SetScale(1);
+                          }};
     cooking.OnFallingToCell();
 }
 
@@ -329,7 +335,8 @@ bool GameLogic::FireBooster(BoosterBubble& booster) {
         default: break;
     }
     BubbleList area = booster.Resolve(GetLevel(), lastShotBubble ? *lastShotBubble : booster);
-    std::erase_if(area, [this](const Ref<Bubble>& bubble) { return std::ranges::count(currentExplodingBubbles, bubble) > 0; });
+    std::erase_if(
+        area, [this](const Ref<Bubble>& bubble) { return std::ranges::count(currentExplodingBubbles, bubble) > 0; });
     const bool bomb = booster.Type == Bomb;
     if (!bomb) isTimeLen = true;
     DestroyTiles(area, {.transformVoids = !bomb});
@@ -351,7 +358,8 @@ void GameLogic::OnBubbleExploded(const Bubble& bubble, E_DesType desType, int bu
         if (bubblesNum != 0)
             EventManager::RaiseEvent(PopScoreText{bubblesNum > 0 ? "+1" : "-1", bubble.Self().Position(), true});
     }
-    if (const auto* box = dynamic_cast<const BoxBubble*>(&bubble); box != nullptr && GetTargetLevel() >= Player().NextLevel.Value()) {
+    if (const auto* box = dynamic_cast<const BoxBubble*>(&bubble);
+        box != nullptr && GetTargetLevel() >= Player().NextLevel.Value()) {
         static constexpr std::array kCoins{0, 1, 5};
         SccessiveVctoryManager::GetInstanse().inCoinNum += kCoins.at(static_cast<std::size_t>(box->_type));
     }

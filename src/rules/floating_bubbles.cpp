@@ -3,6 +3,7 @@
 #include "bubbles/color_bubble.h"
 #include "bubbles/falling.h"
 #include "bubbles/goal_bubbles.h"
+#include "bubbles/special_level_bubbles.h"
 #include "combos/fx_pool.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/event_manager.h"
@@ -101,9 +102,9 @@ void GameLogic::DestroyBubbleFalling(Bubble& bubble) {
         const bool noOrb = (number >= 1 && number < GameplayConstants::EnergyUnlockLevel) ||
                            GetLevelInfo().IsCloseEnergy || isEnergyBomb;
         falling->Fall(noOrb ? Falling::Exit::Hop : Falling::Exit::IntoOrb, {*this, [this, score] {
-                          playerBubbles->FillEnergyOrb();
-                          score();
-                      }});
+                                                                                playerBubbles->FillEnergyOrb();
+                                                                                score();
+                                                                            }});
         std::erase_if(fallers, [](const Ref<Falling>& faller) { return !faller->IsFalling(); });
         fallers.push_back(falling);
     } else {

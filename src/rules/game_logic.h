@@ -122,7 +122,8 @@ public:
     void ResolvePropBubbles(Bubble& shotBubble, PropsBubble& boxBubble);
     // `shotBubble` is null when something else than a shot set it off.
     void ResolveIsPacMan(Bubble* shotBubble, PacManBubble& pacManBubble);
-    BlackHoleDirection ResolveBlackHoleDirection(const Bubble& shotBubble, const BlackHoleBubble& blackHoleBubble) const;
+    BlackHoleDirection ResolveBlackHoleDirection(const Bubble& shotBubble,
+                                                 const BlackHoleBubble& blackHoleBubble) const;
     // A rocket or energy shot that found nothing gives the launcher back.
     void EmptyRocket();
     void EmptyEnergy();

@@ -1,5 +1,6 @@
 // Paint: a paint bubble recolours what lies around it, and a colour-paint level's bubbles jump into its picture.
-#include "bubbles/goal_bubbles.h"
+#include "bubbles/color_bubble.h"
+#include "bubbles/special_level_bubbles.h"
 #include "rules/game_logic.h"
 
 namespace orbwright {

@@ -4,6 +4,7 @@
 #include "bubbles/goal_bubbles.h"
 #include "bubbles/launcher_specials.h"
 #include "bubbles/purchasable_boosters.h"
+#include "bubbles/special_level_bubbles.h"
 #include "combos/fx_pool.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/event_manager.h"
@@ -193,7 +194,8 @@ void GameLogic::ResolveOwnedBooster(PurchasableBoosterBubble& shot,
                                     const std::function<BubbleList(BubbleList)>& destroyable) {
     if (didBubbleCollideWithTop) {
         const BubbleList& top = GetLevel().Tiles.front();
-        const auto last = std::ranges::find_if(top.rbegin(), top.rend(), [](const Ref<Bubble>& cell) { return static_cast<bool>(cell); });
+        const auto last = std::ranges::find_if(top.rbegin(), top.rend(),
+                                               [](const Ref<Bubble>& cell) { return static_cast<bool>(cell); });
         if (last != top.rend()) lastTouchedBubble = *last;
     }
     Bubble& touched = lastTouchedBubble ? *lastTouchedBubble : static_cast<Bubble&>(shot);

@@ -4,6 +4,7 @@
 #include "bubbles/goal_bubbles.h"
 #include "bubbles/launcher_specials.h"
 #include "bubbles/moving_boosters.h"
+#include "bubbles/special_level_bubbles.h"
 #include "combos/combination_bomb_manager.h"
 #include "combos/fx_pool.h"
 #include "framework/event_manager.h"
@@ -151,7 +152,8 @@ void GameLogic::ResolveIsTrigger(Bubble& bubble) {
     } else if (auto* pacMan = dynamic_cast<PacManBubble*>(&bubble)) {
         ResolveIsPacMan(nullptr, *pacMan);
     } else if (const auto* bomb = dynamic_cast<ColorBombBubble*>(&bubble)) {
-        const Ref<Object> effect = PlayFx(FxPool::Instance()->GetBoosterBubbleParticlePool(bomb->Type), bomb->Self().Position());
+        const Ref<Object> effect =
+            PlayFx(FxPool::Instance()->GetBoosterBubbleParticlePool(bomb->Type), bomb->Self().Position());
         if (effect) ColorBombEffect(*effect);
     }
 }
@@ -178,8 +180,10 @@ BlackHoleDirection GameLogic::ResolveBlackHoleDirection(const Bubble& shotBubble
         int dRow;
         BlackHoleDirection direction;
     };
-    static constexpr std::array<Side, 4> kUnshifted{{{1, 1, LeftUp}, {1, -1, LeftDown}, {0, 1, RightUp}, {0, -1, RightDown}}};
-    static constexpr std::array<Side, 4> kShifted{{{0, 1, LeftUp}, {0, -1, LeftDown}, {-1, 1, RightUp}, {-1, -1, RightDown}}};
+    static constexpr std::array<Side, 4> kUnshifted{
+        {{1, 1, LeftUp}, {1, -1, LeftDown}, {0, 1, RightUp}, {0, -1, RightDown}}};
+    static constexpr std::array<Side, 4> kShifted{
+        {{0, 1, LeftUp}, {0, -1, LeftDown}, {-1, 1, RightUp}, {-1, -1, RightDown}}};
     for (const Side& side : shifted ? kShifted : kUnshifted) {
         if (side.dCol == dCol && side.dRow == dRow) return side.direction;
     }

@@ -32,6 +32,10 @@ public:
     // Computes the path along a direction, and shows it with its previews.
     void OrientDots(Vec2 direction);
 
+    // Special previews: shooter_previews.cpp.
+
+    // The aiming demonstration of tutorial levels: shooter_guide.cpp.
+
     // The highest point that a shot can reach.
     float topHeight = 0;
     // The present shot has gone through a placeholder.
@@ -65,6 +69,10 @@ private:
     bool dotsHidden = true;
     bool isInputEnabled = false;
     bool _canShoot = false;
+
+    // Special previews (shooter_previews.cpp).
+
+    // The aiming demonstration (shooter_guide.cpp).
 };
 
 // Tells taps on the launcher's controls from presses that aim. It must come before the shooter in the scene.

@@ -42,6 +42,8 @@ public:
     const ShootPointInfo* Landing() const;
 
 private:
+    // Colour-paint levels: shot_path_paint.cpp.
+
     bool CaculateRayOnly(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir);
     void Add(const ShootPointInfo& point, Vec2 linePoint);
 
