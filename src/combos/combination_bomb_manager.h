@@ -11,9 +11,9 @@ public:
 
     bool IsClaimed(const Bubble& bubble) const;
     void Claim(Bubble& bubble);
-    // A bubble leaves the list when its destruction begins.
+    // A bubble leaves the list when its destruction begins or it drops; nothing else empties it during a level.
     void Release(const Bubble& bubble);
-    // After each shot.
+    // When a level is bound, since its bubbles go back to their pools.
     void Clear() { cacheBubble.clear(); }
 
     // Whether the shot and the special beside it fuse into one effect; it then plays.

@@ -4,6 +4,7 @@
 #include "bubbles/falling.h"
 #include "bubbles/goal_bubbles.h"
 #include "bubbles/special_level_bubbles.h"
+#include "combos/combination_bomb_manager.h"
 #include "combos/fx_pool.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/event_manager.h"
@@ -89,6 +90,8 @@ void GameLogic::DestroyBubbleFalling(Bubble& bubble) {
         if (!bubble.IsBeingDestroyed) CollectCooking(bubble);
         return;
     }
+    // A claimed bubble that drops is nobody's target any more.
+    CombinationBombManager::GetInstanse().Release(bubble);
     // What ended there has been counted and scored once already.
     if (EndBeforeFalling(bubble)) return;
     GetLevel().Remove(bubble);

@@ -1,5 +1,6 @@
 #include "rules/game_logic.h"
 
+#include "combos/combination_bomb_manager.h"
 #include "framework/event_manager.h"
 #include "framework/profile/player_model.h"
 #include "framework/profile/temp_data_manager.h"
@@ -56,6 +57,7 @@ GameInfo& GameLogic::Info() const {
 void GameLogic::SetGameInfo() {
     gameInfo = GameInfo::Instance();
     paintWinCondition.emplace(GetLevelInfo());
+    CombinationBombManager::GetInstanse().Clear();
     _waitForCollect = 0;
     SccessiveVctoryManager::GetInstanse().inCoinNum = 0;
 }
