@@ -246,20 +246,21 @@ void GameScreen::CutsceneComplete() {
     SoundPlayer::PlayBGMusic("1002");
     OpenPopup<LevelGoalsPopup>("Popups/LevelGoalsPopup", [this](LevelGoalsPopup& popup) {
         popup.SetGoals(gameInfo->levelInfo);
-        popup.CloseCB = {
-            *this, [this] {
-                const int number = Number();
-                if (number < GameplayConstants::hood_goals_level || HoodMark::StateOf(number) != HoodState::Open)
-                    return OpenNewBubble();
-                OpenPopup<HoodGoalsPopup>("Popups/HoodGoalsPopup", [this, number](HoodGoalsPopup& hood) {
-                    hood.SetLevel(number);
-                    hood.CloseCB = {*this, [this] { OpenNewBubble(); }};
-                });
-            }};
+        popup.CloseCB = {*this, [this] { OpenHoodGoals(); }};
     });
     playerBubbles->SetStepNumberText(gameInfo->levelInfo.NumBubbles);
     TweenAnchoredMove(*this, GameBox, Vec2(0), moveInTime).SetEase(Ease::OutBack).OnComplete([this] {
         gameBoxMovecomplete();
+    });
+}
+
+void GameScreen::OpenHoodGoals() {
+    const int number = Number();
+    if (number < GameplayConstants::hood_goals_level || HoodMark::StateOf(number) != HoodState::Open)
+        return OpenNewBubble();
+    OpenPopup<HoodGoalsPopup>("Popups/HoodGoalsPopup", [this, number](HoodGoalsPopup& popup) {
+        popup.SetLevel(number);
+        popup.CloseCB = {*this, [this] { OpenNewBubble(); }};
     });
 }
 

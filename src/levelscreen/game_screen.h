@@ -107,7 +107,8 @@ private:
     void OnCreateFinish();
     Routine CameraPreviewMove();
     void CutsceneComplete();
-    // The last banner of the opening, and then play.
+    // The banners that follow the goals: the first-try medal, a new bubble, and then play.
+    void OpenHoodGoals();
     void OpenNewBubble();
     void gameBoxMovecomplete();
     Routine CreateStarEffect(Vec3 marker, int score);

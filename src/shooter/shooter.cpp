@@ -45,11 +45,13 @@ void Shooter::OnUpdate() {
         CloseGuide();
         HandleTouchDown(input.Position());
     }
-    // While the demonstration aims, only a press of the player's own counts.
-    if (!must_touche_down && input.WasReleased()) {
-        HandleTouchUp();
-    } else if (!must_touche_down) {
-        HandleTouchMove(input.Position());
+    // While the demonstration aims, moves and releases wait for a press of the player's own.
+    if (!must_touche_down) {
+        if (input.WasReleased()) {
+            HandleTouchUp();
+        } else {
+            HandleTouchMove(input.Position());
+        }
     }
     if (isUserPressing && isInputEnabled && _canShoot && gameScreen->CanPlayerShoot() && gameScreen->isInPut) {
         RefreshShootLine();
