@@ -15,6 +15,8 @@
 
 #include "level/file_utils.h"
 #include "levelscreen/goal_widgets.h"
+#include "levelscreen/popups/bubble_popups.h"
+#include "levelscreen/popups/hood_mark.h"
 #include "levelscreen/popups/level_goals_popup.h"
 #include "levelscreen/score_widget.h"
 #include "rules/battle_system.h"
@@ -244,15 +246,33 @@ void GameScreen::CutsceneComplete() {
     SoundPlayer::PlayBGMusic("1002");
     OpenPopup<LevelGoalsPopup>("Popups/LevelGoalsPopup", [this](LevelGoalsPopup& popup) {
         popup.SetGoals(gameInfo->levelInfo);
-        popup.CloseCB = {*this, [this] {
-                             UnlockInput();
-                             gameLogic->StartGame();
-                         }};
+        popup.CloseCB = {*this, [this] { OpenHoodGoals(); }};
     });
     playerBubbles->SetStepNumberText(gameInfo->levelInfo.NumBubbles);
     TweenAnchoredMove(*this, GameBox, Vec2(0), moveInTime).SetEase(Ease::OutBack).OnComplete([this] {
         gameBoxMovecomplete();
     });
+}
+
+void GameScreen::OpenHoodGoals() {
+    const int number = Number();
+    if (number < GameplayConstants::hood_goals_level || HoodMark::StateOf(number) != HoodState::Open)
+        return OpenNewBubble();
+    OpenPopup<HoodGoalsPopup>("Popups/HoodGoalsPopup", [this, number](HoodGoalsPopup& popup) {
+        popup.SetLevel(number);
+        popup.CloseCB = {*this, [this] { OpenNewBubble(); }};
+    });
+}
+
+void GameScreen::OpenNewBubble() {
+    const LevelInfo& levelInfo = gameInfo->levelInfo;
+    const auto play = [this] {
+        UnlockInput();
+        gameLogic->StartGame();
+    };
+    if (!levelInfo.openNewBubble || TempData().EnterThanksLevel) return play();
+    OpenPopup<NewBubblePopup>("Popups/NewBubblePopup",
+                              [&](NewBubblePopup& popup) { popup.SetIcon(levelInfo.BubbleData, {*this, play}); });
 }
 
 void GameScreen::gameBoxMovecomplete() {

@@ -75,6 +75,8 @@ public:
     // Lifts the booster that a tutorial teaches above its overlay, and puts it back.
     void setOrder(int level);
     void recoveryButton(int level);
+    // The guide cells of the level, in the world.
+    const std::vector<Vec3>& GuidePositions() const { return guidePosList; }
 
     // Cooking levels.
 
@@ -105,6 +107,9 @@ private:
     void OnCreateFinish();
     Routine CameraPreviewMove();
     void CutsceneComplete();
+    // The banners that follow the goals: the first-try medal, a new bubble, and then play.
+    void OpenHoodGoals();
+    void OpenNewBubble();
     void gameBoxMovecomplete();
     Routine CreateStarEffect(Vec3 marker, int score);
 

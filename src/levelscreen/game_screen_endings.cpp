@@ -44,6 +44,7 @@ void AnnounceNextLevel() {
 
 void GameScreen::OnPauseButtonPressed() {
     if (!gameLogic->GameStarted || gameLogic->GameWon) return;
+    playerBubbles->CloseGuideHand(1);
     LockInput();
     OpenPopup("Popups/PausePopup");
 }

@@ -23,6 +23,7 @@ void SettingPopup::Bind(Fields& fields) {
     fields.Handler("OnMusicButtonPressed", [] { OnMusicButtonPressed(); });
     fields.Handler("OnSoundButtonPressed", [] { OnSoundButtonPressed(); });
     fields.Handler("OnVibrateButtonPressed", [] { OnVibrateButtonPressed(); });
+    fields.Handler("OnBubbleBtn", [this] { OnBubbleBtn(); });
     fields.Handler("OnFeedbackBtn", [this] { OnFeedbackBtn(); });
     fields.Handler("OnClickShowCmpForExistingUser", [] { OnClickShowCmpForExistingUser(); });
     fields.Handler("ClickClose", [this] { ClickClose(); });
@@ -64,6 +65,12 @@ void SettingPopup::OnVibrateButtonPressed() {
     const int off = Store().GetInt(GameplayConstants::device_vibrate) == 0 ? 1 : 0;
     DeviceVibrationTool::Instance().VibrateOpen = off;
     Store().SetInt(GameplayConstants::device_vibrate, off);
+}
+
+void SettingPopup::OnBubbleBtn() {
+    LogInfo("打开泡泡图鉴界面");
+    ParentScreen->OpenPopup("Popups/BubbleBrochurePopup");
+    Close();
 }
 
 void SettingPopup::OnFeedbackBtn() {

@@ -15,6 +15,8 @@ public:
     static void OnMusicButtonPressed();
     static void OnSoundButtonPressed();
     static void OnVibrateButtonPressed();
+    // The catalogue of every kind of bubble.
+    void OnBubbleBtn();
     void OnFeedbackBtn();
     static void OnClickShowCmpForExistingUser();
     void ClickClose() { Close(); }

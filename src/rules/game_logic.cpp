@@ -10,6 +10,7 @@
 #include "levelscreen/score_widget.h"
 #include "rules/battle_system.h"
 #include "rules/game_scroll.h"
+#include "rules/guide_manager.h"
 #include "services/ads/ads_system.h"
 #include "services/analytics/report_events.h"
 #include "services/analytics/report_manager.h"
@@ -64,7 +65,9 @@ void GameLogic::SetGameInfo() {
 
 void GameLogic::StartGame() {
     GameStarted = true;
+    HitStarBubble = false;
     if (std::exchange(IsRestartGame, false)) return;
+    GuideManager::TryOpenGuide(*gameScreen, GetLevelInfo(), *playerBubbles);
     if (!AdsSystem::TryOpenRemovesAdsPop(*gameScreen, {*this, [this] { AddBattleItem(); }})) AddBattleItem();
 }
 

@@ -80,6 +80,8 @@ public:
     void BuyGift();
     void AddBattleItem();
     static void SetPurchasablePos();
+    // Points the hand at a level's new bubble, on that level only: guide_manager.cpp.
+    void OpenBubbleGuide(int level, Vec3 guidePos);
 
     // Winning and losing: level_outcome.cpp.
 

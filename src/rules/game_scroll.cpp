@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kDelay = 0.7F;
 constexpr float kDelayAfterLongEffect = 1.4F;
+// Where the hand points out level 5's new bubble, on the canvas.
+constexpr Vec3 kNewBubbleGuidePos{170, 620, 0};
 
 int Ground() { return GameInfo::Current().level.GetGround(); }
 
@@ -49,6 +51,8 @@ Routine GameScroll::Scroll(float delay) {
     } else {
         gameScreen->UnlockInput();
     }
+    if (rows != 0 && !std::exchange(scrolled, true) && !GameLogic::Instance()->HitStarBubble)
+        GameLogic::Instance()->OpenBubbleGuide(GameplayConstants::newBubbleGuideLevel5, kNewBubbleGuidePos);
 }
 
 bool GameScroll::MayMove(int rows) const {

@@ -35,6 +35,8 @@ private:
     int prevLevelGround = 0;
     // The top row rests against the top line; from then on the field only moves up.
     bool isScrollDisabled = false;
+    // The ground has changed once in this scene.
+    bool scrolled = false;
 };
 
 }  // namespace orbwright

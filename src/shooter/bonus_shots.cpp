@@ -15,6 +15,7 @@ constexpr float kAfterglowSeconds = 1.4F;
 
 void PlayerBubbles::PlayEndOfGameSequence() {
     isComplete = isPlayingEndGameSequence = true;
+    CloseGuideHand(1);
     addBubblesBtn->SetActive(false);
     skipTip->SetActive(true);
     ClearPrimaryBubbleEffect();

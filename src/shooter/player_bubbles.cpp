@@ -37,6 +37,7 @@ void PlayerBubbles::Bind(Fields& fields) {
     fields.Required("addBubblesBtn", addBubblesBtn);
     fields.Required("skipTip", skipTip);
     fields.Required("mascot", mascot);
+    fields.Required("guideHandePop", guideHandePop);
 
     fields.Handler("ShowAddBubblesMovie", [this] { ShowAddBubblesMovie(); });
 }
@@ -50,6 +51,7 @@ void PlayerBubbles::Initialize(const LevelInfo& levelInfo) {
     _uiScale =
         Lerp(designOrthographicSize, Camera::Main()->HalfHeight(), m_uiScaleCoefficient) / designOrthographicSize;
     NumBubblesLeft = levelInfo.NumBubbles;
+    guideZhuomianBoo = guideDaojvBoo = false;
     ShowCount();
     addBubblesBtn->SetActive(false);
     isShowAddBubbles = false;
@@ -152,6 +154,7 @@ void PlayerBubbles::SwapBubbles() {
     if (IsMoving() || !primaryBubble || !secondaryBubble || (haveThirdBubble && !thirdBubble) ||
         isPlayingEndGameSequence)
         return;
+    if (!haveThirdBubble) OnSwapLearnt();
     SoundPlayer::PlaySoundFx("17");
     ClearPrimaryBubbleEffect();
     gameScreen->LockInput();

@@ -62,10 +62,13 @@ public:
 
     // The tutorial hand: player_bubbles_guide.cpp.
 
-    // Opens a hand unless one of its kind has been shown in this level.
+    // Opens a hand unless one of its kind has been shown in this level: 0 or 1 points at the board, the level's number
+    // at what that level teaches.
     void ShowGuideHandePop(int level);
     void ShowGuide(int level);
+    // After a lesson on the orb, the rocket or a booster, the board's hand follows unless it has been shown.
     void CloseGuideHand(int level);
+    // A local position on the hands' canvas.
     void ShowNewBubbleGuide(Vec3 position);
 
     // What the next shot fires. Empty between a shot and the refill.
@@ -142,6 +145,13 @@ private:
     // The energy orb and the rocket (player_bubbles_specials.cpp).
 
     // The tutorial hand (player_bubbles_guide.cpp).
+    // Level 6 teaches the swap, which the player has now made.
+    void OnSwapLearnt();
+
+    Ref<Object> guideHandePop;
+    // The board's hand, and a hand on an item, have been shown in this level.
+    bool guideZhuomianBoo = false;
+    bool guideDaojvBoo = false;
 };
 
 }  // namespace orbwright

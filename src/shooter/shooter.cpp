@@ -24,6 +24,7 @@ void Shooter::Bind(Fields& fields) {
     fields.Required("target", target);
     fields.Required("topUI", _topUI);
     fields.Required("textRoot", _textRoot);
+    fields.Required("hand", hand);
     fields.Optional("MaxAngle", MaxAngle);
 }
 
@@ -38,12 +39,19 @@ std::optional<Cell> Shooter::MarkedCell() const {
 
 void Shooter::OnUpdate() {
     if (!GameInfo::Instance()) return;
+    TryPlayGuaid();
     const InputState& input = Input();
-    if (input.WasPressed()) HandleTouchDown(input.Position());
-    if (input.WasReleased()) {
-        HandleTouchUp();
-    } else {
-        HandleTouchMove(input.Position());
+    if (input.WasPressed()) {
+        CloseGuide();
+        HandleTouchDown(input.Position());
+    }
+    // While the demonstration aims, moves and releases wait for a press of the player's own.
+    if (!must_touche_down) {
+        if (input.WasReleased()) {
+            HandleTouchUp();
+        } else {
+            HandleTouchMove(input.Position());
+        }
     }
     if (isUserPressing && isInputEnabled && _canShoot && gameScreen->CanPlayerShoot() && gameScreen->isInPut) {
         RefreshShootLine();
@@ -71,6 +79,7 @@ void Shooter::HandleTouchMove(Vec2 screen) {
 
 void Shooter::HandleTouchUp() {
     isUserPressing = false;
+    playerBubbles->CloseGuideHand(1);
     if (dotsHidden || GameLogic::Instance()->GameWon || !gameScreen->CanPlayerShoot()) return;
     if (_canShoot && !path.Points().empty()) {
         _canShoot = false;
@@ -104,10 +113,12 @@ void Shooter::OrientDots(Vec2 direction) {
     const ShootPointInfo* landing = path.Landing();
     target->SetAlpha(landing != nullptr ? 1 : 0);
     if (landing != nullptr) target->SetPosition(landing->_pos);
+    if (landing != nullptr && !landing->_hitWall && !GuideShowsMarker()) target->SetAlpha(0);
     Bubble& bubble = *playerBubbles->currentBubble;
     shootRay->SetLineColor(bubble.AsColor() != nullptr ? bubble.AsColor()->Type : ColorBubbleType::White);
     bubble.SetDir(direction, topHeight);
     shootRay->SetPath(path.Line());
+    if (isShowHand) PlaceHand();
 
     if (!std::exchange(dotsHidden, false)) return;
     shootRay->Self().SetActive(true);
@@ -119,6 +130,7 @@ void Shooter::HideDots() {
     if (std::exchange(dotsHidden, true)) return;
     shootRay->Self().SetActive(false);
     target->SetAlpha(0);
+    hand->SetActive(false);
     EventManager::RaiseEvent(PreviewSelectEvent{});
     _topUI->SetAnchoredPosition(Vec2(0));
     _textRoot->SetActive(true);

@@ -36,6 +36,22 @@ public:
 
     // The aiming demonstration of tutorial levels: shooter_guide.cpp.
 
+    // Aims by itself through the guide cells, and holds a press of its own, until the player first touches the screen.
+    void SetLevelGuidePos(std::vector<Vec3> points, int level);
+    // Aims at a point of the world at once.
+    void SetLevelGuidePos(Vec3 point);
+    // Each frame, before the pointer is read.
+    void TryPlayGuaid();
+    void CloseGuide();
+    // 1 when the first lies further right, -1 when it lies further left.
+    static int PosXSort(Vec3 first, Vec3 second);
+
+    bool isGuide = false;
+    // The hand rides on the aim line.
+    bool isShowHand = false;
+    // Moves and releases wait for a press of the player's own.
+    bool must_touche_down = false;
+
     // The highest point that a shot can reach.
     float topHeight = 0;
     // The present shot has gone through a placeholder.
@@ -73,6 +89,36 @@ private:
     // Special previews (shooter_previews.cpp).
 
     // The aiming demonstration (shooter_guide.cpp).
+    void indexCalu1();
+    void indexCalu2();
+    void indexCalu3();
+    void indexCalu4();
+    void indexCalu6();
+    void TweenGuideX(float to, float seconds);
+    void TweenGuideY(float to, float seconds);
+    // Adds the frame to the rest on a way point; true once the rest is long enough.
+    bool Rested(bool onPoint);
+    bool GuideShowsMarker() const;
+    void PlaceHand();
+
+    Ref<Object> hand;
+    int levelNum = 0;
+    // By x, from the left.
+    std::vector<Vec3> posList;
+    // The sweep of level 1, and the swing of level 3.
+    Vec3 _startPos{0};
+    Vec3 _endPos{0};
+    Vec3 _middlePos1{0};
+    Vec3 _middlePos2{0};
+    Vec3 topPoint{0};
+    Vec3 bottomPoint{0};
+    // Where the demonstration aims now.
+    float xPos = 0;
+    float yPos = 0;
+    // How far the sweep of level 1 has come.
+    int k = -1;
+    // Seconds spent on the present way point.
+    float curTimer = 0;
 };
 
 // Tells taps on the launcher's controls from presses that aim. It must come before the shooter in the scene.

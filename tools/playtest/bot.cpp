@@ -6,6 +6,7 @@
 #include "engine/ui/pointer.h"
 #include "framework/config/gameplay_constants.h"
 #include "levelscreen/game_screen.h"
+#include "levelscreen/popups/tutorial_popups.h"
 #include "playtest/observer.h"
 #include "rules/game_logic.h"
 #include "shooter/shooter.h"
@@ -170,12 +171,20 @@ void PlayShot(Playtest& test, const BotChoice& choice) {
 
 BotResult Autoplay(Playtest& test) {
     const Ref<GameLogic> logic = GameLogic::Instance();
+    const auto lessonShown = [] { return !OpenPopups().empty() && OpenPopups().back().Is<GuidePop>(); };
     BotResult result;
-    for (;; ++result.shots) {
+    for (;;) {
         test.Until(IsLevelReady, "the board to rest");
         if (logic->GameWon || logic->GameLost) break;
+        // A lesson is read and put away, as a player would.
+        if (lessonShown()) {
+            test.Tap("GuideClose");
+            test.Until([&] { return !lessonShown(); }, "the lesson to close");
+            continue;
+        }
         if (!OpenPopups().empty()) throw CommandError("a popup is in the bot's way");
         PlayShot(test, ChooseShot());
+        ++result.shots;
     }
     result.won = logic->GameWon;
     return result;

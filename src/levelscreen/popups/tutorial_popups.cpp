@@ -27,8 +27,25 @@ void GuidePop::Bind(Fields& fields) {
 }
 
 void GuidePop::SetPopType(int level) const {
-    const std::array<std::pair<int, Ref<Object>>, 4> lessons{{{1, guide1}, {3, guide2}, {6, guide3}, {11, guide4}}};
-    for (const auto& [taughtAt, panel] : lessons) panel->SetActive(taughtAt == level);
+    // Each lesson shows its own panel and hides those that could be mistaken for it; the rest keep their template
+    // state.
+    using Shown = std::optional<bool>;
+    struct Lesson {
+        int level;
+        std::array<Shown, 4> panels;
+    };
+    static constexpr std::array<Lesson, 4> kLessons{{
+        {1, {true, false, false, std::nullopt}},
+        {3, {false, true, false, std::nullopt}},
+        {6, {false, false, true, std::nullopt}},
+        {11, {false, std::nullopt, std::nullopt, true}},
+    }};
+    const auto lesson = std::ranges::find(kLessons, level, &Lesson::level);
+    if (lesson == kLessons.end()) return;
+    const std::array<Ref<Object>, 4> panels{guide1, guide2, guide3, guide4};
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        if (const Shown shown = lesson->panels.at(i)) panels.at(i)->SetActive(*shown);
+    }
 }
 
 void GuidePop::GuideClose() {

@@ -42,6 +42,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // It is shown and hidden in place rather than opened, so it makes no sound of opening.
+    void OnStart() override {}
 
 private:
     Ref<Object> guide;

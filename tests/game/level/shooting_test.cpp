@@ -39,6 +39,8 @@ TEST_F(Shooting, TheBotWinsTheFirstDozenLevelsInOneRun) {
     Do("launch");
     for (int number = 1; number <= 12; ++number) {
         Do(fmt::format("level {}; until ready", number));
+        // The boss level begins with its lesson.
+        if (Popups() == std::vector<std::string>{"GuidePop"}) Do("tap GuideClose; wait 1; until ready");
         while (Popups().empty()) {
             PlayShot(game, ChooseShot());
             Do("until ready");

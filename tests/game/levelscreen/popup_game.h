@@ -22,9 +22,11 @@ protected:
     // Before the launch: no win is followed by the request for a rating.
     void AlreadyRated() { Do("put google_rate_Key int 1"); }
 
+    // Past the lesson, should the number be one of a tutorial level.
     void Enter(int number, int nextLevel = 0) {
         LaunchIntoHub(nextLevel > 0 ? nextLevel : number);
         Do(fmt::format("level {}; until ready", number));
+        if (Popups() == std::vector<std::string>{"GuidePop"}) Do("tap GuideClose; wait 1; until ready");
     }
     void ShootAndWaitFor(std::string_view popup) { Do(fmt::format("until ready; shoot 88; until popup {}", popup)); }
 

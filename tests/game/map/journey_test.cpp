@@ -13,8 +13,8 @@ protected:
     // Takes whatever leads on, and declines every offer.
     void TapOn() {
         constexpr std::array kWaysOn{
-            "OnPlayButtonPressed", "OnNextBtn", "OnCloseButtonPressed", "OnReplayButtonPressed", "CloseButton", "Close",
-            "PlayButton"};
+            "OnPlayButtonPressed", "OnNextBtn", "OnCloseButtonPressed", "OnReplayButtonPressed",
+            "CloseButton",         "Close",     "PlayButton",           "GuideClose"};
         const std::vector<ControlInfo> controls = VisibleControls();
         for (const char* way : kWaysOn) {
             const auto found =

@@ -12,7 +12,7 @@ using testing::IsEmpty;
 class Opinion : public PopupGame {
 protected:
     Opinion() {
-        for (const int level : {3, 4}) WriteWinnable(level);
+        for (const int level : {2, 4}) WriteWinnable(level);
         WriteWinnable(4, "", "Thanks4");
     }
 
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(Opinion, ARatingIsAskedForFromTheFourthLevelOnTwoDaysAtMost) {
     LaunchIntoHub(5);
-    EXPECT_FALSE(IsAskedAfterWinning("3"));
+    EXPECT_FALSE(IsAskedAfterWinning("2"));
     EXPECT_FALSE(IsAskedAfterWinning("Thanks 4"));
     ASSERT_TRUE(IsAskedAfterWinning("4"));
     CloseTheRequest();
