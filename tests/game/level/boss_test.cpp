@@ -234,18 +234,29 @@ TEST_F(BossFight, ABeatenBossWinsTheLevelAndPaysItsCoinsOnlyWhereItIsListed) {
     }
 }
 
-TEST_F(BossFight, ALevelLeftWhileAHammerFliesTakesTheHammerWithIt) {
-    FightAt("BBBBRhRBBBB");
-    Do("shoot 90");
-    game.Until([] { return !FlyingHammers().empty(); }, "a hammer to take off");
-    Do("level 2; until ready");
-    EXPECT_THAT(FlyingHammers(), IsEmpty());
-    EXPECT_EQ(Damage(), 0);
-    EXPECT_EQ(Lock(), 0);
-    // The same bubbles serve the next fight.
-    Do("shoot 90; until ready");
-    EXPECT_EQ(Damage(), BeatBossBubble::kHitValue);
-    EXPECT_EQ(Lock(), 0);
+TEST_F(BossFight, AFightLeftWhileAHammerIsOutBeginsAfreshNextTime) {
+    const std::function<void()> ways[] = {[this] { Do("level 2"); }, [] { Logic().RestartGame(); }};
+    for (const auto& leave : ways) {
+        FightAt("BBBBRhRBBBB");
+        Do("shoot 90");
+        // After its blow has been shown on the bar, before the hammer has faded.
+        game.Until([] { return Damage() > 0; }, "the blow");
+        game.Wait(0.75F);
+        ASSERT_THAT(FlyingHammers(), SizeIs(1));
+        ASSERT_LT(Named("BossHp")->Find("Fill")->SizeDelta().x, 212);
+        leave();
+        Do("until ready");
+        EXPECT_THAT(FlyingHammers(), IsEmpty());
+        EXPECT_EQ(Damage(), 0);
+        EXPECT_EQ(Boss().HitPoints(), 100);
+        EXPECT_EQ(Named("BossHp")->Find("Fill")->SizeDelta().x, 212);
+        EXPECT_EQ(Covers(2), "-----H-----");
+        EXPECT_EQ(Lock(), 0);
+        // The same bubbles serve the next fight.
+        Do("shoot 90; until ready");
+        EXPECT_EQ(Damage(), BeatBossBubble::kHitValue);
+        EXPECT_EQ(Lock(), 0);
+    }
 }
 
 TEST_F(BossFight, TheIntroductoryLevelMayBeSkippedOnceItHasScoredEnough) {
