@@ -2,7 +2,6 @@
 // Also the skip button of the introductory level.
 #include "bubbles/boss_bubbles.h"
 #include "bubbles/color_bubble.h"
-#include "framework/config/gameplay_constants.h"
 #include "levelscreen/game_screen.h"
 #include "rules/game_logic.h"
 #include "rules/game_scroll.h"
