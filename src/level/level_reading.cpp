@@ -142,6 +142,7 @@ void LevelInfo::Read(const Json& json) {
     READ_FIELDS(json, ColorSprite, BoxIcon, paintColors, PaintColorWidth, PaintColorHeight, PaintPositon, Boss,
                 _beatBossRefreshBubble, turkeyBubble, IsCookingBubble, cookingTaskTitle, showPinTuName);
     READ_AT_LEAST(json, 0, Number, TopRow, addSpeed);
+    json.Expect(Boss.empty() || TemplateExists(Boss), "Boss", "the template of a boss");
     NumBubbles = json["NumBubbles"].As<int>();
     json.Expect(NumBubbles >= 1 && NumBubbles <= kMostShots, "NumBubbles", fmt::format("from 1 to {}", kMostShots));
     ExpectPools(json, "AvailableColors", AvailableColors);

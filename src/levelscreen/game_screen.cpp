@@ -63,6 +63,7 @@ void GameScreen::Bind(Fields& fields) {
     fields.Required("levelText", _levelText);
     fields.Required("mascot", mascot);
     fields.Required("bubbleSizeSprite", m_bubbleSizeSprite);
+    fields.Required("m_skipBtn", m_skipBtn);
     fields.Records("ByScore", diffcultyConfiguration.list);
     fields.Records("ByFailures", diffcultyConfiguration_level.list);
     fields.Optional("LevelNum", LevelNum);
@@ -70,18 +71,19 @@ void GameScreen::Bind(Fields& fields) {
     fields.Optional("previewMoveTime", previewMoveTime);
     fields.Optional("moveInTime", moveInTime);
     fields.Handler("OnPauseButtonPressed", [this] { OnPauseButtonPressed(); });
+    fields.Handler("OnClickSkipBtn", [this] { OnClickSkipBtn(); });
 }
 
 void GameScreen::OnEnable() {
     if (const auto ads = AdsSystem::Instance())
         ads->AdsOpenFailCallBack = {*this, [this] { OpenPopup("Popups/CutOffNetPop"); }};
-    EventManager::RegisterListener<ScreenUnLockEvent>(*this);
+    EventManager::RegisterListener<ScreenUnLockEvent, HitBossEvent, TryAddBubble>(*this);
 }
 
 void GameScreen::OnDisable() {
     if (const auto ads = AdsSystem::Instance()) ads->AdsOpenFailCallBack = {};
     GameInfo::ReleaseInstance();
-    EventManager::UnregisterListener<ScreenUnLockEvent>(*this);
+    EventManager::UnregisterListener<ScreenUnLockEvent, HitBossEvent, TryAddBubble>(*this);
 }
 
 void GameScreen::OnStart() {
@@ -219,6 +221,8 @@ void GameScreen::OnCreateFinish() {
     gameScroll->SetGameInfo(*topLine);
     GameBox->SetAnchoredPosition(kGameBoxHidden);
     gameLogic->GetScreenBubbleNum();
+    m_skipBtn->SetActive(false);
+    PlaceBoss();
     EventManager::RaiseEvent(TopUITypeInfo{levelInfo.Type});
     Start(CameraPreviewMove());
 }
@@ -306,6 +310,7 @@ void GameScreen::ResolveScoreIsStar(int score) {
     const ScoreWidget& widget = *gameUi->scoreWidget;
     for (; starsCelebrated < ScoreWidget::kStars && score >= widget.Threshold(starsCelebrated); ++starsCelebrated)
         Start(CreateStarEffect(widget.StarPosition(starsCelebrated), score));
+    ShowSkipButton(score);
 }
 
 Routine GameScreen::CreateStarEffect(Vec3 marker, int score) {

@@ -67,8 +67,15 @@ public:
 
     // Where hammers fly.
     Vec3 BossPosition() const;
+    // Empty but on a boss level.
+    Ref<CoinBoss> Boss() const { return bossGo; }
+    // A hit may refill the board, and brings new hammers when none is left.
     void HandleEvent(const HitBossEvent& event);
+    // After a shot the board is refilled when it holds no hammer.
     void HandleEvent(const TryAddBubble& event);
+    bool IsRefilling() const { return m_isAdding; }
+    // Ends the introductory level at once; shown once its score has come far enough.
+    void OnClickSkipBtn();
 
     // Tutorials: game_screen_guides.cpp.
 
@@ -155,7 +162,23 @@ private:
     bool isUnlockNewLevel = false;
 
     // Boss levels (game_screen_boss.cpp).
+    bool IsBossType() const;
+    // Made at every build, so that a replay meets a boss in full health.
+    void PlaceBoss();
+    void ReAddBubble();
+    Routine IEReAddBubble();
+    void RefillEmptyCells();
+    // Gives the board two hammers when it has none.
+    Routine PdBubbleHaveHammer();
+    bool HasHammer() const;
+    // The skip button of the introductory level.
+    void ShowSkipButton(int score) const;
+
     Ref<CoinBoss> bossGo;
+    bool m_isAdding = false;
+    // Hits since the last refill began.
+    int m_haveHit = 0;
+    Ref<Object> m_skipBtn;
 
     // Tutorials (game_screen_guides.cpp).
 };

@@ -175,7 +175,7 @@ void GameScreen::OpenLosePopup() {
 
 void GameScreen::ReportLevelEnd(bool won) const {
     const GameState& state = gameLogic->State();
-    const bool paysBossCoins = won && isUnlockNewLevel && gameInfo->levelInfo.Type == LevelType::Boss;
+    const bool paysBossCoins = won && isUnlockNewLevel && Config().beatBossLevelConfiguration.IsBossLevel(Number());
     const std::initializer_list<std::pair<std::string_view, int>> values{
         {"level", Number()},
         {"levelid", Number()},

@@ -148,7 +148,11 @@ void BossHpUI::Bind(Fields& fields) {
     fields.Optional("time", time);
 }
 
-void BossHpUI::OnEnable() { EventManager::RegisterListener<BossHpInfo>(*this); }
+// It appears with a boss in full health.
+void BossHpUI::OnEnable() {
+    m_HpProgress->SetPercentage(1);
+    EventManager::RegisterListener<BossHpInfo>(*this);
+}
 void BossHpUI::OnDisable() { EventManager::UnregisterListener<BossHpInfo>(*this); }
 
 void BossHpUI::HandleEvent(const BossHpInfo& event) {

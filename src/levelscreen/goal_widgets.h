@@ -132,7 +132,11 @@ private:
 class GameUITop : public Component {
 public:
     void Bind(Fields& fields) override;
-    void HandleEvent(const TopUITypeInfo& event) const { m_BossHp->SetActive(event.levelType == LevelType::Boss); }
+    // The boss's bar is shown afresh, full, for every boss level, a replay in place included.
+    void HandleEvent(const TopUITypeInfo& event) const {
+        m_BossHp->SetActive(false);
+        m_BossHp->SetActive(event.levelType == LevelType::Boss);
+    }
 
 protected:
     void OnEnable() override;

@@ -33,11 +33,12 @@ bool IsClouded(const Ref<Bubble>& bubble) {
     return bubble->AsColor() != nullptr && bubble->AsColor()->GetCoverType() == CoverType::Cloud;
 }
 
-// Nudges the picture and the cover. The bubble itself stays in its cell.
+// Nudges the picture and the cover, each from where it rests and back. The bubble itself stays in its cell.
 void ShakeBubble(const Scope& owner, const Bubble& bubble, Vec2 push) {
     for (const Ref<Object>& part : bubble.Self().Children()) {
-        TweenValue(owner, -1, 1, 2 * kShakeSeconds, [part, push, holder = Ref(&bubble.Self())](float phase) {
-            if (part->Parent() == holder) part->SetLocalPosition(push * (1 - std::abs(phase)));
+        const Vec2 rest(part->LocalPosition());
+        TweenValue(owner, -1, 1, 2 * kShakeSeconds, [part, push, rest, holder = Ref(&bubble.Self())](float phase) {
+            if (part->Parent() == holder) part->SetLocalPosition(rest + push * (1 - std::abs(phase)));
         }).SetEase(Ease::Linear);
     }
 }

@@ -31,13 +31,14 @@ public:
         LevelUtils::GetMatches(level, landing, color, topHeight, group);
         // A shot that bursts nothing should at least prepare a match, and low rather than deep in the board.
         if (group.size() + 1 < GameplayConstants::NumBubblesNeededForMatch)
-            return static_cast<float>(group.size()) * 2 + static_cast<float>(Buried(landing)) * -0.1F - 3;
+            return static_cast<float>(group.size()) * 2 + static_cast<float>(Buried(landing)) * -0.1F - 3 +
+                   static_cast<float>(std::ranges::count_if(group, IsHammer)) * kHammerNearValue;
         Cells gone;
         float worth = 0;
         for (const Ref<Bubble>& bubble : group) {
             const CoverType cover = bubble->AsColor()->GetCoverType();
             if (cover != CoverType::Ice) gone.insert(bubble->At());
-            worth += cover == CoverType::Ice ? 0.5F : ValueOf(*bubble);
+            worth += cover == CoverType::Ice ? 0.5F : ValueOf(*bubble, true);
             worth += cover == CoverType::Add ? kShotValue : 0;
             worth -= cover == CoverType::Reduce ? kShotValue : 0;
         }
@@ -47,12 +48,21 @@ public:
 private:
     static constexpr float kShotValue = 3;
     static constexpr float kGoalValue = 3;
+    // A hammer strikes the boss only when it bursts; one that falls is wasted.
+    static constexpr float kHammerValue = 8;
+    static constexpr float kHammerNearValue = 1.5F;
 
-    float ValueOf(Bubble& bubble) const {
+    static bool IsHammer(const Ref<Bubble>& bubble) {
+        return bubble->AsColor() != nullptr && bubble->AsColor()->GetCoverType() == CoverType::Hammer;
+    }
+
+    float ValueOf(Bubble& bubble, bool bursts) const {
+        const ColorBubble* colored = bubble.AsColor();
+        if (colored != nullptr && colored->GetCoverType() == CoverType::Hammer) return bursts ? kHammerValue : 0;
         const auto& goals = info.levelInfo.Goals;
-        return !goals.empty() && bubble.AsColor() != nullptr && bubble.AsColor()->Type == goals.front().ConcreteType()
-                   ? kGoalValue
-                   : 1;
+        const bool byColour = !goals.empty() && (goals.front().Kind == GoalKind::CollectBubblesGoal ||
+                                                 goals.front().Kind == GoalKind::CollectRandomBubblesGoal);
+        return byColour && colored != nullptr && colored->Type == goals.front().ConcreteType() ? kGoalValue : 1;
     }
 
     int Buried(Cell landing) const { return static_cast<int>(LevelUtils::GetNeighbours(level, landing).size()); }
@@ -72,7 +82,7 @@ private:
             for (const Ref<Bubble>& neighbour : LevelUtils::GetNeighbours(level, cell)) reach(*neighbour);
         }
         float value = 0;
-        for (const Ref<Bubble>& bubble : bubbles) value += reached.contains(bubble->At()) ? 0 : ValueOf(*bubble);
+        for (const Ref<Bubble>& bubble : bubbles) value += reached.contains(bubble->At()) ? 0 : ValueOf(*bubble, false);
         return value;
     }
 

@@ -42,6 +42,7 @@ Configuration::Configuration() {
     const Json gameFile = Load("GameConfiguration", game);
     Load("AwardConfiguration", awards);
     const Json boxFile = Load("LevelBoxConfiguration", levelBoxes);
+    Load("BeatBossLevelConfiguration", beatBossLevelConfiguration);
     const Json passFile = Load("PassCardConfiguration", passCards);
     Load("UILayerConfig", layers);
     Load("BubbleConfiguration", bubbles);

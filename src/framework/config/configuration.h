@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/config/award_configuration.h"
+#include "framework/config/beat_boss_level_configuration.h"
 #include "framework/config/game_configuration.h"
 #include "framework/config/level_box_configuration.h"
 #include "framework/config/pass_card_configuration.h"
@@ -64,6 +65,7 @@ struct Configuration {
     GameConfiguration game;
     AwardConfiguration awards;
     LevelBoxConfiguration levelBoxes;
+    BeatBossLevelConfiguration beatBossLevelConfiguration;
     PassCardConfiguration passCards;
     UILayerConfig layers;
     BubbleConfiguration bubbles;

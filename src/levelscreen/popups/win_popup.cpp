@@ -76,7 +76,7 @@ void WinPopup::SetStars(int stars, int oldStar, int level, bool firstWin) {
     const std::optional<LevelInfo> info = FileUtils::LoadLevel(level);
     if (!info) return;
     ShowDifficulty(info->LevelType);
-    if (firstWin && info->Type == LevelType::Boss) PayBossCoins();
+    if (firstWin && Config().beatBossLevelConfiguration.IsBossLevel(level)) PayBossCoins();
 }
 
 void WinPopup::ShowStreak() const {

@@ -15,7 +15,11 @@ using testing::IsEmpty;
 
 class Boxes : public PopupGame {
 protected:
-    Boxes() { AlreadyRated(); }
+    Boxes() {
+        AlreadyRated();
+        // The plain level that stands in for the last of the cycle is no boss, and pays no boss's coins.
+        WriteAsset("config/BeatBossLevelConfiguration.json", R"({"_levelArr": []})");
+    }
 
     static constexpr int kLastOfCycle = 11;
     static auto HoldsOneGoalBox() { return AnyOf(230, 240, 250); }

@@ -73,6 +73,7 @@ TEST_F(Winning, OnlyGainedStarsFlyInAndCountForTheDay) {
 
 TEST_F(Winning, ABossLevelPaysOnItsFirstWinOnlyEvenWithNoStar) {
     WriteWinnable(12, R"("Type": "Boss", "Goals": [{"Kind": "BeatBossGoal", "Amount": 1}],)");
+    WriteAsset("config/BeatBossLevelConfiguration.json", R"({"_levelArr": [12]})");
     Enter(4);
     Open(0, 0, 12, true);
     Do("wait 3");
