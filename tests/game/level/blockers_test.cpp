@@ -4,6 +4,7 @@
 #include "bubbles/blockers.h"
 #include "bubbles/falling.h"
 #include "bubbles/goal_bubbles.h"
+#include "combos/fx_pool.h"
 #include "levelscreen/sccessive_vctory_manager.h"
 #include "shooter/bubble_factory.h"
 
@@ -170,6 +171,12 @@ TEST_F(Blockers, EachBoardEndsCleanlyOnTheLastShotAndWhenLeftMidEffect) {
 
 TEST_F(Blockers, AGemCountsForItsGoalOnlyWhenItsTokenArrives) {
     PlayBoard({.rows = {kTop, "....33...1"}, .more = R"("Goals": [{"Kind": "CollectGemsGoal", "Amount": 3}],)"});
+    // Nothing recolours a gem.
+    auto& gem = dynamic_cast<ColorBubble&>(At({1, 9}));
+    gem.ReplaceBubble(ColorBubbleType::Red);
+    gem.ReplaceBubble(ColorBubbleType::Green, *FxPool::Instance(), PaintType::Green);
+    EXPECT_EQ(gem.Type, ColorBubbleType::Blue);
+    EXPECT_EQ(gem.Picture().sprite->name, "GemBubbleBlue");
     Do("shoot 2 5; wait 1");
     EXPECT_EQ(Logic().State().CollectedGems, 0);
     EXPECT_EQ(Logic()._waitForCollect, 2);
@@ -325,9 +332,39 @@ TEST_F(Blockers, AChestHatchesASpecialAndCoinBoxesCountForTheStreak) {
         seen.insert(name);
     }
     EXPECT_GE(seen.size(), 3U);
+    // The coin boxes beside a chest.
+    PlayBoard({.rows = {kTop, "...VXV....", "....OR....."}});
+    const BubbleList coins = dynamic_cast<BoxBubble&>(At({1, 4})).Resolve();
+    EXPECT_THAT(coins, ElementsAre(&At({1, 3}), &At({1, 5}), &At({2, 4})));
     PlayBoard({.rows = {kTop, "....OV...."}});
     Do("shoot 2 5; until ready");
     EXPECT_EQ(SccessiveVctoryManager::GetInstanse().inCoinNum, 6);
+}
+
+// Random boards of every kind, played out by the bot: no fault, no stuck lock, and nothing left in sight off the board.
+TEST_F(Blockers, TheBotPlaysRandomBoardsOfEveryKindToTheirEnd) {
+    constexpr int kBoards = 40;
+    constexpr std::string_view kDrawn = "RRRRBBBBGGGGYYYYsivfhpgx1357FXOVI";
+    RandomStream random(7);
+    for (int board = 0; board < kBoards; ++board) {
+        std::vector<std::string> rows;
+        for (int row = 0, count = random.Range(3, 12); row < count; ++row) {
+            std::string cells(row % 2 == 0 ? 11 : 10, '.');
+            for (char& cell : cells) cell = random.Value() < 0.85F ? kDrawn[random.Range(0, std::ssize(kDrawn))] : '.';
+            rows.push_back(cells);
+        }
+        SCOPED_TRACE(fmt::format("board {}: {}", board, fmt::join(rows, " ")));
+        PlayBoard({.shots = random.Range(3, 20),
+                   .rows = rows,
+                   .deal = R"("RedBubble", "BlueBubble", "GreenBubble", "YellowBubble")",
+                   .more = R"("Goals": [{"Kind": "CollectGemsGoal", "Amount": 2}],)"});
+        while (Popups().empty()) {
+            PlayShot(game, ChooseShot());
+            Do("until ready");
+            ASSERT_EQ(Lock(), 0);
+            ASSERT_EQ(Strays(), 0);
+        }
+    }
 }
 
 }  // namespace
