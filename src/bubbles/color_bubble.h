@@ -43,6 +43,9 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
 
+    // Its burst has been shown, so no colour bomb marks it any more.
+    bool isShowClear = false;
+
 private:
     Ref<Object> CoverObject() const;
 
@@ -51,7 +54,6 @@ private:
     std::vector<ColorBubbleType> parts;
     std::optional<int> m_oldOrder;
     Vec2 originalScale{1};
-    bool isShowClear = false;
     UseRef<Object> colorBombHitFx;
 };
 

@@ -6,21 +6,36 @@
 
 namespace orbwright {
 
-// A colour bubble in every respect, but no effect ever recolours it, and its burst collects a token.
-class CandyBubble : public ColorBubble {
+class ObjectPool;
+
+// A colour bubble in every respect, but no effect ever recolours it, and its burst sends a token to its goal.
+class TokenBubble : public ColorBubble {
 public:
-    TileInfo AsTile() const override { return CandyBubbleInfo{{Type}}; }
-    void ReplaceBubble(ColorBubbleType bubbleType) override;
+    void ReplaceBubble(ColorBubbleType /*bubbleType*/) override {}
+    void ReplaceBubble(ColorBubbleType /*bubbleType*/, const FxPool& /*fxPool*/, PaintType /*painType*/) override {}
+    // The goal waits for the token; once the level is won the bubble only bursts into a firework.
     void ShowExplosionFx(FxPool& fxPool) override;
     void DestroyBubble() override;
+
+protected:
+    // The pool of the token of the bubble's colour.
+    virtual Ref<ObjectPool> TokenPool(const FxPool& fxPool) const = 0;
 };
 
-class GemBubble : public ColorBubble {
+class CandyBubble : public TokenBubble {
+public:
+    TileInfo AsTile() const override { return CandyBubbleInfo{{Type}}; }
+
+private:
+    Ref<ObjectPool> TokenPool(const FxPool& fxPool) const override;
+};
+
+class GemBubble : public TokenBubble {
 public:
     TileInfo AsTile() const override { return GemBubbleInfo{{Type}}; }
-    void ReplaceBubble(ColorBubbleType bubbleType) override;
-    void ShowExplosionFx(FxPool& fxPool) override;
-    void DestroyBubble() override;
+
+private:
+    Ref<ObjectPool> TokenPool(const FxPool& fxPool) const override;
 };
 
 class CollectableBubble : public Bubble {
@@ -39,6 +54,7 @@ public:
     void ShowExplosionFx(FxPool& fxPool) override;
     // The coin boxes beside it.
     BubbleList Resolve() const;
+    Routine playMovie();
 
     BoxBubbleType _type = BoxBubbleType::Box;
 };

@@ -1,4 +1,5 @@
 // Colour groups and floating islands.
+#include "bubbles/blockers.h"
 #include "bubbles/color_bubble.h"
 #include "level/level_utils.h"
 
@@ -72,6 +73,11 @@ BubbleList GroupOf(const Level& level, ColorBubble& bubble, Cell cell, std::opti
     return matches;
 }
 
+bool IsSticky(const Ref<Bubble>& bubble) {
+    const auto* blocker = dynamic_cast<const BlockerBubble*>(bubble.Get());
+    return blocker != nullptr && blocker->Type == BlockerBubbleType::StickyBubble;
+}
+
 // Empty when the group is anchored.
 BubbleList FindIsland(const GameInfo& info, Bubble& start, const Walk& processed) {
     BubbleList island;
@@ -110,8 +116,10 @@ std::vector<BubbleList> FindFloatingIslands(const GameInfo& info) {
     const Walk processed;
     for (const Ref<Bubble>& bubble : info.level.Bubbles()) {
         if (bubble->Height() > info.top || !processed.Take(*bubble)) continue;
-        if (BubbleList island = FindIsland(info, *bubble, processed); !island.empty())
-            islands.push_back(std::move(island));
+        BubbleList island = FindIsland(info, *bubble, processed);
+        // A flower holds up the group that it is in, though not itself alone.
+        if (island.empty() || (island.size() > 1 && std::ranges::any_of(island, IsSticky))) continue;
+        islands.push_back(std::move(island));
     }
     return islands;
 }

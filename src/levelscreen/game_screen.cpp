@@ -99,6 +99,8 @@ void GameScreen::UnlockInput() {
     gameLogic->ResetCurBubbleColor();
 }
 
+Object& GameScreen::GoalsPanel() const { return levelGoalsWidget->Self(); }
+
 bool GameScreen::CanPlayerShoot() const {
     return playerBubbles->NumBubblesLeft > 0 && IsInputLocked == 0 && gameLogic->GameStarted && CurrentPopups().empty();
 }
@@ -136,6 +138,7 @@ bool GameScreen::LoadLevel(int levelNum) {
 
 void GameScreen::InitializeLevel() {
     const int number = SelectedLevel();
+    GhostBubbleManager::GetInstanse().Reset(*gameLogic);
     (TempData().EnterThanksLevel ? Enter_Thanks_Level : Enter_Level)(number).Track();
     startTime = TimeHelper::GetTimeSecond();
     const std::string body = fmt::format("level,{0}|levelid,{0}|leveltype,1", number);

@@ -39,6 +39,8 @@ public:
     // Where the top row comes to rest.
     Vec3 CalculateTopLinePos() const;
     Rig& Mascot() const { return *mascot; }
+    // Where collected gems and candies fly.
+    Object& GoalsPanel() const;
 
     // Builds the selected level and begins its opening.
     void initUIPoint();

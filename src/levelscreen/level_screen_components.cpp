@@ -1,6 +1,7 @@
 #include "levelscreen/level_screen_components.h"
 
 #include "bubbles/bubble_components.h"
+#include "combos/collect_flights.h"
 #include "combos/fx_pool.h"
 #include "levelscreen/game_screen.h"
 #include "levelscreen/goal_widgets.h"
@@ -16,6 +17,7 @@ namespace orbwright {
 
 void RegisterLevelScreenComponents(ComponentRegistry& registry) {
     RegisterBubbleComponents(registry);
+    RegisterCollectFlights(registry);
     registry.Add<InputDetector, LineRenderController, PlayerBubbles, PreviewSelectSystem, PreviewSpeSelectSystem,
                  Shooter>();
     registry.Add<FxPool, GameLogic, GameScroll, PrimaryBubbleFxPool, UIFxPool>();

@@ -77,7 +77,7 @@ bool GameLogic::EndBeforeFalling(Bubble& bubble) {
     } else if (held.Is<GemBubble>() || held.Is<CandyBubble>()) {
         DestroyBubble(bubble, E_DesType::fall, kFalling);
     } else if (blocker == BlockerBubbleType::GhostBubble) {
-        GhostBubbleManager::GetInstanse().RemoveBubbleList(bubble);
+        // Which takes it off the ghosts' list first.
         DestroyBubble(bubble, E_DesType::fall, kFalling);
     } else {
         return false;

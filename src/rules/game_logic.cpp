@@ -148,6 +148,7 @@ void GameLogic::Reset() {
     gameState.Reset();
     GameLost = GameStarted = GameWon = isShowAddBubble = isTimeLen = winClosed = hasLeft = failureCounted = false;
     m_needRemoveFloating = maxFaillNum = 0;
+    ResetBlockers();
 }
 
 void GameLogic::ReportPoint(bool isWin, LevelLoseType levelLoseType) {

@@ -286,12 +286,14 @@ private:
     bool failureCounted = false;
 
     // Voids (blocker_rules.cpp): new colour bubbles whose chain has not run, and the chains running.
-    BubbleList newBubbles;
+    std::vector<UseRef<Bubble>> newBubbles;
     bool shouldChainVoids = false;
     int voidCounter = 0;
     bool _isRingExplodeBubbles = false;
     // Flowers (blocker_rules.cpp): the flowers that a destroyed cell has opened, all of them.
-    std::map<Cell, std::vector<std::pair<Ref<BlockerBubble>, Ref<FlowerBubbleAction>>>> _flowerBubblePool;
+    std::map<Cell, std::vector<UseRef<FlowerBubbleAction>>> _flowerBubblePool;
+    // Forgets the voids and flowers of an attempt that is over.
+    void ResetBlockers();
 
     // Stars (star_rules.cpp).
 

@@ -1,5 +1,6 @@
 #include "rules/game_scroll.h"
 
+#include "bubbles/blockers.h"
 #include "engine/core/device/store.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/event_manager.h"
@@ -44,6 +45,8 @@ Routine GameScroll::Scroll(float delay) {
     co_await Seconds(delay);
     // From here on nothing may take this scroll's place: the check below can ask for the next.
     pending = {};
+    // Absent ghosts move with the field only from their cells, and the goals see only what is in a cell.
+    GhostBubbleManager::GetInstanse().SetGhostType(true);
     if (!GameInfo::Current().levelInfo.turkeyBubble) GameLogic::Instance()->CheckGoals();
     const int rows = Ground() - std::max(prevLevelGround, gameScreen->m_lockMoveRow);
     if (rows != 0 && MayMove(rows)) {
@@ -63,6 +66,7 @@ bool GameScroll::CanScrollDown() const { return MayMove(Ground() - prevLevelGrou
 
 bool GameScroll::ScrollForTurkey(float time) {
     if (!CanScrollDown()) return false;
+    GhostBubbleManager::GetInstanse().SetGhostType(true);
     gameScreen->LockInput();
     MoveField(Ground() - prevLevelGround, time);
     return true;

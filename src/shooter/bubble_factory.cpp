@@ -1,5 +1,6 @@
 #include "shooter/bubble_factory.h"
 
+#include "bubbles/blockers.h"
 #include "combos/fx_pool.h"
 #include "engine/core/device/store.h"
 #include "engine/scene/scenes.h"
@@ -59,6 +60,10 @@ Ref<Bubble> BubbleFactory::CreateBubble(const TileInfo& tile) const {
     if (ColorBubble* colored = bubble ? bubble->AsColor() : nullptr) {
         colored->ReturnCoverGo();
         if (TileCover(tile) != CoverType::None) AddCover(*colored, TileCover(tile));
+    }
+    if (const Ref<GhostBubble> ghost = bubble.As<GhostBubble>()) {
+        GhostBubbleManager::GetInstanse().Add(*ghost);
+        ghost->SetGhostBubbleType(true);
     }
     return bubble;
 }
@@ -120,6 +125,7 @@ Ref<Bubble> BubbleFactory::CreateRandomColorBubbleRWin() const {
 
 void BubbleFactory::Replace(Bubble& old, const TileInfo& tile) const {
     const Ref<Bubble> bubble = CreateBubble(tile);
+    if (!bubble) return;
     bubble->Self().SetPosition(old.Self().Position());
     GameInfo::Current().level.Place(*bubble, old.At());
     old.DestroyBubble();

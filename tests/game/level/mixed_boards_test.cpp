@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "board_game.h"
+#include "bubbles/blockers.h"
 #include "bubbles/falling.h"
 #include "shooter/shooter.h"
 
@@ -99,6 +100,10 @@ protected:
             if (!bubble->IsLive() || bubble->IsBeingDestroyed || level.Holds(*bubble)) continue;
             if (std::ranges::count(waiting, bubble) > 0 || bubble == Launcher().currentBubble) continue;
             if (const Ref<Falling> falling = bubble->Get<Falling>(); falling && falling->IsFalling()) continue;
+            // An absent ghost keeps its place beside the grid.
+            const auto& ghosts = GhostBubbleManager::GetInstanse().GhostBubbleList;
+            if (std::ranges::any_of(ghosts, [&bubble](const auto& ghost) { return ghost && &*ghost == bubble.Get(); }))
+                continue;
             ADD_FAILURE() << "board " << board << ": a stray " << GetBubbleIconName(bubble->AsTile()) << " at "
                           << bubble->Row << "," << bubble->Column;
         }
