@@ -2,6 +2,8 @@
 
 #include "bubbles/bubble_components.h"
 #include "combos/fx_pool.h"
+#include "combos/shark_system.h"
+#include "combos/star_effects.h"
 #include "levelscreen/game_screen.h"
 #include "levelscreen/goal_widgets.h"
 #include "levelscreen/popups/level_popups.h"
@@ -24,6 +26,8 @@ void RegisterLevelScreenComponents(ComponentRegistry& registry) {
                  CollectGemsGoalWidget, CollectLeavesGoalWidget, EndGameGoalWidget, GameUITop, GoalItem,
                  LevelGoalsWidget>();
     RegisterLevelPopups(registry);
+    RegisterStarEffects(registry);
+    RegisterSharkSystem(registry);
 }
 
 }  // namespace orbwright

@@ -215,6 +215,8 @@ private:
     GameInfo& Info() const;
     void ReportPoint(bool isWin, LevelLoseType levelLoseType);
     void AddScore(int points);
+    // A lock that a restart, which stops the routines, takes back with the rest.
+    Routine HoldInputLock(float seconds);
 
     void OnChangeGolas();
     std::optional<Verdict> Judge();
@@ -291,7 +293,14 @@ private:
     // Flowers (blocker_rules.cpp): the flowers that a destroyed cell has opened, all of them.
     std::map<Cell, std::vector<std::pair<Ref<BlockerBubble>, Ref<FlowerBubbleAction>>>> _flowerBubblePool;
 
-    // Stars (star_rules.cpp).
+    // Stars (star_rules.cpp). Each run holds one input lock until it hands its targets over, and copies what it needs
+    // of the star, which has gone back to its pool by the time it picks.
+    Routine FlyOneStar(UseRef<Object> effect, int starRow);
+    Routine FlyThreeStars(UseRef<Object> effect, int starRow);
+    Routine FlyStarPlane(UseRef<Object> effect, Cell from);
+    Routine SweepColor(UseRef<Object> effect, Vec3 at, std::optional<ColorBubbleType> color);
+    void SendColorBombTrail(Vec3 from, const UseRef<Bubble>& target);
+    Routine CloseColorBombEffect(UseRef<Object> effect);
 
     // Runs (booster_runs.cpp).
 

@@ -5,6 +5,7 @@
 #include "bubbles/launcher_specials.h"
 #include "bubbles/purchasable_boosters.h"
 #include "bubbles/special_level_bubbles.h"
+#include "combos/combination_bomb_manager.h"
 #include "combos/fx_pool.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/event_manager.h"
@@ -44,10 +45,12 @@ void ShakeBubble(const Scope& owner, const Bubble& bubble, Vec2 push) {
 
 }  // namespace
 
-// Every shot sets both the last shot and whether it met the top, so that no flag outlives its shot.
+// Every shot sets both the last shot and whether it met the top, so that no flag outlives its shot. What the stars of
+// the last shot claimed is let go: those runs have ended, and a claimed bubble that fell would stay claimed for good.
 void GameLogic::HandleMatches(Bubble& shotColorBubble, Bubble& touchedBubble, bool needHand) {
     didBubbleCollideWithTop = false;
     lastShotBubble = shotColorBubble;
+    CombinationBombManager::GetInstanse().Clear();
     if (&shotColorBubble == &touchedBubble && !needHand) {
         RunPostShootingLogic(shotColorBubble);
         return;
@@ -60,6 +63,7 @@ void GameLogic::HandleTopRowMatches(Bubble& bubble) {
     bubble.ForceStop();
     didBubbleCollideWithTop = true;
     lastShotBubble = bubble;
+    CombinationBombManager::GetInstanse().Clear();
     Snap(bubble, {0, LevelUtils::CaculateColum(Info(), bubble.Self().Position())});
 }
 
