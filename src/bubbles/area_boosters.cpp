@@ -93,7 +93,8 @@ void ShowSweptRow(BubbleList& explode, int row, Cell aimed) {
 
 BubbleList BombBubble::Resolve(const Level& level, Bubble& /*shotBubble*/) {
     if (_exloadBubble.empty()) _exloadBubble = LevelUtils::GetNeighboursInRadius(level, At(), 1);
-    const float reach = Aimer().topHeight;
+    // The top line as it is when the bomb goes off, which may be well after the last aim.
+    const float reach = Aimer().Field().limits.topHeight;
     const float halfHeight = GetSize().y / 2;
     // What was marked at the aim may have gone, and its bubble been dealt again, by the time the bomb goes off.
     std::erase_if(_exloadBubble, [&](const Ref<Bubble>& bubble) {

@@ -7,6 +7,7 @@
 #include "combos/combination_bomb_manager.h"
 #include "combos/fx_pool.h"
 #include "combos/shark_system.h"
+#include "combos/star_effects.h"
 #include "framework/event_manager.h"
 #include "rules/buff_bubble_manager.h"
 #include "shooter/bubble_factory.h"
@@ -147,6 +148,33 @@ TEST_F(AreaBoosters, EachBoosterOnTheBoardGoesOffWhenAShotTouchesIt) {
         EXPECT_EQ(Lock(), 0) << board.name;
         EXPECT_EQ(Launcher().NumBubblesLeft, 9) << board.name;
     }
+}
+
+TEST_F(AreaBoosters, AColourBombCaughtInABlastOnlyShowsItsWhirl) {
+    Lay({.rows = {"YYYYYYYYYYY", "GGGGGGGGGG", "BBBc*BBBBBB"}, .deal = R"("YellowBubble")"});
+    Do("shoot 90; wait 0.6");
+    EXPECT_EQ(OutOf(FxPool::Instance()->GetBoosterBubbleParticlePool(BoosterBubbleType::ColorBomb)), 1);
+    Do("until ready; wait 1");
+    EXPECT_THAT(Board(3), ElementsAre("YYYYYYYYYYY", "GGG..GGGGG", "BBB...BBBBB"));
+    EXPECT_EQ(Score(), 6 * 10);
+    EXPECT_EQ(OutOf(FxPool::Instance()->GetBoosterBubbleParticlePool(BoosterBubbleType::ColorBomb)), 0);
+}
+
+TEST_F(AreaBoosters, ThreeStarsFlyOneAfterAnotherAndReportWhenTheyHaveArrived) {
+    Lay({.rows = {"YYYYYYYYYYY"}});
+    const Ref<Object> effect =
+        PlayFx(FxPool::Instance()->GetBoosterBubbleParticlePool(BoosterBubbleType::TwoStar), Vec3(0));
+    ThreeStarParticles& flight = *effect->Get<ThreeStarParticles>();
+    int arrived = 0;
+    flight.SetBubbleList({}, {Logic(), [&arrived] { ++arrived; }});
+    EXPECT_EQ(arrived, 1);
+    // All three go to a single target.
+    flight.SetBubbleList({&At({0, 3})}, {Logic(), [&arrived] { ++arrived; }});
+    Do("wait 0.75");
+    EXPECT_EQ(arrived, 1);
+    Do("wait 0.1");
+    EXPECT_EQ(arrived, 2);
+    ReturnToPool(effect);
 }
 
 TEST_F(AreaBoosters, AOneStarTakesOneOfTheGroupsLowOnTheBoard) {
@@ -324,10 +352,9 @@ TEST_F(AreaBoosters, TheColourBombHoldsTheInputUntilItsTrailsHaveLanded) {
 
 TEST_F(AreaBoosters, BoostersEndCleanlyWhenTheLevelIsLeftOrRestartedMidEffect) {
     const std::vector<std::string> boards[] = {
-        {"GGGGGGGGGGG", "GGGGGGGGGG", ".....3....."},
-        {"GGGGGGGGGGG", "GGGGGGGGGG", "....RsR...."},
-        {"YYYYYYYYYYY", "RBRBRBRBRB", "BBBBBcBBBBB"},
-        {"YYYYYYYYYYY", "GGGGGGGGGG", "BBBBBlBBBBB"},
+        {"GGGGGGGGGGG", "GGGGGGGGGG", ".....3....."}, {"GGGGGGGGGGG", "GGGGGGGGGG", "....RsR...."},
+        {"YYYYYYYYYYY", "RBRBRBRBRB", "BBBBBcBBBBB"}, {"YYYYYYYYYYY", "GGGGGGGGGG", "BBBBBlBBBBB"},
+        {"YYYYYYYYYYY", "GGGGGGGGGG", "BBBBB*BBBBB"}, {"YYYYYYYYYYY", "GGGGGGGGGG", "BBBBBhBBBBB"},
     };
     for (const float after : {0.5F, 1.0F, 1.6F}) {
         for (const auto& rows : boards) {
