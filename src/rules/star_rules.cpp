@@ -78,6 +78,10 @@ Routine GameLogic::FlyThreeStars(UseRef<Object> effect, int starRow) {
         co_return;
     }
     co_await Seconds(kThreeStarWait);
+    if (!effect) {
+        UnlockInput();
+        co_return;
+    }
     const BubbleList targets = StarBubble::ResolveFrom(GetLevel(), BoosterBubbleType::TwoStar, starRow);
     effect->Get<ThreeStarParticles>()->SetBubbleList(targets, {*this, [this, effect, held = Hold(targets)] {
                                                                    const BubbleList left = StillThere(GetLevel(), held);

@@ -97,6 +97,8 @@ struct BoardCase {
     std::vector<std::string> after;
     int score;
     std::vector<std::string> sounds;
+    // What a goal of that colour has counted.
+    std::pair<ColorBubbleType, int> collected{ColorBubbleType::Blue, 0};
 };
 
 TEST_F(AreaBoosters, EachBoosterOnTheBoardGoesOffWhenAShotTouchesIt) {
@@ -106,38 +108,50 @@ TEST_F(AreaBoosters, EachBoosterOnTheBoardGoesOffWhenAShotTouchesIt) {
          R"("YellowBubble")",
          {"YYYYYYYYYYY", "GGGG..GGGG", "BBBB...BBBB", ".........."},
          6 * 10,
-         {"ReadyEnergy", "18"}},
+         {"ReadyEnergy", "18"},
+         {ColorBubbleType::Blue, 2}},
         {"row bomb",
          {"YYYYYYYYYYY", "GGGGGGGGGG", "BBBBBhBBBBB"},
          R"("YellowBubble")",
          {"YYYYYYYYYYY", "GGGGGGGGGG", "...........", ".........."},
          12 * 10,
-         {"21"}},
+         {"21"},
+         {ColorBubbleType::Blue, 10}},
         {"colour bomb",
          {"YYYYYYYYYYY", "GRGRGRGRGR", "BBBBBcBBBBB"},
          R"("RedBubble")",
          {"YYYYYYYYYYY", "G.G.G.G.G.", "BBBBB.BBBBB", ".........."},
          6 * 10,
-         {"8"}},
+         {"8"},
+         {ColorBubbleType::Red, 6}},
         {"lightning",
          {"YYYYYYYYYYY", "GGGGGGGGGG", "BBBBBBBBBBB", "GGGGGGGGGG", "YYYYYlYYYYY"},
          R"("BlueBubble")",
          {"YYYY...YYYY", "GGGG..GGGG", "BBBB...BBBB", "GGGG..GGGG", "YYYYY.YYYYY"},
          12 * 10,
-         {"19"}},
-        {"two stars", {"GGGGGGYYYYY", ".....3...."}, R"("BlueBubble")", {"...........", ".........."}, 13 * 10, {"20"}},
+         {"19"},
+         {ColorBubbleType::Green, 4}},
+        {"two stars",
+         {"GGGGGGYYYYY", ".....3...."},
+         R"("BlueBubble")",
+         {"...........", ".........."},
+         13 * 10,
+         {"20"},
+         {ColorBubbleType::Green, 6}},
         {"star buff",
          {"GGGGGGGGGGG", "GGGGGGGGGG", "....RsR...."},
          R"("RedBubble")",
          {"...........", "..........", "..........."},
          25 * 10,
-         {"52"}},
+         {"52"},
+         {ColorBubbleType::Green, 21}},
         {"three-star buff",
          {"GGGGGGGGGGG", "GGGGGGGGGG", "....BtB...."},
          R"("BlueBubble")",
          {"...........", "..........", "..........."},
          26 * 10,
-         {}},
+         {},
+         {ColorBubbleType::Green, 21}},
     };
     for (const BoardCase& board : cases) {
         Lay({.rows = board.rows, .deal = board.deal});
@@ -145,6 +159,7 @@ TEST_F(AreaBoosters, EachBoosterOnTheBoardGoesOffWhenAShotTouchesIt) {
         EXPECT_THAT(Board(static_cast<int>(board.after.size())), ElementsAreArray(board.after)) << board.name;
         EXPECT_EQ(Score(), board.score) << board.name;
         EXPECT_THAT(EventNames("sound"), IsSupersetOf(board.sounds)) << board.name;
+        EXPECT_EQ(Logic().State().ExplodedBubbles[board.collected.first], board.collected.second) << board.name;
         EXPECT_EQ(Lock(), 0) << board.name;
         EXPECT_EQ(Launcher().NumBubblesLeft, 9) << board.name;
     }
