@@ -439,6 +439,9 @@ TEST_F(AreaBoosters, StarsPassOverWhatTheyCannotTakeAndWhatIsClaimed) {
         picked.insert(pick.Get());
     }
     EXPECT_EQ(picked.size(), picks.size());
+    // The next shot lets go of whatever is still claimed.
+    Do("shoot 90; until ready");
+    EXPECT_THAT(claims.cacheBubble, IsEmpty());
 }
 
 TEST_F(AreaBoosters, AStarPicksNoMoreThanTheBoardHolds) {
