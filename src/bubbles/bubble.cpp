@@ -1,5 +1,7 @@
 #include "bubbles/bubble.h"
 
+#include "bubbles/area_boosters.h"
+
 #include "combos/fx_pool.h"
 #include "rules/game_logic.h"
 #include "shooter/shooter.h"
@@ -11,10 +13,11 @@ constexpr float kLongestSegmentSeconds = 0.15F;
 // A placeholder this far past the landing cell is not reached.
 constexpr float kPlaceholderReach = 0.1F;
 
-void BurstPlaceholders(const Shooter::ShootPointInfo& point) {
+// The row bomb of the booster bar leaves a placeholder in its landing cell to the landing.
+void BurstPlaceholders(const Bubble& shot, const Shooter::ShootPointInfo& point) {
     if (point._emptyList == nullptr) return;
     GameLogic& logic = *GameLogic::Instance();
-    logic.SupplementSoapBubble(point);
+    if (dynamic_cast<const HorizontalBombPropBubble*>(&shot) == nullptr) logic.SupplementSoapBubble(point);
     if (point._emptyList->empty()) return;
     for (const Ref<Bubble>& placeholder : std::exchange(*point._emptyList, {}))
         logic.DestroyBubble(*placeholder, GameLogic::E_DesType::no, {.transformVoids = true});
@@ -107,7 +110,7 @@ Promise Bubble::FlySegment(std::size_t index) {
 void Bubble::EndSegment(std::size_t index) {
     // A copy, since a touch empties the path.
     const Shooter::ShootPointInfo point = Shooter::Instance()->ShootPath()[index];
-    BurstPlaceholders(point);
+    BurstPlaceholders(*this, point);
     if (point._hitBubble) {
         Shooter::Instance()->ResetShooter();
         if (point._hitBubble != this) Stop(*point._hitBubble);

@@ -24,4 +24,9 @@ bool CombinationBombManager::ResolveCombinationProp(Bubble& /*shotBubble*/, Bubb
     return false;
 }
 
+bool CombinationBombManager::ResolveCombination(const Bubble& /*shotBubble*/, const Bubble& /*propBubble*/,
+                                                int /*level*/) const {
+    return false;
+}
+
 }  // namespace orbwright

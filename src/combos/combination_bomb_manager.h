@@ -18,6 +18,8 @@ public:
 
     // Whether the shot and the special beside it fuse into one effect; it then plays.
     bool ResolveCombinationProp(Bubble& shotBubble, Bubble& other, int level);
+    // The same question for the aim, with nothing played: would the booster on the launcher fuse with that bubble?
+    bool ResolveCombination(const Bubble& shotBubble, const Bubble& propBubble, int level) const;
 
     BubbleList cacheBubble;
 };

@@ -3,6 +3,8 @@
 #include "bubbles/bubble_components.h"
 #include "combos/collect_flights.h"
 #include "combos/fx_pool.h"
+#include "combos/shark_system.h"
+#include "combos/star_effects.h"
 #include "levelscreen/game_screen.h"
 #include "levelscreen/goal_widgets.h"
 #include "levelscreen/popups/level_popups.h"
@@ -26,6 +28,8 @@ void RegisterLevelScreenComponents(ComponentRegistry& registry) {
                  CollectGemsGoalWidget, CollectLeavesGoalWidget, EndGameGoalWidget, GameUITop, GoalItem,
                  LevelGoalsWidget>();
     RegisterLevelPopups(registry);
+    RegisterStarEffects(registry);
+    RegisterSharkSystem(registry);
 }
 
 }  // namespace orbwright

@@ -74,9 +74,12 @@ void GameLogic::StartGame() {
 void GameLogic::LockInput() { gameScreen->LockInput(); }
 void GameLogic::UnlockInput() { gameScreen->UnlockInput(); }
 
-void GameLogic::LockInput(float waitTime) {
+void GameLogic::LockInput(float waitTime) { Start(HoldInputLock(waitTime)); }
+
+Routine GameLogic::HoldInputLock(float seconds) {
     LockInput();
-    After(waitTime, [this] { UnlockInput(); });
+    co_await Seconds(seconds);
+    UnlockInput();
 }
 
 void GameLogic::AddBattleItem() {

@@ -217,6 +217,8 @@ private:
     GameInfo& Info() const;
     void ReportPoint(bool isWin, LevelLoseType levelLoseType);
     void AddScore(int points);
+    // A lock that a restart, which stops the routines, takes back with the rest.
+    Routine HoldInputLock(float seconds);
 
     void OnChangeGolas();
     std::optional<Verdict> Judge();
@@ -295,7 +297,14 @@ private:
     // Forgets the voids and flowers of an attempt that is over.
     void ResetBlockers();
 
-    // Stars (star_rules.cpp).
+    // Stars (star_rules.cpp). Each run holds one input lock until it hands its targets over, and copies what it needs
+    // of the star, which has gone back to its pool by the time it picks.
+    Routine FlyOneStar(UseRef<Object> effect, int starRow);
+    Routine FlyThreeStars(UseRef<Object> effect, int starRow);
+    Routine FlyStarPlane(UseRef<Object> effect, Cell from);
+    Routine SweepColor(UseRef<Object> effect, Vec3 at, std::optional<ColorBubbleType> color);
+    void SendColorBombTrail(Vec3 from, const UseRef<Bubble>& target);
+    Routine CloseColorBombEffect(UseRef<Object> effect);
 
     // Runs (booster_runs.cpp).
 

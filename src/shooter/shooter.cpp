@@ -111,12 +111,14 @@ void Shooter::OrientDots(Vec2 direction) {
     path.CaCulatePath(GameInfo::Current(), field, Self().Position(), direction);
 
     const ShootPointInfo* landing = path.Landing();
+    targetPos = landing != nullptr ? std::optional(landing->_cell) : std::nullopt;
     target->SetAlpha(landing != nullptr ? 1 : 0);
     if (landing != nullptr) target->SetPosition(landing->_pos);
     if (landing != nullptr && !landing->_hitWall && !GuideShowsMarker()) target->SetAlpha(0);
     Bubble& bubble = *playerBubbles->currentBubble;
-    shootRay->SetLineColor(bubble.AsColor() != nullptr ? bubble.AsColor()->Type : ColorBubbleType::White);
+    shootRay->SetLineColor(AimLineColor(bubble));
     bubble.SetDir(direction, topHeight);
+    MarkTargetOfBooster(bubble);
     shootRay->SetPath(path.Line());
     if (isShowHand) PlaceHand();
 

@@ -34,6 +34,15 @@ public:
 
     // Special previews: shooter_previews.cpp.
 
+    // Whether the booster on the launcher would fuse with a bubble beside the aimed cell. `isSet` moves the marker
+    // onto that bubble.
+    bool IsCombination(bool isSet);
+    // Whether the aim touches a bomb on the board, whose reach it then shows. The direction is not read.
+    bool TargetIsBoosterBubble(Vec2 direction);
+
+    // Where the present aim lands; none when it lands nowhere.
+    std::optional<Cell> targetPos;
+
     // The aiming demonstration of tutorial levels: shooter_guide.cpp.
 
     // Aims by itself through the guide cells, and holds a press of its own, until the player first touches the screen.
@@ -87,6 +96,9 @@ private:
     bool _canShoot = false;
 
     // Special previews (shooter_previews.cpp).
+    ColorBubbleType AimLineColor(Bubble& bubble);
+    // A booster on the launcher shows the marker only where it would fuse; a star leaves it as it is.
+    void MarkTargetOfBooster(Bubble& bubble);
 
     // The aiming demonstration (shooter_guide.cpp).
     void indexCalu1();

@@ -1,0 +1,67 @@
+// What the aim shows of the specials: the bubble that a booster would fuse with, and the reach of a bomb that a
+// colour shot would set off.
+#include "bubbles/area_boosters.h"
+#include "bubbles/color_bubble.h"
+#include "combos/combination_bomb_manager.h"
+#include "framework/event_manager.h"
+#include "level/level_utils.h"
+#include "rules/game_logic.h"
+#include "shooter/player_bubbles.h"
+#include "shooter/shooter.h"
+
+namespace orbwright {
+namespace {
+
+BubbleList NeighboursOf(std::optional<Cell> cell) {
+    return cell ? LevelUtils::GetNeighbours(GameInfo::Current().level, *cell) : BubbleList();
+}
+
+}  // namespace
+
+bool Shooter::IsCombination(bool isSet) {
+    const Ref<Bubble>& launched = playerBubbles->currentBubble;
+    if (!launched.Is<BoosterBubble>()) return false;
+    const int level = GameLogic::Instance()->GetTargetLevel();
+    for (const Ref<Bubble>& neighbour : NeighboursOf(targetPos)) {
+        if (!CombinationBombManager::GetInstanse().ResolveCombination(*launched, *neighbour, level)) continue;
+        if (isSet) target->SetPosition(neighbour->Self().Position());
+        return true;
+    }
+    return false;
+}
+
+bool Shooter::TargetIsBoosterBubble(Vec2 /*direction*/) {
+    if (playerBubbles->currentBubble) {
+        for (const Ref<Bubble>& neighbour : NeighboursOf(targetPos)) {
+            const Ref<BombBubble> bomb = neighbour.As<BombBubble>();
+            if (!bomb) continue;
+            target->SetPosition(bomb->Self().Position());
+            bomb->ShowBoosterFanwei(WithZ(Vec2(target->Position())));
+            return true;
+        }
+    }
+    // Nothing of an earlier aim stays marked.
+    EventManager::RaiseEvent(PreviewSelectPosEvent{});
+    return false;
+}
+
+ColorBubbleType Shooter::AimLineColor(Bubble& bubble) {
+    if (IsCombination(true)) return ColorBubbleType::Colour;
+    if (const ColorBubble* colored = bubble.AsColor()) {
+        TargetIsBoosterBubble(shootDir);
+        return colored->Type;
+    }
+    return ColorBubbleType::White;
+}
+
+void Shooter::MarkTargetOfBooster(Bubble& bubble) {
+    const Ref<Bubble> held(&bubble);
+    if (!held.Is<BoosterBubble>()) return;
+    if (IsCombination(false)) {
+        target->SetAlpha(1);
+    } else if (!held.Is<StarBubble>()) {
+        target->SetAlpha(0);
+    }
+}
+
+}  // namespace orbwright
