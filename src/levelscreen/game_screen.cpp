@@ -249,6 +249,7 @@ void GameScreen::CutsceneComplete() {
                              gameLogic->StartGame();
                          }};
     });
+    playerBubbles->ShowSpecialGauges(gameInfo->levelInfo);
     playerBubbles->SetStepNumberText(gameInfo->levelInfo.NumBubbles);
     TweenAnchoredMove(*this, GameBox, Vec2(0), moveInTime).SetEase(Ease::OutBack).OnComplete([this] {
         gameBoxMovecomplete();

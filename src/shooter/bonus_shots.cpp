@@ -15,6 +15,7 @@ constexpr float kAfterglowSeconds = 1.4F;
 
 void PlayerBubbles::PlayEndOfGameSequence() {
     isComplete = isPlayingEndGameSequence = true;
+    isShowEffect = false;
     addBubblesBtn->SetActive(false);
     skipTip->SetActive(true);
     ClearPrimaryBubbleEffect();

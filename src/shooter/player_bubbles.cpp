@@ -39,6 +39,7 @@ void PlayerBubbles::Bind(Fields& fields) {
     fields.Required("mascot", mascot);
 
     fields.Handler("ShowAddBubblesMovie", [this] { ShowAddBubblesMovie(); });
+    BindSpecials(fields);
 }
 
 Vec3 PlayerBubbles::PointOf(const Ref<Object>& pivot) { return WithZ(CanvasUtils::CanvasToWorldPoint(*pivot)); }
@@ -49,6 +50,7 @@ void PlayerBubbles::Initialize(const LevelInfo& levelInfo) {
     shootTiles = levelInfo.ShootTiles;
     _uiScale =
         Lerp(designOrthographicSize, Camera::Main()->HalfHeight(), m_uiScaleCoefficient) / designOrthographicSize;
+    ScaleEnergyIcons();
     NumBubblesLeft = levelInfo.NumBubbles;
     ShowCount();
     addBubblesBtn->SetActive(false);
@@ -59,6 +61,7 @@ void PlayerBubbles::Initialize(const LevelInfo& levelInfo) {
 
 void PlayerBubbles::OnGameRestarted() {
     StopRoutines();
+    ResetSpecials();
     primaryBubble = secondaryBubble = thirdBubble = currentBubble = LastShotBubble = {};
     NumBubblesLeft = shootBubblesNum = saveBombNum = saveHitNum = 0;
     haveThirdBubble = m_begionFlyBooster = swappingBubbles = isSkip = isComplete = isPlayingEndGameSequence = false;
@@ -67,6 +70,8 @@ void PlayerBubbles::OnGameRestarted() {
 
 BubbleList PlayerBubbles::Waiting() const {
     BubbleList bubbles{primaryBubble, secondaryBubble, thirdBubble};
+    // A loaded energy bubble or rocket goes before the bubbles that it hides.
+    if (IsSpecialBubbleActive) bubbles.insert(bubbles.begin(), currentBubble);
     std::erase(bubbles, Ref<Bubble>());
     return bubbles;
 }
@@ -108,6 +113,7 @@ Tween PlayerBubbles::Glide(const Ref<Bubble>& bubble, std::initializer_list<Ref<
 
 bool PlayerBubbles::ShootBubble(Vec2 direction, float topHeight) {
     if (!currentBubble || swappingBubbles || gameScreen->IsInputLocked != 0) return false;
+    m_energyFullisPlaying = false;
     SoundPlayer::PlaySoundFx("Shoot");
     mascot->PlayOnce("throw");
     gameLogic->AddScreenBubbleNum();
@@ -115,9 +121,14 @@ bool PlayerBubbles::ShootBubble(Vec2 direction, float topHeight) {
     ClearPrimaryBubbleEffect();
     LastShotDir = direction;
     LastShotBubble = std::exchange(currentBubble, {});
-    primaryBubble = {};
+    // A special shot leaves the waiting bubbles where they are, and costs no move.
+    if (!IsSpecialBubbleActive) primaryBubble = {};
     LastShotBubble->Self().SetScale(1);
     LastShotBubble->Shoot(direction, topHeight);
+    if (IsSpecialBubbleActive) {
+        CountSpecialShot(*LastShotBubble);
+        return true;
+    }
 
     ++shootBubblesNum;
     --NumBubblesLeft;
@@ -143,6 +154,10 @@ void PlayerBubbles::SpawnNextBubbles() {
 }
 
 void PlayerBubbles::ProcessInput(const Object& pressed) {
+    if (pressed.IsWithin(*EnergyOrb)) {
+        CreateEnergyBubble();
+        return;
+    }
     if (&pressed != &SwapBubblesIcon->Self() || gameScreen->IsInputLocked != 0) return;
     SwapBubblesIcon->SetTrigger("Pressed");
     SwapBubbles();
@@ -150,7 +165,7 @@ void PlayerBubbles::ProcessInput(const Object& pressed) {
 
 void PlayerBubbles::SwapBubbles() {
     if (IsMoving() || !primaryBubble || !secondaryBubble || (haveThirdBubble && !thirdBubble) ||
-        isPlayingEndGameSequence)
+        isPlayingEndGameSequence || IsSpecialBubbleActive)
         return;
     SoundPlayer::PlaySoundFx("17");
     ClearPrimaryBubbleEffect();

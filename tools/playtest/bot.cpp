@@ -134,11 +134,13 @@ void AimAt(Playtest& test, float degrees) {
 
 bool ShootAt(Playtest& test, float degrees, float holdSeconds) {
     const Ref<PlayerBubbles> launcher = Launcher();
-    const int before = launcher->shootBubblesNum;
+    // Energy bubbles and rockets are free, but counted.
+    const auto fired = [&launcher] { return launcher->shootBubblesNum + launcher->saveBombNum + launcher->saveHitNum; };
+    const int before = fired();
     AimAt(test, degrees);
     test.Wait(holdSeconds);
     test.Release();
-    return launcher && launcher->shootBubblesNum != before;
+    return launcher && fired() != before;
 }
 
 BotChoice ChooseShot() {
