@@ -2,6 +2,7 @@
 #include "board_game.h"
 #include "framework/event_manager.h"
 #include "levelscreen/popups/level_exits.h"
+#include "playtest/bot.h"
 #include "shooter/previews.h"
 #include "shooter/shooter.h"
 
@@ -285,6 +286,20 @@ TEST_F(Specials, APacManEatsEveryBubbleInItsDirection) {
         EXPECT_THAT(EventNames("sound"), Contains("14"));
         EXPECT_EQ(Lock(), 0);
     }
+}
+
+TEST_F(Specials, TheBotFiresAFullOrbAndAReadyRocket) {
+    FillTheOrb();
+    Hits(7);
+    PlayerBubbles& launcher = Launcher();
+    for (const int fired : {1, 2}) {
+        PlayShot(game, ChooseShot());
+        Do("until ready");
+        EXPECT_EQ(launcher.saveBombNum + launcher.saveHitNum, fired);
+    }
+    EXPECT_EQ(launcher.saveBombNum, 1);
+    EXPECT_EQ(launcher.saveHitNum, 1);
+    EXPECT_EQ(Lock(), 0);
 }
 
 TEST_F(Specials, ALevelLeftOrReplayedInMidFlightLeavesNothingBehind) {
