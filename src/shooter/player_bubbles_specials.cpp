@@ -234,6 +234,8 @@ void PlayerBubbles::CreateEnergyBubble() {
         return;
     }
     SetEnergyOrbState(false);
+    // It has been taken up.
+    BombTips->SetActive(false);
     isShowBomb = false;
     IsSpecialBubbleActive = true;
     energyOrbFillTargetLevel = 1;
@@ -404,6 +406,7 @@ void PlayerBubbles::OnClickRocket() {
         return;
     }
     if (SpecialShotBlocked() || !primaryBubble) return;
+    RocketTips->SetActive(false);
     _rocketRunEffect->SetLocalPosition(Vec2(0));
     Restart(_rocketRunEffect);
     if (number == ROCKET_LEVEL_ID) CloseGuideHand(ROCKET_LEVEL_ID);

@@ -118,8 +118,14 @@ TEST_F(Specials, TheBlastTakesTwoRingsAroundWhereItLands) {
     EXPECT_EQ(Row(3), "GGG...GGGG");
     EXPECT_EQ(Row(4), "GGG....GGGG");
     EXPECT_EQ(Row(5), "..........");
-    // Nothing that the blast itself brings down goes into the orb.
-    EXPECT_EQ(Launcher().energyOrbFillLevel, 0);
+    EXPECT_EQ(Lock(), 0);
+
+    // Into a gap of the top row: it lands there, and goes off there.
+    Play({.rows = {"GBBBB.BBBBG"}, .deal = R"("GreenBubble")"});
+    Launcher().energyOrbFillLevel = 1;
+    Do("tap EnergyButton; wait 0.3; shoot 90; until ready");
+    EXPECT_EQ(Row(0), "GBB.....BBG");
+    EXPECT_THAT(Launched(), ElementsAre("GreenBubble", "GreenBubble"));
     EXPECT_EQ(Lock(), 0);
 }
 
