@@ -81,7 +81,7 @@ protected:
 
 private:
     Promise FlySegment(std::size_t index);
-    void EndSegment(std::size_t index);
+    void EndSegment(std::size_t index, const Promise& arrived);
     void EndFlight();
 
     // World units a second.

@@ -255,6 +255,7 @@ void GameScreen::CutsceneComplete() {
         popup.SetGoals(gameInfo->levelInfo);
         popup.CloseCB = {*this, [this] { OpenHoodGoals(); }};
     });
+    playerBubbles->ShowSpecialGauges(gameInfo->levelInfo);
     playerBubbles->SetStepNumberText(gameInfo->levelInfo.NumBubbles);
     TweenAnchoredMove(*this, GameBox, Vec2(0), moveInTime).SetEase(Ease::OutBack).OnComplete([this] {
         gameBoxMovecomplete();

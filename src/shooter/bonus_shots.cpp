@@ -16,6 +16,7 @@ constexpr float kAfterglowSeconds = 1.4F;
 void PlayerBubbles::PlayEndOfGameSequence() {
     isComplete = isPlayingEndGameSequence = true;
     CloseGuideHand(1);
+    isShowEffect = false;
     addBubblesBtn->SetActive(false);
     skipTip->SetActive(true);
     ClearPrimaryBubbleEffect();

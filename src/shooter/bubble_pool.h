@@ -17,6 +17,9 @@ public:
     Ref<ObjectPool> GetCandyBubblePool(ColorBubbleType color) { return PoolOf(CandyBubbleInfo{{color}}); }
     Ref<ObjectPool> GetCoverPool(CoverType cover) { return PoolOfTemplate(CoverTemplate(cover)); }
     Ref<ObjectPool> GetPurchasableBoosterPool(PurchasableBoosterBubbleType type);
+    // The shots that the full energy orb and the full rocket gauge load.
+    Ref<ObjectPool> EnergyBubblePool() { return PoolOfTemplate("Bubbles/Energy"); }
+    Ref<ObjectPool> RocketBubblePool() { return PoolOfTemplate("Bubbles/Rocket"); }
 
     // Takes back every bubble and cover that is out.
     void ReturnAll() const;

@@ -66,6 +66,7 @@ void PlayerBubbles::SetBubblesNum(int n) {
 
 void PlayerBubbles::OnGameContinued(E_AddStepType type) {
     mascot->Loop("idle");
+    if (energyOrbFillLevel >= 1) SetEnergyOrbState(true);
     AddBubbleNum(type, Config().game.NumExtraBubbles);
     DiffcultyHelper::AddAddBubbleCount(gameLogic->GetTargetLevel());
 }

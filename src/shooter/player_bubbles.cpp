@@ -40,6 +40,7 @@ void PlayerBubbles::Bind(Fields& fields) {
     fields.Required("guideHandePop", guideHandePop);
 
     fields.Handler("ShowAddBubblesMovie", [this] { ShowAddBubblesMovie(); });
+    BindSpecials(fields);
 }
 
 Vec3 PlayerBubbles::PointOf(const Ref<Object>& pivot) { return WithZ(CanvasUtils::CanvasToWorldPoint(*pivot)); }
@@ -50,6 +51,7 @@ void PlayerBubbles::Initialize(const LevelInfo& levelInfo) {
     shootTiles = levelInfo.ShootTiles;
     _uiScale =
         Lerp(designOrthographicSize, Camera::Main()->HalfHeight(), m_uiScaleCoefficient) / designOrthographicSize;
+    ScaleEnergyIcons();
     NumBubblesLeft = levelInfo.NumBubbles;
     guideZhuomianBoo = guideDaojvBoo = false;
     ShowCount();
@@ -61,6 +63,7 @@ void PlayerBubbles::Initialize(const LevelInfo& levelInfo) {
 
 void PlayerBubbles::OnGameRestarted() {
     StopRoutines();
+    ResetSpecials();
     primaryBubble = secondaryBubble = thirdBubble = currentBubble = LastShotBubble = {};
     NumBubblesLeft = shootBubblesNum = saveBombNum = saveHitNum = 0;
     haveThirdBubble = m_begionFlyBooster = swappingBubbles = isSkip = isComplete = isPlayingEndGameSequence = false;
@@ -69,6 +72,8 @@ void PlayerBubbles::OnGameRestarted() {
 
 BubbleList PlayerBubbles::Waiting() const {
     BubbleList bubbles{primaryBubble, secondaryBubble, thirdBubble};
+    // A loaded energy bubble or rocket goes before the bubbles that it hides.
+    if (IsSpecialBubbleActive) bubbles.insert(bubbles.begin(), currentBubble);
     std::erase(bubbles, Ref<Bubble>());
     return bubbles;
 }
@@ -110,6 +115,7 @@ Tween PlayerBubbles::Glide(const Ref<Bubble>& bubble, std::initializer_list<Ref<
 
 bool PlayerBubbles::ShootBubble(Vec2 direction, float topHeight) {
     if (!currentBubble || swappingBubbles || gameScreen->IsInputLocked != 0) return false;
+    m_energyFullisPlaying = false;
     SoundPlayer::PlaySoundFx("Shoot");
     mascot->PlayOnce("throw");
     gameLogic->AddScreenBubbleNum();
@@ -117,9 +123,14 @@ bool PlayerBubbles::ShootBubble(Vec2 direction, float topHeight) {
     ClearPrimaryBubbleEffect();
     LastShotDir = direction;
     LastShotBubble = std::exchange(currentBubble, {});
-    primaryBubble = {};
+    // A special shot leaves the waiting bubbles where they are, and costs no move.
+    if (!IsSpecialBubbleActive) primaryBubble = {};
     LastShotBubble->Self().SetScale(1);
     LastShotBubble->Shoot(direction, topHeight);
+    if (IsSpecialBubbleActive) {
+        CountSpecialShot(*LastShotBubble);
+        return true;
+    }
 
     ++shootBubblesNum;
     --NumBubblesLeft;
@@ -145,6 +156,10 @@ void PlayerBubbles::SpawnNextBubbles() {
 }
 
 void PlayerBubbles::ProcessInput(const Object& pressed) {
+    if (pressed.IsWithin(*EnergyOrb)) {
+        CreateEnergyBubble();
+        return;
+    }
     if (&pressed != &SwapBubblesIcon->Self() || gameScreen->IsInputLocked != 0) return;
     SwapBubblesIcon->SetTrigger("Pressed");
     SwapBubbles();
@@ -152,7 +167,7 @@ void PlayerBubbles::ProcessInput(const Object& pressed) {
 
 void PlayerBubbles::SwapBubbles() {
     if (IsMoving() || !primaryBubble || !secondaryBubble || (haveThirdBubble && !thirdBubble) ||
-        isPlayingEndGameSequence)
+        isPlayingEndGameSequence || IsSpecialBubbleActive)
         return;
     if (!haveThirdBubble) OnSwapLearnt();
     SoundPlayer::PlaySoundFx("17");

@@ -3,12 +3,14 @@
 
 #include "bubbles/bubble.h"
 #include "engine/motion/rig.h"
+#include "framework/events.h"
 #include "level/level_info.h"
 
 namespace orbwright {
 
 class GameLogic;
 class GameScreen;
+class ObjectPool;
 class Shooter;
 
 // How extra shots were obtained.
@@ -20,7 +22,10 @@ public:
 
     void Initialize(const LevelInfo& levelInfo);
     void OnGameRestarted();
-    void OnGameEnded() { addBubblesBtn->SetActive(false); }
+    void OnGameEnded() {
+        addBubblesBtn->SetActive(false);
+        PutBackSpecialShot();
+    }
 
     // False when nothing was fired. A shot holds one input lock until its flight has ended.
     bool ShootBubble(Vec2 direction, float topHeight);
@@ -55,10 +60,41 @@ public:
     // The energy orb and the rocket: player_bubbles_specials.cpp.
 
     enum class SpecialShot { Booster, Rocket, Energy };
+    // The orb and the rocket gauge stand on the levels that have them.
+    void ShowSpecialGauges(const LevelInfo& levelInfo) const;
     // One falling bubble's worth of energy.
     void FillEnergyOrb();
+    // A tap on the orb: loads the energy bubble when the orb is full, or says how to fill it.
+    void CreateEnergyBubble();
+    // Puts an energy bubble that is loaded, and not yet fired, back into a full orb.
+    void CanelBoom();
+    // The launcher's decorations, or the button that cancels the energy bubble.
+    void SetHideBoom(bool shown);
+    void HandleEvent(const HitCombEvent& event) { UpdateRocketComb(event._up, event.value); }
+    // A hit adds to the streak; a miss ends it unless the rocket is ready; a miss of value 0 clears even that.
+    void UpdateRocketComb(bool hit, int value);
+    void OnClickRocket();
+    // Puts a rocket that is loaded, and not yet fired, back into a full gauge.
+    void CanelRocket();
+    // The launcher's decorations, or the button that cancels the rocket.
+    void SetHide(bool shown);
     // Gives the launcher back after a special or owned-booster shot has been resolved.
     void OnSpecialBubbleShot(SpecialShot kind);
+    // For controls in the scene.
+    void SetEnergyOrbState(bool full);
+    void ShowBombTips();
+    void OnRocketBubbleShot();
+    void SetRocketOrbState(bool full);
+    void ShowRocketTips();
+
+    // 0 to 1.
+    float energyOrbFillLevel = 0;
+    // What a cancel gives back: 1 while an energy bubble is loaded, 0 once it has been fired.
+    float energyOrbFillTargetLevel = 0;
+    // Hits in a row; at 7 the rocket is ready.
+    int m_rocketComb = 0;
+    // Tips may show. The bonus shots after a win end them.
+    bool isShowEffect = false;
 
     // The tutorial hand: player_bubbles_guide.cpp.
 
@@ -143,6 +179,102 @@ private:
     bool isComplete = false;
 
     // The energy orb and the rocket (player_bubbles_specials.cpp).
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // What the liquid of a gauge shows, 0.2 when it is empty.
+    struct LiquidBlock {
+        float _Liquid_Progress = 0;
+    };
+
+    void BindSpecials(Fields& fields);
+    void ResetSpecials();
+    // An energy bubble or a rocket still on the launcher when the level ends goes back, quietly.
+    void PutBackSpecialShot();
+    // The orb's parts keep the launcher's scale.
+    void ScaleEnergyIcons() const;
+    bool EnergyCounts() const;
+    bool HitsCount() const;
+    // A special shot may not be loaded now.
+    bool SpecialShotBlocked() const;
+    void StepEnergy();
+    void ShowEnergyLabel();
+    void ShowRocketGauge();
+    static void SetLiquid(LiquidBlock& block, const Ref<Picture>& liquid, float progress);
+    void ShowTip(const Ref<Object>& tip);
+    Routine HideTipLater(Ref<Object> tip);
+    Routine FlashTip(Ref<Object> tip, Ref<Object> flash);
+    Routine OpenGuideLater(int level);
+    // Hides or shows the waiting bubbles around a special shot; empty slots are passed over.
+    void HideWaitingBubbles(bool hidden) const;
+    Ref<Bubble> LoadSpecial(const Ref<ObjectPool>& pool);
+    Routine RestartSpecialEffect();
+    void CreateRocketBubble();
+    Routine LoadRocket();
+    Routine ShowCombo(int streak);
+    // What a fired special shot counts.
+    void CountSpecialShot(const Bubble& shot);
+
+    // The whole orb, and the whole gauge, on the levels that have them.
+    Ref<Object> energyOrbDisplay;
+    Ref<Object> NeedleTube;
+
+    // The orb while it fills, and while it is full.
+    Ref<Object> EnergyOrb;
+    Ref<Object> EnergyOrbParticles;
+    Ref<Picture> EnergyOrbFill;
+    Ref<Picture> bombWaterEffect;
+    LiquidBlock m_energyBlock;
+    Ref<Text> EnergyProessLable;
+    // They keep the launcher's scale.
+    Ref<Object> EnergyIcon;
+    Ref<Object> EnergyEffect;
+    Ref<Object> _EnergeyChongnengEffect;
+    Ref<Object> BombTips;
+    Ref<Object> _EnergeyTipsOverEffect;
+    Ref<Object> EnergyTips;
+    Ref<Control> _tntBtn;
+    Ref<Control> _boomCancaleBtn;
+    // Hidden while a special shot is loaded.
+    std::vector<Ref<Object>> decorations;
+    // At the launcher while a special shot is loaded.
+    Ref<Object> energyBubbleEffect;
+    // The tip that is up, and its timer, shared by the orb and the rocket.
+    RoutineHandle tipTween;
+    Ref<Object> shownTip;
+    // The tip that the orb is full has been shown for this full orb.
+    bool isShowBomb = false;
+    // "EnergyFull" has played since the last shot.
+    bool m_energyFullisPlaying = false;
+    float m_waitForFlyTime = 0.5F;
+
+    // The rocket has been shown ready for this streak.
+    bool isHit = false;
+    // The loaded rocket has been fired.
+    bool rocketIsTransmit = false;
+    Ref<Picture> rocketWaterEffect;
+    LiquidBlock m_rocketBlock;
+    Ref<Control> _rocketBtn;
+    Ref<Control> _rocketCancaleBtn;
+    Ref<Object> _rocketIcon;
+    Ref<Object> _rocketFullEffect;
+    Ref<Object> _rocketRunEffect;
+    Ref<Object> RocketTips;
+    Ref<Object> _HitTipsOverEffect;
+    Ref<Object> _rocketTips;
+    Ref<Object> hitLockTips;
+    Ref<Object> hitNoLockTips;
+    Ref<Object> _rocketUnlockTips;
+    Ref<Text> _rocketUnlockLab;
+    // The badge of the streak: picture n - 1 for n hits, and the effects of 3, 5 and 7.
+    Ref<Object> comboBox;
+    Ref<Image> comboIcon;
+    std::vector<Sprite> comboSpriteList;
+    std::vector<Ref<Object>> comboEffectList;
+    int targetComboNum = 0;
 
     // The tutorial hand (player_bubbles_guide.cpp).
     // Level 6 teaches the swap, which the player has now made.

@@ -2,6 +2,7 @@
 #include "engine/ui/input.h"
 
 #include "bubbles/color_bubble.h"
+#include "bubbles/launcher_specials.h"
 #include "engine/ui/pointer.h"
 #include "framework/event_manager.h"
 #include "framework/events.h"
@@ -106,7 +107,8 @@ ShotPath::Field Shooter::Field() const {
 }
 
 void Shooter::OrientDots(Vec2 direction) {
-    const ShotPath::Field field = Field();
+    ShotPath::Field field = Field();
+    field.rocket = playerBubbles->currentBubble.Is<RocketBubble>();
     topHeight = field.limits.topHeight;
     path.CaCulatePath(GameInfo::Current(), field, Self().Position(), direction);
 

@@ -30,14 +30,21 @@ void ShotPath::Add(const ShootPointInfo& point, Vec2 linePoint) {
 void ShotPath::CaCulatePath(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir) {
     Clear();
     _linePath.push_back(start);
+    const Vec2 launcher = start;
+    const Vec2 aim = dir;
     const float halfWidth = field.limits.halfWidthX;
-    for (int segment = 0; segment < kMostSegments; ++segment) {
-        if (CaculateRayOnly(info, field, start, dir)) return;
+    // A rocket's path ends with its first segment, whatever that meets.
+    const int segments = field.rocket ? 1 : kMostSegments;
+    bool ended = false;
+    for (int segment = 0; segment < segments && !ended; ++segment) {
+        ended = CaculateRayOnly(info, field, start, dir);
+        if (ended) break;
         const bool downward = dir.y < 0;
         if (downward && (dir.x == 0 || AtWall(start, dir, halfWidth).y < -field.camSize)) {
             const Vec2 exit = start + dir * std::abs((2 * field.camSize + 1) / dir.y);
             Add({._pos = exit, ._from = start, ._dir = dir}, exit);
-            return;
+            ended = true;
+            break;
         }
         const Vec2 atTop = start + dir * ((field.limits.topHeight - start.y) / dir.y);
         const bool offWall = downward || std::abs(atTop.x) > halfWidth;
@@ -47,7 +54,21 @@ void ShotPath::CaCulatePath(const GameInfo& info, const Field& field, Vec2 start
         start = bounce;
         dir = next;
     }
-    LogWarning("May be crash stack count is {0}", kMostSegments + 1);
+    if (field.rocket) {
+        FlyStraightOff(launcher, aim, field.camSize);
+    } else if (!ended) {
+        LogWarning("May be crash stack count is {0}", kMostSegments + 1);
+    }
+}
+
+// The rocket goes straight on to a cell's height above the screen: it lands nowhere, not even in the top row, and
+// the line still shows where its aim first meets the board.
+void ShotPath::FlyStraightOff(Vec2 from, Vec2 dir, float camSize) {
+    if (_shootPath.size() != 1 || dir.y <= 0) return;
+    ShootPointInfo& only = _shootPath.front();
+    only._pos = from + dir * ((camSize + 1 - from.y) / dir.y);
+    only._hitBubble = {};
+    only._hitWall = false;
 }
 
 bool ShotPath::CaculateRayOnly(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir) {

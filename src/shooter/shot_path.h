@@ -27,6 +27,8 @@ public:
         // The shot's middle turns at x = ±halfWidthX, and at topHeight.
         LevelUtils::RayLimits limits;
         float camSize = 0;
+        // A rocket flies straight through the board and off the top of the screen.
+        bool rocket = false;
     };
 
     ShotPath() = default;
@@ -45,6 +47,7 @@ private:
     // Colour-paint levels: shot_path_paint.cpp.
 
     bool CaculateRayOnly(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir);
+    void FlyStraightOff(Vec2 from, Vec2 dir, float camSize);
     void Add(const ShootPointInfo& point, Vec2 linePoint);
 
     std::vector<ShootPointInfo> _shootPath;

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include "bubbles/color_bubble.h"
+#include "bubbles/launcher_specials.h"
 #include "engine/ui/pointer.h"
 #include "framework/config/gameplay_constants.h"
 #include "levelscreen/game_screen.h"
@@ -41,6 +42,17 @@ public:
             worth += cover == CoverType::Ice ? 0.5F : ValueOf(*bubble, true);
             worth += cover == CoverType::Add ? kShotValue : 0;
             worth -= cover == CoverType::Reduce ? kShotValue : 0;
+        }
+        return worth + ValueOfDrop(gone);
+    }
+    // A blast or a rocket's strip: what it takes, and what falls after.
+    float WorthOfArea(const BubbleList& area) const {
+        Cells gone;
+        float worth = 0;
+        for (const Ref<Bubble>& bubble : area) {
+            if (!bubble->CanBeDestroyed()) continue;
+            gone.insert(bubble->At());
+            worth += ValueOf(*bubble, true);
         }
         return worth + ValueOfDrop(gone);
     }
@@ -115,6 +127,41 @@ std::map<Cell, float> ReachableCells(const Shooter& shooter) {
     return angles;
 }
 
+// The best aim for the special shot that is loaded, or would be: the energy bubble's blast where it lands, the rocket's
+// strip along the aim. Empty when there is none to fire.
+std::optional<BotChoice> ChooseSpecialShot(const PlayerBubbles& launcher) {
+    const Shooter& shooter = *Shooter::Instance();
+    const Appraiser appraiser(shooter.Field().limits.topHeight);
+    const Level& level = GameInfo::Current().level;
+    const Ref<Bubble> current = launcher.currentBubble;
+    BotChoice best;
+    if (launcher.IsSpecialBubbleActive ? current.Is<SpecialBubble>()
+                                       : launcher.energyOrbFillLevel >= 1 && FindObject("EnergyButton")) {
+        best.load = launcher.IsSpecialBubbleActive ? BotSpecial::None : BotSpecial::Energy;
+        float bestWorth = 0;
+        for (const auto& [cell, degrees] : ReachableCells(shooter)) {
+            const float worth = appraiser.WorthOfArea(LevelUtils::GetNeighboursInRadius(level, cell, 2));
+            if (worth > bestWorth) std::tie(bestWorth, best.degrees) = std::tuple(worth, degrees);
+        }
+        return best;
+    }
+    if (launcher.IsSpecialBubbleActive ? current.Is<RocketBubble>()
+                                       : launcher.m_rocketComb >= GameplayConstants::RocketComboHit &&
+                                             launcher.HasBubblesLeftToShoot() && FindObject("RocketButton")) {
+        best.load = launcher.IsSpecialBubbleActive ? BotSpecial::None : BotSpecial::Rocket;
+        const float width = 3 * Bubble::GetSize().x;
+        float bestWorth = 0;
+        for (float degrees = 30; degrees <= 150; degrees += 1) {
+            if (!shooter.AllowsAngle(degrees)) continue;
+            const float worth = appraiser.WorthOfArea(LevelUtils::GetNeighboursInWidth(
+                level, shooter.Self().Position(), width, Direction(degrees), shooter.Field().limits.topHeight));
+            if (worth > bestWorth) std::tie(bestWorth, best.degrees) = std::tuple(worth, degrees);
+        }
+        return best;
+    }
+    return std::nullopt;
+}
+
 // A popup that is on its way out still takes presses.
 bool IsCovered() { return !GraphicsAt(kDesignSize / 2.0F).empty(); }
 
@@ -145,14 +192,17 @@ void AimAt(Playtest& test, float degrees) {
 
 bool ShootAt(Playtest& test, float degrees, float holdSeconds) {
     const Ref<PlayerBubbles> launcher = Launcher();
-    const int before = launcher->shootBubblesNum;
+    // Energy bubbles and rockets are free, but counted.
+    const auto fired = [&launcher] { return launcher->shootBubblesNum + launcher->saveBombNum + launcher->saveHitNum; };
+    const int before = fired();
     AimAt(test, degrees);
     test.Wait(holdSeconds);
     test.Release();
-    return launcher && launcher->shootBubblesNum != before;
+    return launcher && fired() != before;
 }
 
 BotChoice ChooseShot() {
+    if (const auto special = ChooseSpecialShot(Launcher())) return *special;
     const Shooter& shooter = *Shooter::Instance();
     const Appraiser appraiser(shooter.Field().limits.topHeight);
     const BubbleList waiting = Launcher().Waiting();
@@ -172,6 +222,10 @@ BotChoice ChooseShot() {
 }
 
 void PlayShot(Playtest& test, const BotChoice& choice) {
+    if (choice.load != BotSpecial::None) {
+        test.Tap(choice.load == BotSpecial::Energy ? "EnergyButton" : "RocketButton");
+        test.Until([] { return Launcher().IsSpecialBubbleActive && IsLevelReady(); }, "the special shot", 3);
+    }
     if (choice.swapFirst) {
         test.Tap("SwapBubblesIcon");
         test.Until(IsLevelReady, "the swap");

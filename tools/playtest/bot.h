@@ -17,9 +17,13 @@ void AimAt(Playtest& test, float degrees);
 // Aims, holds and releases. Whether a bubble was fired.
 bool ShootAt(Playtest& test, float degrees, float holdSeconds = 0.5F);
 
+// A full orb or a ready rocket, loaded before the shot.
+enum class BotSpecial { None, Energy, Rocket };
+
 struct BotChoice {
     float degrees = 90;
     bool swapFirst = false;
+    BotSpecial load = BotSpecial::None;
 };
 
 BotChoice ChooseShot();

@@ -1,5 +1,6 @@
 #include "playtest/observer.h"
 
+#include "bubbles/launcher_specials.h"
 #include "engine/render/text/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
@@ -89,8 +90,15 @@ JsonText LevelState() {
     if (!screen) return {};
     const auto names = [](const BubbleList& bubbles) {
         std::vector<JsonText> list;
-        for (const Ref<Bubble>& bubble : bubbles)
-            list.push_back(bubble ? JsonText(GetBubbleIconName(bubble->AsTile())) : JsonText());
+        for (const Ref<Bubble>& bubble : bubbles) {
+            if (bubble.Is<SpecialBubble>()) {
+                list.emplace_back("Energy");
+            } else if (bubble.Is<RocketBubble>()) {
+                list.emplace_back("Rocket");
+            } else {
+                list.push_back(bubble ? JsonText(GetBubbleIconName(bubble->AsTile())) : JsonText());
+            }
+        }
         return JsonText(list);
     };
     GameLogic& logic = *GameLogic::Instance();
