@@ -41,8 +41,11 @@ public:
     // Shots as a reward inside the level.
     Routine AddBubbleNumText(int amount);
 
+    // Boosters from the bar: player_bubbles_boosters.cpp.
+
     // Loads a booster in front of the two waiting bubbles.
     void CreatePurchasableBoosterBubble(PurchasableBoosterBubbleType type);
+    // Ends the third slot once the bar's booster has been shot and resolved, or lost.
     void OnPropUsed();
 
     // The glow under the current bubble.
@@ -142,6 +145,16 @@ private:
     // The energy orb and the rocket (player_bubbles_specials.cpp).
 
     // The tutorial hand (player_bubbles_guide.cpp).
+
+    // Boosters from the bar (player_bubbles_boosters.cpp).
+
+    Routine SeatBooster(PurchasableBoosterBubbleType type, Vec3 seat);
+    // Clears the mark of a booster from the stock when the shot is that booster.
+    void OnBarBoosterFired(const Bubble& fired);
+    // The third slot is drawn into only while the bar's booster waits in the queue.
+    bool DealsThirdBubble() const;
+    // Empty once it has been shot, or taken off the launcher.
+    UseRef<Bubble> barBooster;
 };
 
 }  // namespace orbwright
