@@ -172,8 +172,12 @@ void LevelOffers::GiveUp(GameScreen& screen, const LevelInfo& levelInfo) {
 }
 
 bool LevelOffers::OffersTemporaryBooster(int level, const LevelInfo* levelInfo) {
-    return level >= GameplayConstants::DONT_GAVE_LEVEL_MIN && Player().LatelyLostLevel.Value() == level &&
-           levelInfo != nullptr && InGameBoostersWidget::ShowsBar(*levelInfo);
+    if (level < GameplayConstants::DONT_GAVE_LEVEL_MIN || Player().LatelyLostLevel.Value() != level || !levelInfo)
+        return false;
+    // As the level scene will offer its boosters.
+    LevelInfo played = *levelInfo;
+    played.SetItemsState();
+    return InGameBoostersWidget::ShowsBar(played);
 }
 
 }  // namespace orbwright
