@@ -54,8 +54,8 @@ void PlayerBubbles::OnBarBoosterFired(const Bubble& fired) {
 bool PlayerBubbles::DealsThirdBubble() const { return haveThirdBubble && static_cast<bool>(barBooster); }
 
 void PlayerBubbles::OnPropUsed() {
-    // Another booster was shot while the bar's still waits its turn.
-    if (barBooster) return;
+    // Another booster was shot while the bar's still waits its turn, or is still on its way in.
+    if (barBooster || m_begionFlyBooster) return;
     haveThirdBubble = false;
     // A refill under way moves the third bubble up itself.
     if (refill.IsRunning()) return;

@@ -22,6 +22,7 @@ protected:
         EXPECT_EQ(RunningLevel()->IsInputLocked, 0);
         // The third slot has been given up, unless the board was cleared.
         if (!Logic().GameWon) EXPECT_EQ(Launcher().Waiting().size(), 2);
+        EXPECT_FALSE(Launcher().haveThirdBubble);
     }
 };
 
