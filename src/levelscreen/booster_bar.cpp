@@ -54,9 +54,10 @@ std::string TimeSpanText(int seconds) {
 
 // A point given in design pixels from the middle of the screen, in the world.
 Vec3 ScreenPoint(const Object& inCanvas, Vec2 offset) {
-    Ref<Object> root(const_cast<Object*>(&inCanvas));
-    while (root->Parent()) root = root->Parent();
-    return WithZ(root->ToWorld().Point(offset), inCanvas.Position().z);
+    Ref<Object> canvas = inCanvas.Parent();
+    while (canvas && canvas->Parent()) canvas = canvas->Parent();
+    const Affine& toWorld = canvas ? canvas->ToWorld() : inCanvas.ToWorld();
+    return WithZ(toWorld.Point(offset), inCanvas.Position().z);
 }
 
 void SetShown(const Ref<Text>& part, bool shown) { part->Self().SetActive(shown); }

@@ -2,8 +2,6 @@
 // one from the player's stock, unless the use is free; an empty stock leads to the popup that sells a pack.
 #pragma once
 
-#include <array>
-
 #include "engine/engine.h"
 #include "framework/events.h"
 
