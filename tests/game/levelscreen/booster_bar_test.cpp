@@ -144,7 +144,7 @@ TEST_F(BoosterBar, APressSpendsTheTemporaryBoosterFirstThenTheStock) {
     }
 }
 
-TEST_F(BoosterBar, ALockedBoosterTellsWhyAndArmsNothing) {
+TEST_F(BoosterBar, ALockedBoosterTellsWhyArmsNothingAndStaysLocked) {
     Play(17);
     ClearEvents();
     Do("tap CircleBomb; wait 0.3");
@@ -153,6 +153,12 @@ TEST_F(BoosterBar, ALockedBoosterTellsWhyAndArmsNothing) {
     EXPECT_THAT(EventNames("analytics"), Not(Contains("Use_Bubble4")));
     Do("wait 2");
     EXPECT_THAT(Texts(), Not(Contains("Not unlocked yet")));
+
+    // A booster won on the board refreshes the stocks shown, but not on a locked slot.
+    Store().SetInt("num_boosters_3", 2);
+    EventManager::RaiseEvent(UpdateProps{});
+    EXPECT_EQ(Look("CircleBomb"), "lock");
+    EXPECT_FALSE(Shows("CircleBomb", "Badge"));
 }
 
 TEST_F(BoosterBar, OneBoosterAtATimeAndNoneOnceTheLevelIsOver) {
