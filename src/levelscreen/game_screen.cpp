@@ -14,6 +14,7 @@
 #include "framework/sound/sound_player.h"
 
 #include "level/file_utils.h"
+#include "levelscreen/booster_bar.h"
 #include "levelscreen/goal_widgets.h"
 #include "levelscreen/popups/bubble_popups.h"
 #include "levelscreen/popups/hood_mark.h"
@@ -64,6 +65,7 @@ void GameScreen::Bind(Fields& fields) {
     fields.Required("mascot", mascot);
     fields.Required("bubbleSizeSprite", m_bubbleSizeSprite);
     fields.Required("m_skipBtn", m_skipBtn);
+    fields.Required("boostersWidget", boostersWidget);
     fields.Records("ByScore", diffcultyConfiguration.list);
     fields.Records("ByFailures", diffcultyConfiguration_level.list);
     fields.Optional("LevelNum", LevelNum);
@@ -219,6 +221,7 @@ void GameScreen::OnCreateFinish() {
     gameUi->scoreWidget->Fill(levelInfo);
     starsCelebrated = 0;
     levelGoalsWidget->Initialize(levelInfo.Goals);
+    boostersWidget->Initialize(levelInfo);
     GameInfo::SetInstance(gameInfo);
     gameLogic->SetGameInfo();
     gameScroll->SetGameInfo(*topLine);
@@ -333,17 +336,6 @@ Routine GameScreen::CreateStarEffect(Vec3 marker, int score) {
     gameUi->scoreWidget->updataStarFlash(score);
     co_await Seconds(kShowSeconds);
     ReturnToPool(star);
-}
-
-void GameScreen::ApplyBooster(PurchasableBoosterBubbleType type, bool isTempUse) {
-    playerBubbles->CreatePurchasableBoosterBubble(type);
-    OnUseBoosterSucc(type, isTempUse);
-}
-
-void GameScreen::OnUseBoosterSucc(PurchasableBoosterBubbleType type, bool isTempUse) const {
-    static constexpr std::array kReports{Use_Bubble1, Use_Bubble2, Use_Bubble3, Use_Bubble4};
-    if (!isTempUse) Battle().ReadyBoosterBubble = {true, type};
-    kReports.at(static_cast<std::size_t>(type))(Number()).Track();
 }
 
 }  // namespace orbwright

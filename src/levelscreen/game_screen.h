@@ -17,6 +17,7 @@ class CheckForFreeLives;
 class GameLogic;
 class GameScroll;
 class GameUi;
+class InGameBoostersWidget;
 class LevelGoalsWidget;
 class PlayerBubbles;
 class Shooter;
@@ -63,6 +64,11 @@ public:
     void EndPause();
     void PenalizePlayer();
     static void OpenCoinsPopup();
+
+    // The booster bar: game_screen_boosters.cpp.
+
+    // Puts the booster on the launcher. A use that is free or temporary takes nothing from the stock, so nothing is
+    // owed back if it is never shot.
     void ApplyBooster(PurchasableBoosterBubbleType type, bool isTempUse);
 
     // Boss levels: game_screen_boss.cpp.
@@ -81,7 +87,7 @@ public:
 
     // Tutorials: game_screen_guides.cpp.
 
-    // Lifts the booster that a tutorial teaches above its overlay, and puts it back.
+    // Lifts the booster that a tutorial teaches above its overlay, and puts it back: game_screen_boosters.cpp.
     void setOrder(int level);
     void recoveryButton(int level);
     // The guide cells of the level, in the world.
@@ -183,6 +189,9 @@ private:
     Ref<Object> m_skipBtn;
 
     // Tutorials (game_screen_guides.cpp).
+
+    // The booster bar (game_screen_boosters.cpp).
+    Ref<InGameBoostersWidget> boostersWidget;
 };
 
 }  // namespace orbwright

@@ -58,6 +58,8 @@ void GameLogic::End(const BubbleList& fallList, bool allGoalsCompleted) {
 }
 
 void GameLogic::OnHaveOnBubble() {
+    // A booster from the bar that found no cell has been used all the same.
+    playerBubbles->OnPropUsed();
     if (playerBubbles->NumBubblesLeft <= 0) CheckGoals();
 }
 

@@ -211,6 +211,7 @@ void GameLogic::ResolveOwnedBooster(PurchasableBoosterBubble& shot,
         PlayFx(pools.EnergyBubblePool, at);
     }
     playerBubbles->OnSpecialBubbleShot(PlayerBubbles::SpecialShot::Booster);
+    playerBubbles->OnPropUsed();
     didBubbleCollideWithTop = false;
 }
 

@@ -49,7 +49,12 @@ void PlayerBubbles::Discard(Ref<Bubble>& slot) {
     const Ref<Bubble> bubble = std::exchange(slot, {});
     if (!bubble) return;
     if (bubble == currentBubble) currentBubble = {};
+    const bool wasBarBooster = bubble == barBooster.Get();
     gameLogic->DestroyBubble(*bubble, GameLogic::E_DesType::end, {});
+    if (wasBarBooster) {
+        barBooster = {};
+        OnPropUsed();
+    }
 }
 
 void PlayerBubbles::SetBubblesNum(int n) {

@@ -65,6 +65,7 @@ void PlayerBubbles::OnGameRestarted() {
     StopRoutines();
     ResetSpecials();
     primaryBubble = secondaryBubble = thirdBubble = currentBubble = LastShotBubble = {};
+    barBooster = {};
     NumBubblesLeft = shootBubblesNum = saveBombNum = saveHitNum = 0;
     haveThirdBubble = m_begionFlyBooster = swappingBubbles = isSkip = isComplete = isPlayingEndGameSequence = false;
     skipTip->SetActive(false);
@@ -91,7 +92,7 @@ void PlayerBubbles::CreateMissingBubbles() {
     if (refill.IsRunning()) return;
     if (!primaryBubble && NumBubblesLeft > 0) currentBubble = primaryBubble = Deal(shootBubblesNum);
     if (!secondaryBubble && NumBubblesLeft > 1) secondaryBubble = Deal(shootBubblesNum + 1);
-    if (!thirdBubble && haveThirdBubble && NumBubblesLeft > 1) thirdBubble = Deal(shootBubblesNum + 1);
+    if (!thirdBubble && DealsThirdBubble() && NumBubblesLeft > 1) thirdBubble = Deal(shootBubblesNum + 1);
     SeatBubbles();
     CreatePrimaryBubbleEffect();
 }
@@ -131,6 +132,7 @@ bool PlayerBubbles::ShootBubble(Vec2 direction, float topHeight) {
         CountSpecialShot(*LastShotBubble);
         return true;
     }
+    OnBarBoosterFired(*LastShotBubble);
 
     ++shootBubblesNum;
     --NumBubblesLeft;
@@ -189,33 +191,6 @@ void PlayerBubbles::SwapBubbles() {
         CreatePrimaryBubbleEffect();
         gameScreen->UnlockInput();
     });
-}
-
-void PlayerBubbles::CreatePurchasableBoosterBubble(PurchasableBoosterBubbleType type) {
-    using GameplayConstants::propChangeTime;
-    m_begionFlyBooster = haveThirdBubble = true;
-    boosterBubbleType = type;
-    SoundPlayer::PlaySoundFx("22");
-    gameScreen->LockInput();
-    ClearPrimaryBubbleEffect();
-    thirdBubble = std::exchange(secondaryBubble, std::exchange(primaryBubble, {}));
-    for (const auto& [bubble, pivot] :
-         {std::pair(thirdBubble, leftPivot2), std::pair(secondaryBubble, secondaryBubblePivot)}) {
-        if (!bubble) continue;
-        TweenMove(*this, bubble->Self(), PointOf(pivot), propChangeTime);
-        TweenScale(*this, bubble->Self(), kWaitingScale, propChangeTime);
-    }
-    After(propChangeTime, [this, type] {
-        currentBubble = primaryBubble = BubbleFactory::Instance()->CreatePurchasableBoosterBubble(type);
-        SeatBubbles();
-        m_begionFlyBooster = false;
-        gameScreen->UnlockInput();
-    });
-}
-
-void PlayerBubbles::OnPropUsed() {
-    haveThirdBubble = false;
-    if (const Ref<Bubble> spare = std::exchange(thirdBubble, {})) BubbleFactory::ReturnBubble(*spare);
 }
 
 void PlayerBubbles::CreatePrimaryBubbleEffect() {

@@ -46,8 +46,11 @@ public:
     // Shots as a reward inside the level.
     Routine AddBubbleNumText(int amount);
 
+    // Boosters from the bar: player_bubbles_boosters.cpp.
+
     // Loads a booster in front of the two waiting bubbles.
     void CreatePurchasableBoosterBubble(PurchasableBoosterBubbleType type);
+    // Ends the third slot once the bar's booster has been shot and resolved, or lost.
     void OnPropUsed();
 
     // The glow under the current bubble.
@@ -284,6 +287,16 @@ private:
     // The board's hand, and a hand on an item, have been shown in this level.
     bool guideZhuomianBoo = false;
     bool guideDaojvBoo = false;
+
+    // Boosters from the bar (player_bubbles_boosters.cpp).
+
+    Routine SeatBooster(PurchasableBoosterBubbleType type, Vec3 seat);
+    // Clears the mark of a booster from the stock when the shot is that booster.
+    void OnBarBoosterFired(const Bubble& fired);
+    // The third slot is drawn into only while the bar's booster waits in the queue.
+    bool DealsThirdBubble() const;
+    // Empty once it has been shot, or taken off the launcher.
+    UseRef<Bubble> barBooster;
 };
 
 }  // namespace orbwright

@@ -10,6 +10,7 @@
 #include "levelscreen/game_screen.h"
 #include "levelscreen/popups/goal_mark.h"
 #include "levelscreen/popups/hood_mark.h"
+#include "levelscreen/popups/level_offers.h"
 #include "rules/battle_system.h"
 #include "rules/game_logic.h"
 #include "services/ads/ads_system.h"
@@ -156,7 +157,7 @@ void OutOfBubblesPopup::SlideTo(const Ref<Object>& next) {
 
 void OutOfBubblesPopup::GiveUp() {
     HoodMark::ForfeitIfAtStake();
-    gameScreen->Start(gameScreen->OpenLosePopupAsync());
+    LevelOffers::GiveUp(*gameScreen, gameLogic->GetLevelInfo());
     Close(kCloseState);
     gameLogic->isShowAddBubble = false;
 }

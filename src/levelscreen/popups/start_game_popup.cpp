@@ -11,6 +11,7 @@
 #include "level/file_utils.h"
 #include "levelscreen/popups/goal_mark.h"
 #include "levelscreen/popups/hood_mark.h"
+#include "levelscreen/popups/level_offers.h"
 #include "map/difficult_ui.h"
 
 namespace orbwright {
@@ -123,6 +124,15 @@ void StartGamePopup::OnPlayButtonPressed() {
     next.SelectType = TempDataManager::GetEffect(Config().awards);
     next.FirstApp = false;
 
+    if (LevelOffers::OffersTemporaryBooster(numLevel, level ? &*level : nullptr)) {
+        ParentScreen->OpenPopup(StimulatePromptPop::kName);
+        Close("DX_StartGamePopup");
+        return;
+    }
+    // The offer leads into the level itself, and this popup waits under it until then.
+    if (DontMissPop::TryOpen(*ParentScreen,
+                             {*Globals::Instance(), [] { Globals::Instance()->LoadScene(kLevelScene, true, false); }}))
+        return;
     Close();
     // The popup is gone before the wait is over.
     Globals::Instance()->Start(StarLoadScene(animator ? kLoadDelayAnimated : kLoadDelayPlain));

@@ -13,6 +13,7 @@
 #include "levelscreen/game_screen.h"
 #include "levelscreen/popups/hood_mark.h"
 #include "levelscreen/popups/level_exits.h"
+#include "levelscreen/popups/level_offers.h"
 #include "levelscreen/sccessive_vctory_manager.h"
 #include "services/ads/ads_system.h"
 
@@ -151,7 +152,8 @@ void WinPopup::OnCloseButtonPressed() {
     if (replayedOlderLevel || targetLevel == GameplayConstants::slotUnlock || TempDataManager::IsOpenCarry()) {
         LevelExits::GoTo(kHubScene, Self());
     } else {
-        Globals::Instance()->LoadScene(kLevelScene, true, false);
+        const auto loadNextLevel = [] { Globals::Instance()->LoadScene(kLevelScene, true, false); };
+        if (!DontMissPop::TryOpen(*ParentScreen, {*Globals::Instance(), loadNextLevel})) loadNextLevel();
     }
     if (const Ref<AdsSystem> ads = AdsSystem::Instance()) ads->ShowBanner();
 }
