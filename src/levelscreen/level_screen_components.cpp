@@ -1,6 +1,7 @@
 #include "levelscreen/level_screen_components.h"
 
 #include "bubbles/bubble_components.h"
+#include "combos/flight_effects.h"
 #include "combos/fx_pool.h"
 #include "levelscreen/game_screen.h"
 #include "levelscreen/goal_widgets.h"
@@ -19,6 +20,7 @@ void RegisterLevelScreenComponents(ComponentRegistry& registry) {
     registry.Add<InputDetector, LineRenderController, PlayerBubbles, PreviewSelectSystem, PreviewSpeSelectSystem,
                  Shooter>();
     registry.Add<FxPool, GameLogic, GameScroll, PrimaryBubbleFxPool, UIFxPool>();
+    RegisterFlightEffects(registry);
     registry.Add<GameScreen, GameUi, IntegralScore, ScoreStarWidget, ScoreText, ScoreTextSystem, ScoreWidget>();
     registry.Add<BossHpUI, CollectBubblesGoalWidget, CollectCandyGoalWidget, CollectCollectablesGoalWidget,
                  CollectGemsGoalWidget, CollectLeavesGoalWidget, EndGameGoalWidget, GameUITop, GoalItem,

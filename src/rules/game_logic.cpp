@@ -142,7 +142,7 @@ void GameLogic::RestartGame() {
 void GameLogic::Reset() {
     gameState.Reset();
     GameLost = GameStarted = GameWon = isShowAddBubble = isTimeLen = winClosed = hasLeft = failureCounted = false;
-    m_needRemoveFloating = maxFaillNum = 0;
+    m_needRemoveFloating = maxFaillNum = waitAircraftBubbleFly = 0;
 }
 
 void GameLogic::ReportPoint(bool isWin, LevelLoseType levelLoseType) {
