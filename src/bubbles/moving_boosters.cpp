@@ -138,7 +138,10 @@ Routine FlyAircraft(AircraftFlight flight) {
     const int columns = left ? flight.start.column : level.RowLength(flight.start.row) - flight.start.column;
     const float outX = left ? -kOffFieldX : kOffFieldX;
     const float z = flight.startPosition.z;
-    logic.DestroyTiles(way.line, {.isSlow = true});
+    // An aircraft that turns in its own cell is in the line, on its way back to the pool.
+    BubbleList line = way.line;
+    std::erase_if(line, [](const Ref<Bubble>& bubble) { return bubble->IsBeingDestroyed; });
+    logic.DestroyTiles(line, {.isSlow = true});
     co_await Travel(
         logic, flight.effect, [outX, z, rowHeight] { return Vec3(outX, rowHeight(), z); },
         static_cast<float>(columns) * kSecondsPerColumn);
@@ -389,7 +392,6 @@ BubbleList AircraftBubble::Resolve() {
         flight.start = last.At();
         flight.startPosition = last.Self().Position();
     }
-    // Its own cell, when it turns there, is on its way back to the pool.
     logic.Start(FlyAircraft(std::move(flight)));
     if (!targets.empty()) logic.DestroyTiles(targets, {.isSlow = true});
     return targets;

@@ -196,7 +196,7 @@ Routine GameLogic::SnakeRun(UseRef<Bubble> snake, Cell cell, Vec3 at, ColorBubbl
     // As a wave would at its end: the search for what no longer hangs waits for any wave that is still running.
     ++m_needRemoveFloating;
     RemoveFloatingBubbles();
-    if (auto* resting = dynamic_cast<SnakeBubble*>(snake.Get().Get())) resting->_colorType = ColorBubbleType::Black;
+    if (const Ref<SnakeBubble> resting = snake.Get().As<SnakeBubble>()) resting->_colorType = ColorBubbleType::Black;
     ReturnToPool(head.Get());
     if (bubbleNum > 0) playerBubbles->Start(playerBubbles->AddBubbleNumText(bubbleNum));
 }
@@ -237,14 +237,14 @@ Routine GameLogic::HorseRun(int ownRow, Vec3 from) {
         }
         ++jumpNum;
         isTimeLen = true;
-        const Bubble& landingBubble = *targets.front();
-        const Cell landingCell = landingBubble.At();
-        Vec3 horsePosition = landingBubble.Self().Position();
         const HeldBubbles held = Hold(targets);
+        const Cell landingCell = targets.front()->At();
+        const UseRef<Object> landing(&targets.front()->Self());
+        Vec3 horsePosition = landing->Position();
         PlayFx(pools.HorseBubbleEffectParticlesPool, horsePosition);
         // It leaps facing the way that it goes.
         if (horse) horse->SetScale(Vec2(horsePosition.x < from.x ? -1 : 1, 1));
-        co_await Hop(*this, horse, horsePosition, UseRef<Object>(&landingBubble.Self()));
+        co_await Hop(*this, horse, horsePosition, landing);
 
         horsePosition = PositionOf(held.front(), CellPosition(landingCell, horsePosition));
         UnlockInput();

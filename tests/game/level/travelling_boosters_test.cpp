@@ -61,6 +61,8 @@ struct BoosterRun {
     std::string aim;
     std::vector<std::string> after;
     int score = 0;
+    // What the goals that count colours have seen, the shot included.
+    std::map<ColorBubbleType, int> collected;
     std::map<std::string, int> sounds;
     int shotsLeft = 9;
     std::string more{};
@@ -69,12 +71,14 @@ struct BoosterRun {
 };
 
 std::vector<BoosterRun> Runs() {
+    using enum ColorBubbleType;
     return {
         {.name = "a lone heart takes its neighbours",
          .rows = {"RBBBBBBBBBB", "GGGGGGGGGG", "YYYYYYYYYYY", "GGGGHGGGGG"},
          .aim = "3 4",
          .after = {"RBBBBBBBBBB", "GGGGGGGGGG", "YYYY..YYYYY", "GGG...GGGG"},
          .score = 6 * 10,
+         .collected = {{Red, 1}, {Yellow, 2}, {Green, 2}},
          .sounds = {{"57", 1}}},
         // The fired heart's own neighbours stay; the twin goes without a score and its heart of cells bursts.
         {.name = "a heart flies to its twin",
@@ -84,6 +88,7 @@ std::vector<BoosterRun> Runs() {
          .after = {"RBBBBB....B", "GGGGGG....", "YYYYYYY....", "BBBBBBB...", "GGGGGGGG...", "YYYYYYYY..", "BBBBBBBBB.B",
                    "GGGG.GGGGG"},
          .score = 2 * 10 + 18 * 10 + 2 * 50,
+         .collected = {{Red, 1}, {Blue, 8}, {Green, 7}, {Yellow, 5}},
          .sounds = {{"57", 1}}},
         // On a board of one colour any pick takes everything; the red in it is half blue.
         {.name = "a butterfly's picks take their colour groups",
@@ -91,6 +96,7 @@ std::vector<BoosterRun> Runs() {
          .aim = "3 4",
          .after = {},
          .score = 2 * 10 + 41 * 10,
+         .collected = {{Red, 1}, {Blue, 40}, {Blue | Red, 1}},
          .sounds = {{"Butterfly", 1}},
          .more = std::string(kUnreachableGoal)},
         // Up its zigzag column, right along the row where the column ends, and what no longer hangs drops.
@@ -99,15 +105,17 @@ std::vector<BoosterRun> Runs() {
          .aim = "5 4",
          .after = {"RBBBBBBBBBB", "GGG.......", "YYYY.......", "BBB.......", "GGGG.......", "YYYY......"},
          .score = 2 * 10 + 13 * 10 + 20 * 50,
+         .collected = {{Red, 1}, {Blue, 7}, {Green, 14}, {Yellow, 12}},
          .sounds = {{"Aircraft", 1}}},
-        // Five colour bubbles among soap: it eats all five, bites air three or four times, and pays five shots.
+        // Six colour bubbles among soap: it eats all six, bites air twice or three times, and pays six shots.
         {.name = "a snake eats what there is",
-         .rows = {"ooooGGGoooo", "ooooYYoooo", ".....S....."},
+         .rows = {"RoooGGGoooo", "ooooYYoooo", ".....S....."},
          .aim = "2 5",
          .after = {"TTTTTTTTTTT", "TTTTTTTTTT"},
-         .score = 7 * 10,
+         .score = 8 * 10,
+         .collected = {{Red, 2}, {Green, 3}, {Yellow, 2}},
          .sounds = {{"Snake", 1}, {"43", 1}},
-         .shotsLeft = 9 + 5,
+         .shotsLeft = 9 + 6,
          .more = std::string(kUnreachableGoal),
          .paysShots = true},
         {.name = "a horse finds nothing to land on",
@@ -128,6 +136,7 @@ TEST_F(Travellers, EachRunPlaysOutAndGivesTheLockBack) {
         Do("shoot " + run.aim + "; until ready; wait 1");
         EXPECT_THAT(Rows(), ElementsAreArray(run.after));
         EXPECT_EQ(Logic().State().Score, run.score);
+        if (!run.collected.empty()) EXPECT_EQ(Logic().State().ExplodedBubbles, run.collected);
         EXPECT_EQ(Launcher().NumBubblesLeft, run.shotsLeft);
         for (const auto& [sound, times] : run.sounds) EXPECT_EQ(Sounds(sound), times) << sound;
         EXPECT_EQ(Lock(), 0);
