@@ -399,6 +399,11 @@ BubbleList AircraftBubble::Resolve() {
 
 // The snake.
 
+void SnakeBubble::OnEnable() {
+    BoosterBubble::OnEnable();
+    _colorType = ColorBubbleType::Black;
+}
+
 BubbleList SnakeBubble::Resolve(const Level& /*level*/, Bubble& /*shotBubble*/) {
     BubbleList bite = Destroyable(ResolveNearbyColorBubble());
     if (std::ranges::count(bite, Ref<Bubble>(this)) == 0) bite.emplace_back(this);

@@ -105,6 +105,10 @@ public:
 
     // Tints its head; taken from the shot that touched it.
     ColorBubbleType _colorType = ColorBubbleType::Black;
+
+protected:
+    // A snake dealt again has no colour of its own yet.
+    void OnEnable() override;
 };
 
 class HorseBubble : public BoosterBubble {

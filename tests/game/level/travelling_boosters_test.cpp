@@ -297,6 +297,13 @@ TEST_F(Travellers, TheHeartPatternKeepsOffItsOwnCellAndColumnTen) {
     }
 }
 
+TEST_F(Travellers, AHeartWithNoNeighboursTakesOnlyItself) {
+    Play({.rows = {"R..........", "..........", ".....H....."}});
+    auto& heart = dynamic_cast<CardioidBubble&>(At(2, 5));
+    EXPECT_THAT(heart.Resolve(Grid(), heart), ElementsAre(&heart));
+    EXPECT_THAT(heart.ResolveIdenticalBubble(), IsEmpty());
+}
+
 TEST_F(Travellers, TheOtherHeartsAreFoundLowestFirstAndIronStaysOutOfTheBlast) {
     Play({.rows = {"BHBBBBBBBBB", "BBBBBBBBBB", "BBBIBBBBBBB", "BBBHBBBBBB", "BBBBBBBBBHB", ".....H...."}});
     const auto& heart = dynamic_cast<CardioidBubble&>(At(5, 5));
@@ -351,6 +358,8 @@ TEST_F(Travellers, TheHorseLandsOnlyWhereItMayAndLeavesStonesStanding) {
     EXPECT_TRUE(HorseBubble::GetIsHorse(At(1, 4), Grid()));
     EXPECT_FALSE(HorseBubble::GetIsHorse(At(1, 0), Grid()));
     EXPECT_FALSE(HorseBubble::GetIsHorse(At(0, 4), Grid()));
+    Play({.rows = {"R.........."}});
+    EXPECT_FALSE(HorseBubble::GetIsHorse(At(0, 0), Grid()));
 }
 
 TEST_F(Travellers, TheSnakeGoesForTheNearestColourBubbleAndTheLowerOnATie) {
