@@ -107,52 +107,13 @@ constexpr float kSecondsPerColumn = 0.12F;
 // Beyond either side of the field.
 constexpr float kOffFieldX = 4;
 
-struct AircraftFlight {
-    UseRef<Object> effect;
-    // Where it climbs to before it turns, if it climbs.
-    std::optional<Vec3> climb;
-    // Where it turns.
-    Cell start;
-    Vec3 startPosition{0};
-    int ownRowLength = 0;
-};
+// The row that the aircraft turns into may scroll while it climbs.
+float RowHeight(const AircraftBubble::TransverseStart& start) { return CellPosition(start.cell, start.position).y; }
 
-Routine FlyAircraft(AircraftFlight flight) {
-    GameLogic& logic = *GameLogic::Instance();
-    // The row that it turns into may scroll meanwhile.
-    const auto rowHeight = [start = flight.start, at = flight.startPosition] { return CellPosition(start, at).y; };
-    if (flight.climb) {
-        const float x = flight.climb->x;
-        const float z = flight.climb->z;
-        co_await Travel(logic, flight.effect, [x, z, rowHeight] { return Vec3(x, rowHeight(), z); }, kClimbSeconds);
-    }
-
-    const Level& level = logic.GetLevel();
-    const AircraftBubble::Transverse way =
-        AircraftBubble::GetAircraftTransverse(level, flight.start, flight.ownRowLength);
-    if (flight.effect) {
-        flight.effect->SetPosition(CellPosition(flight.start, flight.startPosition));
-        flight.effect->SetRotation(way.rotation);
-    }
-    const bool left = way.rotation > 0;
-    const int columns = left ? flight.start.column : level.RowLength(flight.start.row) - flight.start.column;
-    const float outX = left ? -kOffFieldX : kOffFieldX;
-    const float z = flight.startPosition.z;
-    // An aircraft that turns in its own cell is in the line, on its way back to the pool.
-    BubbleList line = way.line;
-    std::erase_if(line, [](const Ref<Bubble>& bubble) { return bubble->IsBeingDestroyed; });
-    logic.DestroyTiles(line, {.isSlow = true});
-    co_await Travel(
-        logic, flight.effect, [outX, z, rowHeight] { return Vec3(outX, rowHeight(), z); },
-        static_cast<float>(columns) * kSecondsPerColumn);
-
-    EventManager::RaiseEvent(ScreenUnLockEvent{});
-    if (flight.effect) {
-        flight.effect->SetRotation(0);
-        ReturnToPool(flight.effect.Get());
-    }
-    --logic.waitAircraftBubbleFly;
-    logic.CheckGoals();
+Routine ClimbThenTurn(UseRef<Object> effect, Vec3 climb, AircraftBubble::TransverseStart start) {
+    const auto top = [x = climb.x, z = climb.z, start] { return Vec3(x, RowHeight(start), z); };
+    co_await Travel(*GameLogic::Instance(), effect, top, kClimbSeconds);
+    co_await AircraftBubble::ResolveAircraftBubbleTransverse(start, effect);
 }
 
 }  // namespace
@@ -373,6 +334,34 @@ BubbleList AircraftBubble::GetAircraftTransverse(const Bubble& target) {
     return std::move(way.line);
 }
 
+Routine AircraftBubble::ResolveAircraftBubbleTransverse(TransverseStart start, UseRef<Object> effect) {
+    GameLogic& logic = *GameLogic::Instance();
+    const Level& level = logic.GetLevel();
+    const Transverse way = GetAircraftTransverse(level, start.cell, start.ownRowLength);
+    if (effect) {
+        effect->SetPosition(CellPosition(start.cell, start.position));
+        effect->SetRotation(way.rotation);
+    }
+    const bool left = way.rotation > 0;
+    const int columns = left ? start.cell.column : level.RowLength(start.cell.row) - start.cell.column;
+    // An aircraft that turns in its own cell is in the line, on its way back to the pool.
+    BubbleList line = way.line;
+    std::erase_if(line, [](const Ref<Bubble>& bubble) { return bubble->IsBeingDestroyed; });
+    logic.DestroyTiles(line, {.isSlow = true});
+    const auto out = [x = left ? -kOffFieldX : kOffFieldX, start] {
+        return Vec3(x, RowHeight(start), start.position.z);
+    };
+    co_await Travel(logic, effect, out, static_cast<float>(columns) * kSecondsPerColumn);
+
+    EventManager::RaiseEvent(ScreenUnLockEvent{});
+    if (effect) {
+        effect->SetRotation(0);
+        ReturnToPool(effect.Get());
+    }
+    --logic.waitAircraftBubbleFly;
+    logic.CheckGoals();
+}
+
 BubbleList AircraftBubble::Resolve() {
     GameLogic& logic = *GameLogic::Instance();
     const Level& level = logic.GetLevel();
@@ -382,18 +371,14 @@ BubbleList AircraftBubble::Resolve() {
     SoundPlayer::PlaySoundFx("Aircraft");
 
     const BubbleList targets = Resolve(level);
-    AircraftFlight flight{.effect = effect, .ownRowLength = level.RowLength(Row)};
     if (targets.empty()) {
-        flight.start = At();
-        flight.startPosition = Self().Position();
-    } else {
-        const Bubble& last = *targets.back();
-        flight.climb = Vec3(Self().Position().x, last.Self().Position().y, last.Self().Position().z);
-        flight.start = last.At();
-        flight.startPosition = last.Self().Position();
+        logic.Start(ResolveAircraftBubbleTransverse({At(), Self().Position(), level.RowLength(Row)}, effect));
+        return targets;
     }
-    logic.Start(FlyAircraft(std::move(flight)));
-    if (!targets.empty()) logic.DestroyTiles(targets, {.isSlow = true});
+    const Bubble& last = *targets.back();
+    const Vec3 climb(Self().Position().x, last.Self().Position().y, last.Self().Position().z);
+    logic.Start(ClimbThenTurn(effect, climb, {last.At(), last.Self().Position(), level.RowLength(Row)}));
+    logic.DestroyTiles(targets, {.isSlow = true});
     return targets;
 }
 

@@ -87,6 +87,16 @@ public:
     static Transverse GetAircraftTransverse(const Level& level, Cell start, int ownRowLength);
     BubbleList GetAircraftTransverse(const Bubble& target);
 
+    // Where the sideways flight begins, and what it needs of the aircraft, which is back in its pool by then.
+    struct TransverseStart {
+        Cell cell;
+        Vec3 position{0};
+        int ownRowLength = 0;
+    };
+    // Turns the flying effect at the start and flies it out of the field along that row, whose bubbles go in a slow
+    // wave. Its end gives the flight's lock back and lets the goals be judged.
+    static Routine ResolveAircraftBubbleTransverse(TransverseStart start, UseRef<Object> effect);
+
     // Degrees: 90 flies out to the left, -90 to the right.
     float rotationNum = 0;
 };

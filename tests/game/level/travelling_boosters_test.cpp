@@ -224,7 +224,7 @@ TEST_F(Travellers, AHorseJumpsThreeTimesAndClearsWhereItLands) {
     Do("shoot 9 4");
     for (int jump = 1; jump <= 3; ++jump) {
         game.Until([&] { return Sounds("Horse") == jump; }, "a landing");
-        // A landing takes the bubble and its neighbours, up to seven.
+        // The landing's burst, and the next jump, hold the lock at once.
         EXPECT_GT(Lock(), 0);
     }
     Do("until ready");
