@@ -2,6 +2,7 @@
 
 #include "bubbles/bubble_components.h"
 #include "combos/collect_flights.h"
+#include "combos/flight_effects.h"
 #include "combos/fx_pool.h"
 #include "combos/shark_system.h"
 #include "combos/star_effects.h"
@@ -23,6 +24,7 @@ void RegisterLevelScreenComponents(ComponentRegistry& registry) {
     registry.Add<InputDetector, LineRenderController, PlayerBubbles, PreviewSelectSystem, PreviewSpeSelectSystem,
                  Shooter>();
     registry.Add<FxPool, GameLogic, GameScroll, PrimaryBubbleFxPool, UIFxPool>();
+    RegisterFlightEffects(registry);
     registry.Add<GameScreen, GameUi, IntegralScore, ScoreStarWidget, ScoreText, ScoreTextSystem, ScoreWidget>();
     registry.Add<BossHpUI, CollectBubblesGoalWidget, CollectCandyGoalWidget, CollectCollectablesGoalWidget,
                  CollectGemsGoalWidget, CollectLeavesGoalWidget, EndGameGoalWidget, GameUITop, GoalItem,

@@ -31,11 +31,13 @@ constexpr float kQuickGroupStep = 0.015F;
 // A gem or a candy waits this much longer for its turn in a chain, so that the tokens fly apart.
 constexpr float kTokenPause = 0.05F;
 
-// Takes what is connected to the start out of the bubbles, layer by layer. The start itself is the first layer.
+// Takes what is connected to the start out of the bubbles, layer by layer. The start itself is the first layer, or
+// an empty one when it is not among the bubbles: a request that comes later than the shot must not burst the shot,
+// which may have been dealt again by then.
 std::vector<BubbleList> CalcContinuousEliminationBubblesOrderTeam(const Level& level, Bubble& start,
                                                                   BubbleList& bubbles) {
     std::vector<BubbleList> layers;
-    std::erase(bubbles, Ref(&start));
+    const bool startIsAsked = std::erase(bubbles, Ref(&start)) > 0;
     for (BubbleList layer{start}; !layer.empty();) {
         BubbleList next;
         for (const Ref<Bubble>& bubble : layer) {
@@ -45,6 +47,7 @@ std::vector<BubbleList> CalcContinuousEliminationBubblesOrderTeam(const Level& l
         }
         layers.push_back(std::exchange(layer, std::move(next)));
     }
+    if (!startIsAsked) layers.front().clear();
     return layers;
 }
 
@@ -294,7 +297,7 @@ void GameLogic::ShowBurst(Bubble& bubble, BurstStyle style) {
     const bool colored = bubble.AsColor() != nullptr;
     if (colored && style.isPacMan && !IsToken(held)) {
         bubble.IsPacManHitParticles(pools);
-    } else if (colored && style.isSnake && !held.Is<GemBubble>()) {
+    } else if (colored && style.isSnake && !IsToken(held)) {
         bubble.IsSnakeHitParticles(pools);
     } else {
         bubble.ShowExplosionFx(pools);

@@ -150,7 +150,7 @@ void GameLogic::RestartGame() {
 void GameLogic::Reset() {
     gameState.Reset();
     GameLost = GameStarted = GameWon = isShowAddBubble = isTimeLen = winClosed = hasLeft = failureCounted = false;
-    m_needRemoveFloating = maxFaillNum = 0;
+    m_needRemoveFloating = maxFaillNum = waitAircraftBubbleFly = 0;
     ResetBlockers();
 }
 

@@ -306,7 +306,13 @@ private:
     void SendColorBombTrail(Vec3 from, const UseRef<Bubble>& target);
     Routine CloseColorBombEffect(UseRef<Object> effect);
 
-    // Runs (booster_runs.cpp).
+    // Runs (booster_runs.cpp). A booster is back in its pool by the time that its run goes on, so each run is given
+    // what it needs of it.
+    Routine HeartRun(Vec3 at, BubbleList others, BubbleList ownBlast);
+    Routine ButterflyRun(Vec3 at);
+    Routine SnakeRun(UseRef<Bubble> snake, Cell cell, Vec3 at, ColorBubbleType color);
+    Routine SnakeBite(UseRef<Object> head, UseRef<Bubble> target);
+    Routine HorseRun(int ownRow, Vec3 from);
 
     // Paint (paint_rules.cpp).
 };

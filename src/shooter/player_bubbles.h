@@ -45,6 +45,8 @@ public:
     void AddBubbleNum(E_AddStepType type, int amount, Callback<> done = {});
     // Shots as a reward inside the level.
     Routine AddBubbleNumText(int amount);
+    // Where the count of shots stands, in the world.
+    Vec3 NumBubblesTextPosition() const { return PointOf(numBubblesText->Self()); }
 
     // Boosters from the bar: player_bubbles_boosters.cpp.
 
