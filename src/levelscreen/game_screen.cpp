@@ -14,6 +14,7 @@
 #include "framework/sound/sound_player.h"
 
 #include "level/file_utils.h"
+#include "levelscreen/cooking_panel.h"
 #include "levelscreen/goal_widgets.h"
 #include "levelscreen/popups/level_goals_popup.h"
 #include "levelscreen/score_widget.h"
@@ -68,6 +69,7 @@ void GameScreen::Bind(Fields& fields) {
     fields.Optional("previewMoveTime", previewMoveTime);
     fields.Optional("moveInTime", moveInTime);
     fields.Handler("OnPauseButtonPressed", [this] { OnPauseButtonPressed(); });
+    BindSpecialLevels(fields);
 }
 
 void GameScreen::OnEnable() {
@@ -131,6 +133,7 @@ bool GameScreen::LoadLevel(int levelNum) {
 }
 
 void GameScreen::InitializeLevel() {
+    cookingCollectPanel->Init();
     const int number = SelectedLevel();
     (TempData().EnterThanksLevel ? Enter_Thanks_Level : Enter_Level)(number).Track();
     startTime = TimeHelper::GetTimeSecond();
@@ -245,6 +248,7 @@ void GameScreen::CutsceneComplete() {
     OpenPopup<LevelGoalsPopup>("Popups/LevelGoalsPopup", [this](LevelGoalsPopup& popup) {
         popup.SetGoals(gameInfo->levelInfo);
         popup.CloseCB = {*this, [this] {
+                             cookingCollectPanel->SetData(gameInfo->levelInfo);
                              UnlockInput();
                              gameLogic->StartGame();
                          }};

@@ -76,7 +76,7 @@ public:
     void setOrder(int level);
     void recoveryButton(int level);
 
-    // Cooking levels.
+    // Cooking and colour-paint levels: special_levels.cpp.
 
     Ref<CookingCollectPanel> cookingCollectPanel;
 
@@ -153,6 +153,19 @@ private:
     Ref<CoinBoss> bossGo;
 
     // Tutorials (game_screen_guides.cpp).
+
+    // Cooking and colour-paint levels (special_levels.cpp): what their ends show before the win popup.
+    void BindSpecialLevels(Fields& fields);
+    bool HasSpecialLevelEnd() const;
+    // Goes on to the win popup by itself.
+    Routine PlaySpecialLevelEnd();
+    void ShowFinishedPicture();
+
+    Ref<Object> cookingAnim;
+    Ref<Image> cookingSprite;
+    std::string cookingAtlas;
+    Ref<Object> thanksGivingPinTuShow;
+    Ref<Image> PinTuIcon;
 };
 
 }  // namespace orbwright

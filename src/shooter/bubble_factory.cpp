@@ -1,5 +1,6 @@
 #include "shooter/bubble_factory.h"
 
+#include "bubbles/special_level_bubbles.h"
 #include "combos/fx_pool.h"
 #include "engine/core/device/store.h"
 #include "engine/scene/scenes.h"
@@ -59,6 +60,9 @@ Ref<Bubble> BubbleFactory::CreateBubble(const TileInfo& tile) const {
     if (ColorBubble* colored = bubble ? bubble->AsColor() : nullptr) {
         colored->ReturnCoverGo();
         if (TileCover(tile) != CoverType::None) AddCover(*colored, TileCover(tile));
+    }
+    if (const auto* cooking = std::get_if<CookingBubbleTileInfo>(&tile)) {
+        if (const auto ingredient = bubble.As<CookingBubble>()) ingredient->InitData(cooking->Type);
     }
     return bubble;
 }

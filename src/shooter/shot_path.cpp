@@ -3,8 +3,6 @@
 namespace orbwright {
 namespace {
 
-constexpr int kMostSegments = 11;
-
 Vec2 AtWall(Vec2 start, Vec2 dir, float halfWidth) {
     const float wall = dir.x > 0 ? halfWidth : -halfWidth;
     return {wall, start.y + (wall - start.x) / dir.x * dir.y};
@@ -28,26 +26,34 @@ void ShotPath::Add(const ShootPointInfo& point, Vec2 linePoint) {
 }
 
 void ShotPath::CaCulatePath(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir) {
+    if (info.levelInfo.Type == LevelType::PaintColor) {
+        CalculatePathInPaint(info, field, start, dir);
+        return;
+    }
     Clear();
     _linePath.push_back(start);
-    const float halfWidth = field.limits.halfWidthX;
     for (int segment = 0; segment < kMostSegments; ++segment) {
-        if (CaculateRayOnly(info, field, start, dir)) return;
-        const bool downward = dir.y < 0;
-        if (downward && (dir.x == 0 || AtWall(start, dir, halfWidth).y < -field.camSize)) {
-            const Vec2 exit = start + dir * std::abs((2 * field.camSize + 1) / dir.y);
-            Add({._pos = exit, ._from = start, ._dir = dir}, exit);
-            return;
-        }
-        const Vec2 atTop = start + dir * ((field.limits.topHeight - start.y) / dir.y);
-        const bool offWall = downward || std::abs(atTop.x) > halfWidth;
-        const Vec2 bounce = offWall ? AtWall(start, dir, halfWidth) : atTop;
-        const Vec2 next = dir * (offWall ? Vec2(-1, 1) : Vec2(1, -1));
-        Add({._pos = bounce, ._from = start, ._dir = downward ? dir : next}, bounce);
-        start = bounce;
-        dir = next;
+        if (CaculateRayOnly(info, field, start, dir) || !RunFree(field, start, dir)) return;
     }
     LogWarning("May be crash stack count is {0}", kMostSegments + 1);
+}
+
+bool ShotPath::RunFree(const Field& field, Vec2& start, Vec2& dir) {
+    const float halfWidth = field.limits.halfWidthX;
+    const bool downward = dir.y < 0;
+    if (downward && (dir.x == 0 || AtWall(start, dir, halfWidth).y < -field.camSize)) {
+        const Vec2 exit = start + dir * std::abs((2 * field.camSize + 1) / dir.y);
+        Add({._pos = exit, ._from = start, ._dir = dir}, exit);
+        return false;
+    }
+    const Vec2 atTop = start + dir * ((field.limits.topHeight - start.y) / dir.y);
+    const bool offWall = downward || std::abs(atTop.x) > halfWidth;
+    const Vec2 bounce = offWall ? AtWall(start, dir, halfWidth) : atTop;
+    const Vec2 next = dir * (offWall ? Vec2(-1, 1) : Vec2(1, -1));
+    Add({._pos = bounce, ._from = start, ._dir = downward ? dir : next}, bounce);
+    start = bounce;
+    dir = next;
+    return true;
 }
 
 bool ShotPath::CaculateRayOnly(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir) {

@@ -2,6 +2,8 @@
 // screen.
 #pragma once
 
+#include <deque>
+
 #include "level/level_utils.h"
 
 namespace orbwright {
@@ -27,6 +29,8 @@ public:
         // The shot's middle turns at x = ±halfWidthX, and at topHeight.
         LevelUtils::RayLimits limits;
         float camSize = 0;
+        // On colour-paint levels a shot stops only at its own colour; one without colour stops at none.
+        std::optional<ColorBubbleType> shotColor{};
     };
 
     ShotPath() = default;
@@ -42,8 +46,20 @@ public:
     const ShootPointInfo* Landing() const;
 
 private:
+    static constexpr int kMostSegments = 11;
+
     // Colour-paint levels: shot_path_paint.cpp.
 
+    enum class PaintRay { Free, Stops, Bounces };
+    void CalculatePathInPaint(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir);
+    PaintRay CaculateRayOnlyInPaint(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir);
+    // The placeholders before each bubble that turns the shot, since every ray begins its own list.
+    std::deque<BubbleList> paintPassed;
+    // The bubble that the last ray met.
+    Ref<Bubble> _hitTarget;
+
+    // Goes on from a segment that met nothing: to a wall or the top, or off the bottom, which ends the path.
+    bool RunFree(const Field& field, Vec2& start, Vec2& dir);
     bool CaculateRayOnly(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir);
     void Add(const ShootPointInfo& point, Vec2 linePoint);
 
