@@ -44,6 +44,8 @@ bool GameScreen::HasSpecialLevelEnd() const {
 Routine GameScreen::PlaySpecialLevelEnd() {
     const LevelInfo& levelInfo = gameInfo->levelInfo;
     if (levelInfo.Type == LevelType::PaintColor) {
+        // What the win sent into the picture lands before the picture celebrates.
+        co_await Until([this] { return !gameLogic->_isWaitPaintColor; });
         EventManager::RaiseEvent(PaintColorEndEvent{});
         co_await Seconds(kPaintEndSeconds);
         gameUi->PaintColorWidget->SetUI(true);
@@ -64,6 +66,7 @@ Routine GameScreen::PlaySpecialLevelEnd() {
         cookingSprite->sprite = ResManager::GetSprite(cookingAtlas, levelInfo.cookingTaskTitle);
         cookingAnim->SetActive(false);
         cookingAnim->SetActive(true);
+        SoundPlayer::PlaySoundFx("DishReady");
         co_await Seconds(kDishSeconds);
         cookingAnim->SetActive(false);
         if (levelInfo.showPinTuName.empty()) {

@@ -5,6 +5,7 @@
 #include "bubbles/special_level_bubbles.h"
 #include "combos/fx_pool.h"
 #include "framework/event_manager.h"
+#include "framework/sound/sound_player.h"
 #include "level/level_utils.h"
 #include "levelscreen/color_paint.h"
 #include "levelscreen/score_widget.h"
@@ -88,6 +89,7 @@ void GameLogic::PaintColorChunk(ColorBubble& bubble) {
                 held->AsColor()->PaintColor(*FxPool::Instance());
                 held->DestroyBubble();
             }
+            SoundPlayer::PlaySoundFx("PaintDab");
             picture->Paint(*piece);
             EventManager::RaiseEvent(PaintEvent{color, 1});
             gameUi->PaintColorWidget->SetProgress(paintWinCondition->Remaining());

@@ -95,6 +95,7 @@ TEST_F(Painting, AMatchJumpsIntoThePictureButTheShotPaintsNothing) {
     const auto petals = std::ranges::find(Picture().Pieces(), ColorBubbleType::Red, &ColorPaintItem::type);
     EXPECT_FALSE(petals->go->IsActiveSelf());
     EXPECT_THAT(Texts(), Contains("0%"));
+    EXPECT_EQ(CountSounds("PaintDab"), 2);
     EXPECT_EQ(RunningLevel()->IsInputLocked, 0);
 }
 
@@ -241,6 +242,7 @@ TEST_F(Cooking, DroppedIngredientsFlyIntoTheirCellsAndTheDishIsServed) {
     game.Until([&dish] { return dish->IsActive(); }, "the dish");
     EXPECT_TRUE(Logic().GameWon);
     EXPECT_EQ(dish->Find("Dish")->Get<Image>()->sprite, Sprite::Named("Pancakes"));
+    EXPECT_THAT(EventNames("sound"), Contains("DishReady"));
     Do("wait 0.3");
     EXPECT_FALSE(Panel().IsShown());
     EXPECT_TRUE(dish->IsActive());
