@@ -173,6 +173,22 @@ TEST_F(Painting, LeavingInMidJumpLeavesALevelThatPlays) {
     Do("level 2");
 }
 
+TEST_F(Painting, LeavingWhilePaintIsUnderWayIsQuiet) {
+    // A pot turning its neighbours, and bubbles jumping into a picture.
+    const Board boards[] = {{.rows = {"YYYYYYYYYYY", "BGBGrBGBGB"}, .deal = R"("BlueBubble")"},
+                            {.rows = {"GGGGGGGGGGG", "GGGGRRGGGG"}, .more = kFlowerOfFour}};
+    for (const Board& board : boards) {
+        Play(board);
+        Do(board.more.empty() ? "shoot 1 4" : "shoot 90");
+        game.Until([] { return RunningLevel()->IsInputLocked > 0 && (Logic()._isWaitPaintColor || Row(1)[4] == '.'); },
+                   "the paint");
+        Logic().OnGameLose(LevelLoseType::Exit);
+        Do("wait 2");
+        EXPECT_FALSE(Logic().GameWon);
+        EXPECT_FALSE(Logic()._isWaitPaintColor);
+    }
+}
+
 TEST_F(Painting, TheBotPaintsAPicture) {
     Play({.shots = 30,
           .rows = {"RYB.....BYR", "YB......BY", "BRG.....GRB", "GY......YG", "RBY.....YBR", "BGRYBGRYBG",
@@ -202,6 +218,35 @@ TEST_F(Painting, APaintLevelWithoutAPictureIsRefused) {
     for (const auto& [more, message] : cases) {
         Write({.rows = {"RRRRR", "RRRR"}, .more = more});
         EXPECT_THAT([] { FileUtils::ReadLevel("Levels/2"); }, ThrowsMessage<DataError>(HasSubstr(message))) << message;
+    }
+}
+
+// Random boards of paint levels, with pots among the colours, each played to its end by the bot.
+TEST_F(Painting, RandomBoardsAlwaysEndAndGiveTheirLocksBack) {
+    constexpr int kBoards = 24;
+    const std::string tiles = "RRRRBBBBGGGGYYYYrb";
+    for (int board = 0; board < kBoards; ++board) {
+        std::vector<std::string> rows;
+        for (int row = 0; row < 9; ++row) {
+            std::string line;
+            for (int column = 0; column < (row % 2 == 0 ? 11 : 10); ++column) {
+                const bool underPicture = row < 5 && column >= 3 && column <= 7;
+                line += underPicture ? '.' : tiles[game.random.Range(0, static_cast<int>(tiles.size()))];
+            }
+            rows.push_back(line);
+        }
+        Play({.shots = game.random.Range(3, 25),
+              .rows = rows,
+              .deal = "null",
+              .more = PaintLevel(
+                  R"({"ColorType": "Red", "Count": 4}, {"ColorType": "Yellow", "Count": 2}, {"ColorType": "Green", "Count": 3}, {"ColorType": "Blue", "Count": 3})")});
+        const BotResult result = Autoplay(game);
+        EXPECT_TRUE(Logic().GameWon || Logic().GameLost) << board;
+        EXPECT_EQ(result.won, Logic().GameWon) << board;
+        EXPECT_FALSE(Logic()._isWaitPaintColor) << board;
+        if (!result.won) EXPECT_THAT(Popups(), ElementsAre("OutOfBubblesPopup")) << board;
+        EXPECT_EQ(RunningLevel()->IsInputLocked, 0) << board;
+        ASSERT_EQ(game.FaultCount(), 0) << board;
     }
 }
 
@@ -266,6 +311,28 @@ TEST_F(Cooking, LeavingInMidFlightLeavesNothingInTheAir) {
     for (const Ref<Bubble>& bubble : GameInfo::Current().level.Bubbles()) EXPECT_EQ(bubble->Self().Scale(), Vec2(1));
     EXPECT_EQ(RunningLevel()->IsInputLocked, 0);
     EXPECT_TRUE(Do("autoplay")["won"].As<bool>());
+}
+
+// Random boards of cooking levels, each played to its end by the bot.
+TEST_F(Cooking, RandomBoardsAlwaysEndAndGiveTheirLocksBack) {
+    constexpr int kBoards = 24;
+    const std::string tiles = "RRRRBBBBGGGGYYfcltr";
+    for (int board = 0; board < kBoards; ++board) {
+        std::vector<std::string> rows;
+        for (int row = 0; row < 8; ++row) {
+            std::string line;
+            for (int column = 0; column < (row % 2 == 0 ? 11 : 10); ++column)
+                line += tiles[game.random.Range(0, static_cast<int>(tiles.size()))];
+            rows.push_back(line);
+        }
+        Play({.shots = game.random.Range(3, 25), .rows = rows, .deal = "null", .more = kFlourAndCorn});
+        const BotResult result = Autoplay(game);
+        EXPECT_TRUE(Logic().GameWon || Logic().GameLost) << board;
+        EXPECT_FALSE(Panel().HasFlights()) << board;
+        if (!result.won) EXPECT_THAT(Popups(), ElementsAre("OutOfBubblesPopup")) << board;
+        EXPECT_EQ(RunningLevel()->IsInputLocked, 0) << board;
+        ASSERT_EQ(game.FaultCount(), 0) << board;
+    }
 }
 
 TEST_F(Cooking, TheBotCooksADish) {
