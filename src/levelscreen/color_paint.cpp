@@ -36,8 +36,8 @@ void ColorPaint::Init(const LevelInfo& levelInfo) {
 }
 
 ColorPaintItem* ColorPaint::GetPaintTarget(ColorBubbleType color) {
-    const auto piece =
-        std::ranges::find_if(list, [color](const ColorPaintItem& item) { return item.type == color && item.count > 0; });
+    const auto piece = std::ranges::find_if(
+        list, [color](const ColorPaintItem& item) { return item.type == color && item.count > 0; });
     if (piece == list.end()) return nullptr;
     --piece->count;
     --m_Count;

@@ -59,9 +59,8 @@ Routine GameScreen::PlaySpecialLevelEnd() {
     if (levelInfo.IsCookingBubble) {
         // The ingredients that are still in the air land first.
         const double since = Time().now;
-        co_await Until([this, since] {
-            return !cookingCollectPanel->HasFlights() || Time().now - since >= kLongestFlight;
-        });
+        co_await Until(
+            [this, since] { return !cookingCollectPanel->HasFlights() || Time().now - since >= kLongestFlight; });
         cookingCollectPanel->OnHideAnim();
         cookingSprite->sprite = ResManager::GetSprite(cookingAtlas, levelInfo.cookingTaskTitle);
         cookingAnim->SetActive(false);

@@ -42,9 +42,9 @@ protected:
 // The picture of a flower in a pot: red petals, a yellow heart, green leaves and a blue pot, unless the level says
 // otherwise.
 std::string PaintLevel(std::string_view chunks) {
-    return fmt::format(R"("Type": "PaintColor", "ColorSprite": "PaintColor2", "PaintPositon": [5, 0], "BoxIcon": "PaintColor2-done",
-                          "paintColors": [{}],)",
-                       chunks);
+    constexpr std::string_view kFlower =
+        R"("Type": "PaintColor", "ColorSprite": "PaintColor2", "PaintPositon": [5, 0], "BoxIcon": "PaintColor2-done",)";
+    return fmt::format(R"({} "paintColors": [{}],)", kFlower, chunks);
 }
 
 const std::string kFlowerOfFour = PaintLevel(
@@ -100,7 +100,8 @@ TEST_F(Painting, AMatchJumpsIntoThePictureButTheShotPaintsNothing) {
 }
 
 TEST_F(Painting, TheLastShotFinishesThePictureAndOpensItsBox) {
-    Play({.shots = 1, .rows = {"GGGGGGGGGGG", "GGGGRRGGGG"}, .more = PaintLevel(R"({"ColorType": "Red", "Count": 2})")});
+    const std::string twoReds = PaintLevel(R"({"ColorType": "Red", "Count": 2})");
+    Play({.shots = 1, .rows = {"GGGGGGGGGGG", "GGGGRRGGGG"}, .more = twoReds});
     Do("shoot 90; until popup PaintBoxPopup");
     EXPECT_TRUE(Logic().GameWon);
     EXPECT_THAT(Popups(), ElementsAre("PaintBoxPopup"));
@@ -191,8 +192,8 @@ TEST_F(Painting, LeavingWhilePaintIsUnderWayIsQuiet) {
 
 TEST_F(Painting, TheBotPaintsAPicture) {
     Play({.shots = 30,
-          .rows = {"RYB.....BYR", "YB......BY", "BRG.....GRB", "GY......YG", "RBY.....YBR", "BGRYBGRYBG",
-                   "YBRbGYBGrRY", "RRGGYYBBRR", "BBYYRRGGYYB"},
+          .rows = {"RYB.....BYR", "YB......BY", "BRG.....GRB", "GY......YG", "RBY.....YBR", "BGRYBGRYBG", "YBRbGYBGrRY",
+                   "RRGGYYBBRR", "BBYYRRGGYYB"},
           .deal = "null",
           .more = R"("Type": "PaintColor", "ColorSprite": "PaintColor1", "PaintPositon": [5, 2],
                      "paintColors": [{"ColorType": "Blue", "Count": 6}, {"ColorType": "Red", "Count": 5},
@@ -235,11 +236,7 @@ TEST_F(Painting, RandomBoardsAlwaysEndAndGiveTheirLocksBack) {
             }
             rows.push_back(line);
         }
-        Play({.shots = game.random.Range(3, 25),
-              .rows = rows,
-              .deal = "null",
-              .more = PaintLevel(
-                  R"({"ColorType": "Red", "Count": 4}, {"ColorType": "Yellow", "Count": 2}, {"ColorType": "Green", "Count": 3}, {"ColorType": "Blue", "Count": 3})")});
+        Play({.shots = game.random.Range(3, 25), .rows = rows, .deal = "null", .more = kFlowerOfFour});
         const BotResult result = Autoplay(game);
         EXPECT_TRUE(Logic().GameWon || Logic().GameLost) << board;
         EXPECT_EQ(result.won, Logic().GameWon) << board;
@@ -302,9 +299,8 @@ TEST_F(Cooking, LeavingInMidFlightLeavesNothingInTheAir) {
     Logic().RestartGame();
     Do("until ready");
     EXPECT_FALSE(Panel().HasFlights());
-    EXPECT_TRUE(std::ranges::all_of(Panel().Cells(), [](const Ref<CookingTaskCell>& cell) {
-        return cell->type == CookingBubbleType::Max;
-    }));
+    EXPECT_TRUE(std::ranges::all_of(
+        Panel().Cells(), [](const Ref<CookingTaskCell>& cell) { return cell->type == CookingBubbleType::Max; }));
     const Ref<Object> flights = SceneRoot().FindDescendant("CookingFlights");
     EXPECT_TRUE(std::ranges::none_of(flights->GetAllInChildren<CookingFlyEffectCtrl>(),
                                      [](const Ref<CookingFlyEffectCtrl>& icon) { return icon->Self().IsActive(); }));
