@@ -32,10 +32,17 @@ void ShotPath::CaCulatePath(const GameInfo& info, const Field& field, Vec2 start
     }
     Clear();
     _linePath.push_back(start);
+    const bool warned = std::exchange(atLimit, false);
     for (int segment = 0; segment < kMostSegments; ++segment) {
         if (CaculateRayOnly(info, field, start, dir) || !RunFree(field, start, dir)) return;
     }
-    LogWarning("May be crash stack count is {0}", kMostSegments + 1);
+    StopAtLimit(warned);
+}
+
+void ShotPath::StopAtLimit(bool warned) {
+    atLimit = true;
+    // Once for an aim that stays in the loop, not at every frame of it.
+    if (!warned) LogWarning("May be crash stack count is {0}", kMostSegments + 1);
 }
 
 bool ShotPath::RunFree(const Field& field, Vec2& start, Vec2& dir) {

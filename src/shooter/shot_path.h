@@ -60,12 +60,16 @@ private:
 
     // Goes on from a segment that met nothing: to a wall or the top, or off the bottom, which ends the path.
     bool RunFree(const Field& field, Vec2& start, Vec2& dir);
+    // A path that would go on for ever ends after kMostSegments steps.
+    void StopAtLimit(bool warned);
     bool CaculateRayOnly(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir);
     void Add(const ShootPointInfo& point, Vec2 linePoint);
 
     std::vector<ShootPointInfo> _shootPath;
     std::vector<Vec2> _linePath;
     BubbleRayCastInfo m_rayCastInfo;
+    // The last computation ran into the limit.
+    bool atLimit = false;
 };
 
 }  // namespace orbwright

@@ -14,6 +14,7 @@ void ShotPath::CalculatePathInPaint(const GameInfo& info, const Field& field, Ve
     Clear();
     paintPassed.clear();
     _linePath.push_back(start);
+    const bool warned = std::exchange(atLimit, false);
     for (int step = 0; step < kMostSegments; ++step) {
         switch (CaculateRayOnlyInPaint(info, field, start, dir)) {
             case PaintRay::Stops: return;
@@ -31,7 +32,7 @@ void ShotPath::CalculatePathInPaint(const GameInfo& info, const Field& field, Ve
                 break;
         }
     }
-    LogWarning("May be crash stack count is {0}", kMostSegments + 1);
+    StopAtLimit(warned);
 }
 
 ShotPath::PaintRay ShotPath::CaculateRayOnlyInPaint(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir) {
