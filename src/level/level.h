@@ -6,6 +6,8 @@
 
 namespace orbwright {
 
+class ColorPaint;
+
 class Level {
 public:
     Level() = default;
@@ -42,6 +44,9 @@ public:
     int Rows = 0;
     int Columns = 0;
     bool IsColumnsSame = false;
+    // The picture of a colour-paint level, and its cell as (column, row).
+    Ref<orbwright::ColorPaint> ColorPaint;
+    std::array<int, 2> PaintPositon{};
 };
 
 }  // namespace orbwright

@@ -69,6 +69,7 @@ struct LevelInfo {
 
     // Paint levels. The picture is a template, placed at a cell (column, row).
     std::string ColorSprite;
+    std::string PaintingTemplate() const { return "Paintings/" + ColorSprite; }
     Sprite BoxIcon;
     std::vector<PaintColorChunk> paintColors;
     int PaintColorWidth = 0;

@@ -116,6 +116,25 @@ void ReadGrid(const Json& json, LevelInfo& info) {
     }
 }
 
+// A paint level needs a picture at one of its cells, and colours to paint it with.
+void ExpectPicture(const Json& json, const LevelInfo& info) {
+    json.Expect(TemplateExists(info.PaintingTemplate()), "ColorSprite", "a picture, such as \"PaintColor1\"");
+    json.Expect(!info.paintColors.empty(), "paintColors", "at least one colour to paint");
+    const auto [column, row] = info.PaintPositon;
+    json.Expect(row >= 0 && row < info.Rows && column >= 0 && column < std::ssize(info.Tiles[row].Tiles),
+                "PaintPositon", "a cell of the grid, as [column, row]");
+}
+
+// Each goal of a cooking level has a cell of the panel, which knows one ingredient.
+void ExpectDish(const Json& json, const LevelInfo& info) {
+    std::vector<CookingBubbleType> ingredients;
+    for (const LevelGoal& goal : info.Goals) {
+        json.Expect(goal.Kind == GoalKind::CollectCookingGoal, "Goals", "only ingredients on a cooking level");
+        json.Expect(std::ranges::count(ingredients, goal.CookingType) == 0, "Goals", "each ingredient once");
+        ingredients.push_back(goal.CookingType);
+    }
+}
+
 void ExpectPools(const Json& json, std::string_view key, std::span<const ColorBubbleType> colors) {
     for (const ColorBubbleType color : colors) {
         if (const auto problem = ProblemOf(BubbleTileInfo{color}, {})) json[key].Fail(*problem);
@@ -151,6 +170,8 @@ void LevelInfo::Read(const Json& json) {
         for (const Json& entry : deal->Items()) ShootTiles.push_back(ReadDealtTile(entry));
     }
     ReadGrid(json, *this);
+    if (Type == orbwright::LevelType::PaintColor) ExpectPicture(json, *this);
+    if (IsCookingBubble) ExpectDish(json, *this);
     if (!CanDeal(*this))
         json["Tiles"].Fail("the launcher has nothing to deal: give the board a plain colour, or fix \"ShootTiles\"");
 }

@@ -15,6 +15,7 @@
 
 #include "level/file_utils.h"
 #include "levelscreen/booster_bar.h"
+#include "levelscreen/cooking_panel.h"
 #include "levelscreen/goal_widgets.h"
 #include "levelscreen/popups/bubble_popups.h"
 #include "levelscreen/popups/hood_mark.h"
@@ -74,6 +75,7 @@ void GameScreen::Bind(Fields& fields) {
     fields.Optional("moveInTime", moveInTime);
     fields.Handler("OnPauseButtonPressed", [this] { OnPauseButtonPressed(); });
     fields.Handler("OnClickSkipBtn", [this] { OnClickSkipBtn(); });
+    BindSpecialLevels(fields);
 }
 
 void GameScreen::OnEnable() {
@@ -139,6 +141,7 @@ bool GameScreen::LoadLevel(int levelNum) {
 }
 
 void GameScreen::InitializeLevel() {
+    cookingCollectPanel->Init();
     const int number = SelectedLevel();
     GhostBubbleManager::GetInstanse().Reset(*gameLogic);
     (TempData().EnterThanksLevel ? Enter_Thanks_Level : Enter_Level)(number).Track();
@@ -256,7 +259,10 @@ void GameScreen::CutsceneComplete() {
     SoundPlayer::PlayBGMusic("1002");
     OpenPopup<LevelGoalsPopup>("Popups/LevelGoalsPopup", [this](LevelGoalsPopup& popup) {
         popup.SetGoals(gameInfo->levelInfo);
-        popup.CloseCB = {*this, [this] { OpenHoodGoals(); }};
+        popup.CloseCB = {*this, [this] {
+                             cookingCollectPanel->SetData(gameInfo->levelInfo);
+                             OpenHoodGoals();
+                         }};
     });
     playerBubbles->ShowSpecialGauges(gameInfo->levelInfo);
     playerBubbles->SetStepNumberText(gameInfo->levelInfo.NumBubbles);

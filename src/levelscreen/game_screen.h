@@ -93,7 +93,7 @@ public:
     // The guide cells of the level, in the world.
     const std::vector<Vec3>& GuidePositions() const { return guidePosList; }
 
-    // Cooking levels.
+    // Cooking and colour-paint levels: special_levels.cpp.
 
     Ref<CookingCollectPanel> cookingCollectPanel;
 
@@ -192,6 +192,18 @@ private:
 
     // The booster bar (game_screen_boosters.cpp).
     Ref<InGameBoostersWidget> boostersWidget;
+    // Cooking and colour-paint levels (special_levels.cpp): what their ends show before the win popup.
+    void BindSpecialLevels(Fields& fields);
+    bool HasSpecialLevelEnd() const;
+    // Goes on to the win popup by itself.
+    Routine PlaySpecialLevelEnd();
+    void ShowFinishedPicture();
+
+    Ref<Object> cookingAnim;
+    Ref<Image> cookingSprite;
+    std::string cookingAtlas;
+    Ref<Object> thanksGivingPinTuShow;
+    Ref<Image> PinTuIcon;
 };
 
 }  // namespace orbwright

@@ -73,7 +73,11 @@ Routine GameScreen::OpenWinPopupAsync() {
     co_await Seconds(GameplayConstants::WinPopupDelay);
     // What is still falling belongs to the score that is saved.
     co_await Until([this] { return gameLogic->IsWinPlayedOut(); });
-    OpenWinUI();
+    if (HasSpecialLevelEnd()) {
+        co_await PlaySpecialLevelEnd();
+    } else {
+        OpenWinUI();
+    }
 }
 
 void GameScreen::OpenWinUI() {

@@ -2,6 +2,7 @@
 
 #include "framework/sound/sound_player.h"
 #include "framework/widgets/small_widgets.h"
+#include "levelscreen/color_paint.h"
 
 namespace orbwright {
 namespace {
@@ -103,6 +104,9 @@ void ScoreWidget::updataStarFlash(int score) const {
 
 void ScoreWidget::UpdataBubbleNum(int count) const { BubbleNumText->Set(count); }
 
-void GameUi::Bind(Fields& fields) { fields.Required("ScoreWidget", scoreWidget); }
+void GameUi::Bind(Fields& fields) {
+    fields.Required("ScoreWidget", scoreWidget);
+    fields.Required("PaintColorWidget", PaintColorWidget);
+}
 
 }  // namespace orbwright

@@ -6,6 +6,8 @@
 
 namespace orbwright {
 
+class PaintColorProgressWidget;
+
 enum class UITextType { Boom, TopCanvas };
 
 // Digits and percent signs as inline sprites: yellow for Boom, white for TopCanvas.
@@ -76,6 +78,8 @@ public:
     void UpdateBubbleNum(int count) const { scoreWidget->UpdataBubbleNum(count); }
 
     Ref<ScoreWidget> scoreWidget;
+    // What a paint level shows in place of the bubble counter.
+    Ref<PaintColorProgressWidget> PaintColorWidget;
 };
 
 }  // namespace orbwright

@@ -57,8 +57,11 @@ GameInfo& GameLogic::Info() const {
 
 void GameLogic::SetGameInfo() {
     gameInfo = GameInfo::Instance();
+    _isRingExplodeBubbles = _isWaitPaintColor = false;
+    paintJumps = 0;
     paintWinCondition.emplace(GetLevelInfo());
     CombinationBombManager::GetInstanse().Clear();
+    if (GetLevelType() == LevelType::PaintColor) InitColorPaint(GetLevelInfo(), Info().tilePositions);
     _waitForCollect = 0;
     SccessiveVctoryManager::GetInstanse().inCoinNum = 0;
 }

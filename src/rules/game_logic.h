@@ -170,6 +170,8 @@ public:
     void ResolvePaintBubbles(Bubble* shotBubble, PaintBubble& paintBubble);
     // A colour-paint level's destroyed colour bubble jumps into the picture.
     void PaintColorChunk(ColorBubble& bubble);
+    // Makes the picture of a colour-paint level over its cell, in place of any earlier one.
+    void InitColorPaint(const LevelInfo& lvlInfo, const std::vector<std::vector<Vec2>>& tilePositions);
 
     // Drops: floating_bubbles.cpp.
 
@@ -195,8 +197,10 @@ public:
     // Hammers in the present burst.
     int HummerNum = 0;
     bool HitStarBubble = false;
-    // A bubble is on its way into a paint level's picture.
+    // Bubbles are on their way into a paint level's picture.
     bool _isWaitPaintColor = false;
+    // The award whose box opens when the picture is done.
+    int PaintColorId = 0;
     // A void chain is running.
     bool IsChainingVoids = false;
     // The picture of a colour-paint level.
@@ -314,7 +318,8 @@ private:
     Routine SnakeBite(UseRef<Object> head, UseRef<Bubble> target);
     Routine HorseRun(int ownRow, Vec3 from);
 
-    // Paint (paint_rules.cpp).
+    // Paint (paint_rules.cpp): the bubbles jumping into the picture.
+    int paintJumps = 0;
 };
 
 }  // namespace orbwright

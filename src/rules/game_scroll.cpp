@@ -4,6 +4,7 @@
 #include "engine/core/device/store.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/event_manager.h"
+#include "levelscreen/color_paint.h"
 #include "levelscreen/game_screen.h"
 #include "rules/game_logic.h"
 
@@ -81,6 +82,11 @@ void GameScroll::MoveField(int rows, float seconds) {
     info.RaiseCells(std::max(offset, toTop));
     for (const Ref<Bubble>& bubble : info.level.Bubbles())
         TweenMoveY(*this, bubble->Self(), info.tilePositions[bubble->Row][bubble->Column].y, seconds);
+    // A paint level's picture keeps to its cell.
+    if (const Ref<ColorPaint>& picture = info.level.ColorPaint) {
+        const auto [column, row] = info.level.PaintPositon;
+        TweenMoveY(*this, picture->Self(), info.tilePositions[row][column].y, seconds);
+    }
     TweenMoveY(*this, topLine, gameScreen->TopLineHeight(), seconds).OnComplete([this] { gameScreen->UnlockInput(); });
 }
 

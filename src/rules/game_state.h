@@ -43,6 +43,8 @@ public:
     // Fills the smallest quota of the colour first.
     void HandleEvent(const PaintEvent& event);
     bool Complete() const { return list.empty(); }
+    // The quotas that are still open.
+    int Remaining() const { return static_cast<int>(list.size()); }
 
     const int m_targetCount;
 

@@ -29,7 +29,9 @@ std::optional<GameLogic::Verdict> GameLogic::Judge() {
 
     if (levelInfo.Type == LevelType::PaintColor) {
         if (paintWinCondition->Complete()) return Verdict{.won = true};
-        if (std::ranges::all_of(bubbles, [](const Ref<Bubble>& bubble) { return bubble->IsIterateDestroiing; }))
+        // A board that is going can still finish the picture. An empty one cannot, and loses with the last shot.
+        if (!bubbles.empty() &&
+            std::ranges::all_of(bubbles, [](const Ref<Bubble>& bubble) { return bubble->IsIterateDestroiing; }))
             return std::nullopt;
         return Verdict{};
     }
@@ -70,7 +72,8 @@ bool GameLogic::AnyFalling() const {
 }
 
 bool GameLogic::IsSettled() const {
-    return gameScreen->IsInputLocked == 0 && _waitForCollect <= 0 && waitAircraftBubbleFly <= 0 && !AnyFalling();
+    return gameScreen->IsInputLocked == 0 && _waitForCollect <= 0 && waitAircraftBubbleFly <= 0 && !AnyFalling() &&
+           !_isWaitPaintColor;
 }
 
 Routine GameLogic::Win(std::vector<UseRef<Bubble>> fallList) {

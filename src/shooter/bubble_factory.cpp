@@ -1,6 +1,7 @@
 #include "shooter/bubble_factory.h"
 
 #include "bubbles/blockers.h"
+#include "bubbles/special_level_bubbles.h"
 #include "combos/fx_pool.h"
 #include "engine/core/device/store.h"
 #include "engine/scene/scenes.h"
@@ -64,6 +65,9 @@ Ref<Bubble> BubbleFactory::CreateBubble(const TileInfo& tile) const {
     if (const Ref<GhostBubble> ghost = bubble.As<GhostBubble>()) {
         GhostBubbleManager::GetInstanse().Add(*ghost);
         ghost->SetGhostBubbleType(true);
+    }
+    if (const auto* cooking = std::get_if<CookingBubbleTileInfo>(&tile)) {
+        if (const auto ingredient = bubble.As<CookingBubble>()) ingredient->InitData(cooking->Type);
     }
     return bubble;
 }

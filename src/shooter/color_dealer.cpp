@@ -1,5 +1,6 @@
 #include "shooter/color_dealer.h"
 
+#include "bubbles/blockers.h"
 #include "bubbles/color_bubble.h"
 
 namespace orbwright {
@@ -55,8 +56,13 @@ std::vector<ColorCount> GetMaxAndIndex(const Level& level) {
 }  // namespace
 
 int ColorDealer::CaculateStartIndex(const Level& level) {
+    // Iron under a paint level's picture is only its frame.
+    const auto counts = [painted = static_cast<bool>(level.ColorPaint)](const Ref<Bubble>& bubble) {
+        const auto* blocker = dynamic_cast<const BlockerBubble*>(bubble.Get());
+        return bubble && !(painted && blocker != nullptr && blocker->Type == BlockerBubbleType::IronBubble);
+    };
     for (int row = level.RowCount() - 1; row >= 0; --row) {
-        if (!level.IsRowEmpty(row)) return row;
+        if (std::ranges::any_of(level.Tiles[row], counts)) return row;
     }
     return level.RowCount() - 1;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/pointer.h"
 #include "framework/event_manager.h"
 #include "framework/events.h"
+#include "levelscreen/cooking_panel.h"
 #include "levelscreen/game_screen.h"
 #include "rules/game_logic.h"
 #include "shooter/player_bubbles.h"
@@ -74,6 +75,7 @@ void Shooter::HandleTouchDown(Vec2 screen) {
 void Shooter::HandleTouchMove(Vec2 screen) {
     if (!isUserPressing || GameLogic::Instance()->GameWon) return;
     const Vec2 needDirection = DirectionTo(screen);
+    if (gameScreen->cookingCollectPanel) gameScreen->cookingCollectPanel->SetShowFade(false);
     // A turn begins anew every frame, two steps in, which smooths the hand's movement without trailing it.
     shootDir = Lerp(shootDir, needDirection, Eased(Ease::OutQuad, Clamp01(2 * Time().delta / kTurnSeconds)));
 }
@@ -100,10 +102,12 @@ void Shooter::RefreshShootLine() {
 ShotPath::Field Shooter::Field() const {
     const Camera& camera = *Camera::Main();
     const float lineY = gameScreen->GetTop();
+    const ColorBubble* shot = playerBubbles->currentBubble ? playerBubbles->currentBubble->AsColor() : nullptr;
     return {.limits = {.topHeight = std::min(camera.HalfHeight(), lineY),
                        .lineY = lineY,
                        .halfWidthX = camera.HalfWidth() - Bubble::GetSize().x / 2},
-            .camSize = camera.HalfHeight()};
+            .camSize = camera.HalfHeight(),
+            .shotColor = shot != nullptr ? std::optional(shot->Type) : std::nullopt};
 }
 
 void Shooter::OrientDots(Vec2 direction) {
@@ -131,6 +135,7 @@ void Shooter::OrientDots(Vec2 direction) {
 }
 
 void Shooter::HideDots() {
+    if (gameScreen->cookingCollectPanel) gameScreen->cookingCollectPanel->SetShowFade(true);
     if (std::exchange(dotsHidden, true)) return;
     shootRay->Self().SetActive(false);
     target->SetAlpha(0);

@@ -3,8 +3,6 @@
 namespace orbwright {
 namespace {
 
-constexpr int kMostSegments = 11;
-
 Vec2 AtWall(Vec2 start, Vec2 dir, float halfWidth) {
     const float wall = dir.x > 0 ? halfWidth : -halfWidth;
     return {wall, start.y + (wall - start.x) / dir.x * dir.y};
@@ -28,37 +26,25 @@ void ShotPath::Add(const ShootPointInfo& point, Vec2 linePoint) {
 }
 
 void ShotPath::CaCulatePath(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir) {
+    if (info.levelInfo.Type == LevelType::PaintColor) {
+        CalculatePathInPaint(info, field, start, dir);
+        return;
+    }
     Clear();
     _linePath.push_back(start);
     const Vec2 launcher = start;
     const Vec2 aim = dir;
-    const float halfWidth = field.limits.halfWidthX;
     // A rocket's path ends with its first segment, whatever that meets.
-    const int segments = field.rocket ? 1 : kMostSegments;
-    bool ended = false;
-    for (int segment = 0; segment < segments && !ended; ++segment) {
-        ended = CaculateRayOnly(info, field, start, dir);
-        if (ended) break;
-        const bool downward = dir.y < 0;
-        if (downward && (dir.x == 0 || AtWall(start, dir, halfWidth).y < -field.camSize)) {
-            const Vec2 exit = start + dir * std::abs((2 * field.camSize + 1) / dir.y);
-            Add({._pos = exit, ._from = start, ._dir = dir}, exit);
-            ended = true;
-            break;
-        }
-        const Vec2 atTop = start + dir * ((field.limits.topHeight - start.y) / dir.y);
-        const bool offWall = downward || std::abs(atTop.x) > halfWidth;
-        const Vec2 bounce = offWall ? AtWall(start, dir, halfWidth) : atTop;
-        const Vec2 next = dir * (offWall ? Vec2(-1, 1) : Vec2(1, -1));
-        Add({._pos = bounce, ._from = start, ._dir = downward ? dir : next}, bounce);
-        start = bounce;
-        dir = next;
-    }
     if (field.rocket) {
+        if (!CaculateRayOnly(info, field, start, dir)) RunFree(field, start, dir);
         FlyStraightOff(launcher, aim, field.camSize);
-    } else if (!ended) {
-        LogWarning("May be crash stack count is {0}", kMostSegments + 1);
+        return;
     }
+    const bool warned = std::exchange(atLimit, false);
+    for (int segment = 0; segment < kMostSegments; ++segment) {
+        if (CaculateRayOnly(info, field, start, dir) || !RunFree(field, start, dir)) return;
+    }
+    StopAtLimit(warned);
 }
 
 // The rocket goes straight on to a cell's height above the screen: it lands nowhere, not even in the top row, and
@@ -69,6 +55,30 @@ void ShotPath::FlyStraightOff(Vec2 from, Vec2 dir, float camSize) {
     only._pos = from + dir * ((camSize + 1 - from.y) / dir.y);
     only._hitBubble = {};
     only._hitWall = false;
+}
+
+void ShotPath::StopAtLimit(bool warned) {
+    atLimit = true;
+    // Once for an aim that stays in the loop, not at every frame of it.
+    if (!warned) LogWarning("May be crash stack count is {0}", kMostSegments + 1);
+}
+
+bool ShotPath::RunFree(const Field& field, Vec2& start, Vec2& dir) {
+    const float halfWidth = field.limits.halfWidthX;
+    const bool downward = dir.y < 0;
+    if (downward && (dir.x == 0 || AtWall(start, dir, halfWidth).y < -field.camSize)) {
+        const Vec2 exit = start + dir * std::abs((2 * field.camSize + 1) / dir.y);
+        Add({._pos = exit, ._from = start, ._dir = dir}, exit);
+        return false;
+    }
+    const Vec2 atTop = start + dir * ((field.limits.topHeight - start.y) / dir.y);
+    const bool offWall = downward || std::abs(atTop.x) > halfWidth;
+    const Vec2 bounce = offWall ? AtWall(start, dir, halfWidth) : atTop;
+    const Vec2 next = dir * (offWall ? Vec2(-1, 1) : Vec2(1, -1));
+    Add({._pos = bounce, ._from = start, ._dir = downward ? dir : next}, bounce);
+    start = bounce;
+    dir = next;
+    return true;
 }
 
 bool ShotPath::CaculateRayOnly(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir) {

@@ -2,6 +2,8 @@
 // screen.
 #pragma once
 
+#include <deque>
+
 #include "level/level_utils.h"
 
 namespace orbwright {
@@ -29,6 +31,8 @@ public:
         float camSize = 0;
         // A rocket flies straight through the board and off the top of the screen.
         bool rocket = false;
+        // On colour-paint levels a shot stops only at its own colour; one without colour stops at none.
+        std::optional<ColorBubbleType> shotColor{};
     };
 
     ShotPath() = default;
@@ -44,8 +48,22 @@ public:
     const ShootPointInfo* Landing() const;
 
 private:
+    static constexpr int kMostSegments = 11;
+
     // Colour-paint levels: shot_path_paint.cpp.
 
+    enum class PaintRay { Free, Stops, Bounces };
+    void CalculatePathInPaint(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir);
+    PaintRay CaculateRayOnlyInPaint(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir);
+    // The placeholders before each bubble that turns the shot, since every ray begins its own list.
+    std::deque<BubbleList> paintPassed;
+    // The bubble that the last ray met.
+    Ref<Bubble> _hitTarget;
+
+    // Goes on from a segment that met nothing: to a wall or the top, or off the bottom, which ends the path.
+    bool RunFree(const Field& field, Vec2& start, Vec2& dir);
+    // A path that would go on for ever ends after kMostSegments steps.
+    void StopAtLimit(bool warned);
     bool CaculateRayOnly(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir);
     void FlyStraightOff(Vec2 from, Vec2 dir, float camSize);
     void Add(const ShootPointInfo& point, Vec2 linePoint);
@@ -53,6 +71,8 @@ private:
     std::vector<ShootPointInfo> _shootPath;
     std::vector<Vec2> _linePath;
     BubbleRayCastInfo m_rayCastInfo;
+    // The last computation ran into the limit.
+    bool atLimit = false;
 };
 
 }  // namespace orbwright

@@ -4,8 +4,10 @@
 #include <set>
 #include "bubbles/color_bubble.h"
 #include "bubbles/launcher_specials.h"
+#include "bubbles/special_level_bubbles.h"
 #include "engine/ui/pointer.h"
 #include "framework/config/gameplay_constants.h"
+#include "levelscreen/color_paint.h"
 #include "levelscreen/game_screen.h"
 #include "levelscreen/popups/tutorial_popups.h"
 #include "playtest/observer.h"
@@ -71,10 +73,26 @@ private:
     float ValueOf(Bubble& bubble, bool bursts) const {
         const ColorBubble* colored = bubble.AsColor();
         if (colored != nullptr && colored->GetCoverType() == CoverType::Hammer) return bursts ? kHammerValue : 0;
+        if (info.levelInfo.Type == LevelType::PaintColor) {
+            const Ref<ColorPaint>& picture = GameLogic::Instance()->m_colorPaint;
+            return colored != nullptr && picture && picture->Needs(colored->Type) > 0 ? kGoalValue : 1;
+        }
+        if (const auto* ingredient = dynamic_cast<const CookingBubble*>(&bubble)) return IngredientValue(*ingredient);
         const auto& goals = info.levelInfo.Goals;
         const bool byColour = !goals.empty() && (goals.front().Kind == GoalKind::CollectBubblesGoal ||
                                                  goals.front().Kind == GoalKind::CollectRandomBubblesGoal);
         return byColour && colored != nullptr && colored->Type == goals.front().ConcreteType() ? kGoalValue : 1;
+    }
+
+    // An ingredient that a dish still needs is worth more than any bubble.
+    static float IngredientValue(const CookingBubble& ingredient) {
+        const GameState& state = GameLogic::Instance()->State();
+        const auto& goals = GameInfo::Current().levelInfo.Goals;
+        const bool wanted = std::ranges::any_of(goals, [&](const LevelGoal& goal) {
+            return goal.Kind == GoalKind::CollectCookingGoal && goal.CookingType == ingredient._type &&
+                   !goal.IsComplete(state);
+        });
+        return wanted ? 2 * kGoalValue : 1;
     }
 
     int Buried(Cell landing) const { return static_cast<int>(LevelUtils::GetNeighbours(level, landing).size()); }
@@ -103,8 +121,9 @@ private:
     float topHeight;
 };
 
-// For each cell that a shot can reach, the middle of the widest run of angles that lands there.
-std::map<Cell, float> ReachableCells(const Shooter& shooter) {
+// For each cell that a shot can reach, the middle of the widest run of angles that lands there. On a paint level the
+// way depends on the colour that is shot.
+std::map<Cell, float> ReachableCells(const Shooter& shooter, const ShotPath::Field& field) {
     struct Run {
         float first = 0;
         float last = 0;
@@ -115,7 +134,7 @@ std::map<Cell, float> ReachableCells(const Shooter& shooter) {
     ShotPath path;
     for (float degrees = kAngleStep; degrees < 180; degrees += kAngleStep) {
         if (!shooter.AllowsAngle(degrees - kAngleStep) || !shooter.AllowsAngle(degrees + kAngleStep)) continue;
-        path.CaCulatePath(GameInfo::Current(), shooter.Field(), shooter.Self().Position(), Direction(degrees));
+        path.CaCulatePath(GameInfo::Current(), field, shooter.Self().Position(), Direction(degrees));
         const auto cell = path.Landing() != nullptr ? std::optional(path.Landing()->_cell) : std::nullopt;
         if (std::exchange(previous, cell) != cell) first = degrees;
         if (!cell) continue;
@@ -139,7 +158,7 @@ std::optional<BotChoice> ChooseSpecialShot(const PlayerBubbles& launcher) {
                                        : launcher.energyOrbFillLevel >= 1 && FindObject("EnergyButton")) {
         best.load = launcher.IsSpecialBubbleActive ? BotSpecial::None : BotSpecial::Energy;
         float bestWorth = 0;
-        for (const auto& [cell, degrees] : ReachableCells(shooter)) {
+        for (const auto& [cell, degrees] : ReachableCells(shooter, shooter.Field())) {
             const float worth = appraiser.WorthOfArea(LevelUtils::GetNeighboursInRadius(level, cell, 2));
             if (worth > bestWorth) std::tie(bestWorth, best.degrees) = std::tuple(worth, degrees);
         }
@@ -206,11 +225,18 @@ BotChoice ChooseShot() {
     const Shooter& shooter = *Shooter::Instance();
     const Appraiser appraiser(shooter.Field().limits.topHeight);
     const BubbleList waiting = Launcher().Waiting();
+    const bool byColor = GameInfo::Current().levelInfo.Type == LevelType::PaintColor;
     BotChoice best;
     float bestWorth = std::numeric_limits<float>::lowest();
-    for (const auto& [cell, degrees] : ReachableCells(shooter)) {
-        for (std::size_t slot = 0; slot < std::min<std::size_t>(waiting.size(), 2); ++slot) {
-            const ColorBubble* colored = waiting[slot]->AsColor();
+    std::map<Cell, float> reachable;
+    for (std::size_t slot = 0; slot < std::min<std::size_t>(waiting.size(), 2); ++slot) {
+        const ColorBubble* colored = waiting[slot]->AsColor();
+        if (slot == 0 || byColor) {
+            ShotPath::Field field = shooter.Field();
+            field.shotColor = colored != nullptr ? std::optional(colored->Type) : std::nullopt;
+            reachable = ReachableCells(shooter, field);
+        }
+        for (const auto& [cell, degrees] : reachable) {
             const float worth =
                 (colored != nullptr ? appraiser.Worth(cell, colored->Type) : 0) - static_cast<float>(slot) * 0.01F;
             if (worth <= bestWorth) continue;

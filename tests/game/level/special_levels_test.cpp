@@ -1,0 +1,347 @@
+// Paint levels, paint pots and cooking levels, played through the real game.
+#include "board_game.h"
+#include "bubbles/color_bubble.h"
+#include "bubbles/special_level_bubbles.h"
+#include "level/file_utils.h"
+#include "level/level_utils.h"
+#include "levelscreen/color_paint.h"
+#include "levelscreen/cooking_panel.h"
+#include "levelscreen/popups/paint_box_popup.h"
+#include "shooter/shooter.h"
+
+namespace orbwright {
+namespace {
+
+using namespace testing;
+
+// Boards with paint pots and ingredients: "r" and "b" are pots, and "f" flour, "c" corn, "l" lettuce, "t" tomatoes.
+class SpecialLevel : public BoardGame {
+protected:
+    void Write(const Board& board) const {
+        WriteAsset("levels/2.json", fmt::format(R"({{"Number": 2, "NumBubbles": {}, "ShootTiles": [{}], {}
+            "Legend": {{"r": "PaintRed", "b": "PaintBlue", "f": "CookingBubble_mianfen", "c": "CookingBubble_yumi",
+                       "l": "CookingBubble_shengcai", "t": "CookingBubble_xiaofanqie"}},
+            "Tiles": ["{}"]}})",
+                                                board.shots, board.deal, board.more, fmt::join(board.rows, R"(", ")")));
+    }
+
+    void Play(const Board& board) {
+        Write(board);
+        if (!game.IsRunning()) LaunchIntoHub();
+        Do("level 2; until ready");
+        ClearEvents();
+    }
+
+    static ColorPaint& Picture() { return *Logic().m_colorPaint; }
+    static CookingCollectPanel& Panel() { return *RunningLevel()->cookingCollectPanel; }
+    int CountSounds(std::string_view name) const {
+        return static_cast<int>(std::ranges::count(EventNames("sound"), name));
+    }
+};
+
+// The picture of a flower in a pot: red petals, a yellow heart, green leaves and a blue pot, unless the level says
+// otherwise.
+std::string PaintLevel(std::string_view chunks) {
+    constexpr std::string_view kFlower =
+        R"("Type": "PaintColor", "ColorSprite": "PaintColor2", "PaintPositon": [5, 0], "BoxIcon": "PaintColor2-done",)";
+    return fmt::format(R"({} "paintColors": [{}],)", kFlower, chunks);
+}
+
+const std::string kFlowerOfFour = PaintLevel(
+    R"({"ColorType": "Red", "Count": 3}, {"ColorType": "Yellow", "Count": 1}, {"ColorType": "Green", "Count": 1}, {"ColorType": "Blue", "Count": 1})");
+
+using Painting = SpecialLevel;
+
+TEST_F(Painting, AShotGoesOnPastOtherColoursAndStopsOnlyAtItsOwn) {
+    struct Case {
+        std::string deal;
+        bool stops;
+    };
+    const Case cases[] = {{R"("RedBubble")", true}, {R"("BlueBubble")", false}, {R"("GreenBubble")", false}};
+    for (const auto& [deal, stops] : cases) {
+        Play({.rows = {"GGGGGGGGGGG", "GGGGGGGGGG", "GGGGGRGGGGG"}, .deal = deal, .more = kFlowerOfFour});
+        AimAt(game, 90);
+        const auto path = Shooter::Instance()->ShootPath();
+        ASSERT_FALSE(path.empty()) << deal;
+        EXPECT_EQ(Shooter::Instance()->MarkedCell().has_value(), stops) << deal;
+        if (stops) {
+            EXPECT_EQ(path.back()._hitBubble->At(), (Cell{2, 5})) << deal;
+            EXPECT_EQ(path.back()._cell.row, 3) << deal;
+        } else {
+            // Met from below, the red bubble turns the shot back down, and it leaves the screen.
+            EXPECT_FALSE(path.front()._hitBubble) << deal;
+            EXPECT_LT(path.front()._pos.y, GameInfo::Current().level.Tiles[2][5]->Height()) << deal;
+            EXPECT_LT(path.back()._pos.y, -Camera::Main()->HalfHeight()) << deal;
+        }
+        Do("release; until ready");
+        // A shot of another colour is gone: on a paint level nothing but a match stays.
+        EXPECT_EQ(Row(3), std::string(10, '.')) << deal;
+        EXPECT_EQ(RunningLevel()->IsInputLocked, 0) << deal;
+    }
+}
+
+TEST_F(Painting, AMatchJumpsIntoThePictureButTheShotPaintsNothing) {
+    Play({.rows = {"GGGGGGGGGGG", "GGGGRRGGGG"}, .more = kFlowerOfFour});
+    ASSERT_EQ(Picture().Needs(ColorBubbleType::Red), 3);
+    Do("shoot 90");
+    game.Until([] { return Logic()._isWaitPaintColor; }, "the jumps");
+    EXPECT_FALSE(IsLevelReady());
+    Do("until ready");
+    EXPECT_FALSE(Logic()._isWaitPaintColor);
+    EXPECT_EQ(Row(1), "GGGG..GGGG");
+    EXPECT_EQ(Picture().Needs(ColorBubbleType::Red), 1);
+    EXPECT_EQ(Logic().State().Score, 3 * 10);
+    // The petals wait for their last bubble, so no quota is met yet.
+    const auto petals = std::ranges::find(Picture().Pieces(), ColorBubbleType::Red, &ColorPaintItem::type);
+    EXPECT_FALSE(petals->go->IsActiveSelf());
+    EXPECT_THAT(Texts(), Contains("0%"));
+    EXPECT_EQ(CountSounds("PaintDab"), 2);
+    EXPECT_EQ(RunningLevel()->IsInputLocked, 0);
+}
+
+TEST_F(Painting, TheLastShotFinishesThePictureAndOpensItsBox) {
+    const std::string twoReds = PaintLevel(R"({"ColorType": "Red", "Count": 2})");
+    Play({.shots = 1, .rows = {"GGGGGGGGGGG", "GGGGRRGGGG"}, .more = twoReds});
+    Do("shoot 90; until popup PaintBoxPopup");
+    EXPECT_TRUE(Logic().GameWon);
+    EXPECT_THAT(Popups(), ElementsAre("PaintBoxPopup"));
+    EXPECT_THAT(EventNames("sound"), Contains("PaintColorEnd"));
+    EXPECT_THAT(Texts(), Contains("100%"));
+    // The second picture is the first award's.
+    EXPECT_EQ(FindComponent<PaintBoxPopup>()->AwardId, 1);
+    Do("tap OnNextBtn; until popup WinPopup");
+    EXPECT_EQ(Store().GetInt("next_level"), 3);
+}
+
+TEST_F(Painting, ABoardThatIsGoneBeforeThePictureIsDoneIsLostWithTheLastShot) {
+    Play({.shots = 2, .rows = {"....RR....."}, .more = PaintLevel(R"({"ColorType": "Red", "Count": 5})")});
+    Do("shoot 90; until ready");
+    EXPECT_EQ(GameInfo::Current().level.Bubbles().size(), 0U);
+    EXPECT_THAT(Popups(), IsEmpty());
+    Do("shoot 90; until popup OutOfBubblesPopup");
+    EXPECT_FALSE(Logic().GameWon);
+}
+
+TEST_F(Painting, APaintPotTurnsWhatLiesAroundItOneBubbleAtATime) {
+    Play({.rows = {"YYYYYYYYYYY", "BGBGrBGBGB"}, .deal = R"("BlueBubble")"});
+    const Level& level = GameInfo::Current().level;
+    std::set<Cell> turned;
+    for (const Cell cell : LevelUtils::GetNeighboursPosInRadius(level, {1, 4}, 2)) {
+        if (level.GetTile(cell) != nullptr && level.GetTile(cell)->AsColor() != nullptr) turned.insert(cell);
+    }
+    ASSERT_GE(turned.size(), 6U);
+    const auto reds = [&level] {
+        return std::ranges::count_if(level.Bubbles(), [](const Ref<Bubble>& bubble) {
+            return bubble->AsColor() != nullptr && bubble->AsColor()->Type == ColorBubbleType::Red;
+        });
+    };
+    Do("shoot 1 4");
+    game.Until([&] { return reds() > 0; }, "the first bubble to turn");
+    EXPECT_LT(reds(), std::ssize(turned));
+    Do("until ready");
+    EXPECT_EQ(level.GetTile({1, 4}), nullptr);
+    for (const Ref<Bubble>& bubble : level.Bubbles()) {
+        const bool red = bubble->AsColor()->Type == ColorBubbleType::Red;
+        EXPECT_EQ(red, turned.contains(bubble->At())) << bubble->Row << "," << bubble->Column;
+    }
+    EXPECT_EQ(CountSounds("13"), 1);
+    EXPECT_EQ(RunningLevel()->IsInputLocked, 0);
+}
+
+TEST_F(Painting, ThePictureKeepsToItsCellAsTheFieldMoves) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < 16; ++row) rows.emplace_back(row % 2 == 0 ? "GGGGGGGGGGG" : "GGGGGGGGGG");
+    rows.back() = "GGGGRRGGGG";
+    rows.emplace_back("....RR.....");
+    Play({.rows = rows, .more = kFlowerOfFour});
+    const auto cellHeight = [] { return GameInfo::Current().tilePositions[0][5].y; };
+    const float before = cellHeight();
+    Do("shoot 16 4; until ready");
+    ASSERT_NE(cellHeight(), before);
+    EXPECT_FLOAT_EQ(Picture().Self().Position().y, cellHeight());
+}
+
+TEST_F(Painting, LeavingInMidJumpLeavesALevelThatPlays) {
+    Play({.rows = {"GGGGGGGGGGG", "GGGGRRGGGG"}, .more = kFlowerOfFour});
+    Do("shoot 90");
+    game.Until([] { return Logic()._isWaitPaintColor; }, "the jumps");
+    Logic().RestartGame();
+    Do("until ready");
+    EXPECT_FALSE(Logic()._isWaitPaintColor);
+    EXPECT_EQ(Picture().Needs(ColorBubbleType::Red), 3);
+    EXPECT_EQ(Row(1), "GGGGRRGGGG");
+    EXPECT_EQ(RunningLevel()->IsInputLocked, 0);
+    Do("level 2");
+}
+
+TEST_F(Painting, LeavingWhilePaintIsUnderWayIsQuiet) {
+    // A pot turning its neighbours, and bubbles jumping into a picture.
+    const Board boards[] = {{.rows = {"YYYYYYYYYYY", "BGBGrBGBGB"}, .deal = R"("BlueBubble")"},
+                            {.rows = {"GGGGGGGGGGG", "GGGGRRGGGG"}, .more = kFlowerOfFour}};
+    for (const Board& board : boards) {
+        Play(board);
+        Do(board.more.empty() ? "shoot 1 4" : "shoot 90");
+        game.Until([] { return RunningLevel()->IsInputLocked > 0 && (Logic()._isWaitPaintColor || Row(1)[4] == '.'); },
+                   "the paint");
+        Logic().OnGameLose(LevelLoseType::Exit);
+        Do("wait 2");
+        EXPECT_FALSE(Logic().GameWon);
+        EXPECT_FALSE(Logic()._isWaitPaintColor);
+    }
+}
+
+TEST_F(Painting, TheBotPaintsAPicture) {
+    Play({.shots = 30,
+          .rows = {"RYB.....BYR", "YB......BY", "BRG.....GRB", "GY......YG", "RBY.....YBR", "BGRYBGRYBG", "YBRbGYBGrRY",
+                   "RRGGYYBBRR", "BBYYRRGGYYB"},
+          .deal = "null",
+          .more = R"("Type": "PaintColor", "ColorSprite": "PaintColor1", "PaintPositon": [5, 2],
+                     "paintColors": [{"ColorType": "Blue", "Count": 6}, {"ColorType": "Red", "Count": 5},
+                                     {"ColorType": "Yellow", "Count": 5}, {"ColorType": "Green", "Count": 4},
+                                     {"ColorType": "Yellow", "Count": 3}],)"});
+    EXPECT_TRUE(Do("autoplay")["won"].As<bool>());
+    EXPECT_TRUE(std::ranges::all_of(Picture().Pieces(), [](const ColorPaintItem& piece) { return piece.count == 0; }));
+}
+
+TEST_F(Painting, APaintLevelWithoutAPictureIsRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("Type": "PaintColor", "ColorSprite": "Sunset", "paintColors": [{"ColorType": "Red", "Count": 2}],)",
+         "ColorSprite"},
+        {R"("Type": "PaintColor", "ColorSprite": "PaintColor1",)", "paintColors"},
+        {R"("Type": "PaintColor", "ColorSprite": "PaintColor1", "PaintPositon": [5, 3], "paintColors": [{"ColorType": "Red", "Count": 2}],)",
+         "PaintPositon"},
+        {R"("IsCookingBubble": true, "Goals": [{"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 3}],)",
+         "only ingredients"},
+        {R"("IsCookingBubble": true, "Goals": [{"Kind": "CollectCookingGoal", "Type": "yumi", "Amount": 3}, {"Kind": "CollectCookingGoal", "Type": "yumi", "Amount": 1}],)",
+         "each ingredient once"},
+    };
+    game.LaunchEmpty();
+    for (const auto& [more, message] : cases) {
+        Write({.rows = {"RRRRR", "RRRR"}, .more = more});
+        EXPECT_THAT([] { FileUtils::ReadLevel("Levels/2"); }, ThrowsMessage<DataError>(HasSubstr(message))) << message;
+    }
+}
+
+// Random boards of paint levels, with pots among the colours, each played to its end by the bot.
+TEST_F(Painting, RandomBoardsAlwaysEndAndGiveTheirLocksBack) {
+    constexpr int kBoards = 24;
+    const std::string tiles = "RRRRBBBBGGGGYYYYrb";
+    for (int board = 0; board < kBoards; ++board) {
+        std::vector<std::string> rows;
+        for (int row = 0; row < 9; ++row) {
+            std::string line;
+            for (int column = 0; column < (row % 2 == 0 ? 11 : 10); ++column) {
+                const bool underPicture = row < 5 && column >= 3 && column <= 7;
+                line += underPicture ? '.' : tiles[game.random.Range(0, static_cast<int>(tiles.size()))];
+            }
+            rows.push_back(line);
+        }
+        Play({.shots = game.random.Range(3, 25), .rows = rows, .deal = "null", .more = kFlowerOfFour});
+        const BotResult result = Autoplay(game);
+        EXPECT_TRUE(Logic().GameWon || Logic().GameLost) << board;
+        EXPECT_EQ(result.won, Logic().GameWon) << board;
+        EXPECT_FALSE(Logic()._isWaitPaintColor) << board;
+        if (!result.won) EXPECT_THAT(Popups(), ElementsAre("OutOfBubblesPopup")) << board;
+        EXPECT_EQ(RunningLevel()->IsInputLocked, 0) << board;
+        ASSERT_EQ(game.FaultCount(), 0) << board;
+    }
+}
+
+using Cooking = SpecialLevel;
+
+const std::string kFlourAndCorn =
+    R"("IsCookingBubble": true, "cookingTaskTitle": "Pancakes",
+       "Goals": [{"Kind": "CollectCookingGoal", "Type": "mianfen", "Amount": 2}, {"Kind": "CollectCookingGoal", "Type": "yumi", "Amount": 1}],)";
+// Two flours, a corn and a lettuce hang from the reds, which a red shot at (2, 3) bursts.
+const std::vector<std::string> kPantry{"BBBBBBBBBBB", "BBBRRRRRBB", "...Rffcl..."};
+
+TEST_F(Cooking, DroppedIngredientsFlyIntoTheirCellsAndTheDishIsServed) {
+    Play({.rows = kPantry, .more = kFlourAndCorn});
+    ASSERT_EQ(Panel().Cells().size(), 2U);
+    // It fades while the player aims, and comes back when the aim is given up.
+    AimAt(game, 100);
+    EXPECT_FLOAT_EQ(Panel().Self().Alpha(), 0.2F);
+    Do("move 540 1910; wait 0.3; release");
+    EXPECT_FLOAT_EQ(Panel().Self().Alpha(), 1);
+    ASSERT_EQ(Launcher().NumBubblesLeft, 10);
+
+    // The lettuce has no cell to go to, so it leaves the board where it is.
+    const Ref<Bubble> lettuce = GameInfo::Current().level.Tiles[2][7];
+    Do("shoot 2 3");
+    game.Until([] { return Panel().HasFlights(); }, "the flights");
+    EXPECT_FALSE(lettuce->Self().IsActive());
+    game.Until([] { return !Panel().HasFlights(); }, "the landings");
+    EXPECT_EQ(Panel().Cells()[0]->type, CookingBubbleType::mianfen);
+    EXPECT_EQ(Panel().Cells()[0]->curCollectNum, 2);
+    EXPECT_EQ(Panel().Cells()[1]->type, CookingBubbleType::yumi);
+    EXPECT_EQ(Panel().Cells()[1]->curCollectNum, 1);
+    // Only a second of a kind shows its number.
+    EXPECT_TRUE(Panel().Cells()[0]->Self().Find("Count")->IsActiveSelf());
+    EXPECT_FALSE(Panel().Cells()[1]->Self().Find("Count")->IsActiveSelf());
+    EXPECT_THAT(EventNames("sound"), Contains("43"));
+
+    const Ref<Object> dish = SceneRoot().FindDescendant("DishShow");
+    game.Until([&dish] { return dish->IsActive(); }, "the dish");
+    EXPECT_TRUE(Logic().GameWon);
+    EXPECT_EQ(dish->Find("Dish")->Get<Image>()->sprite, Sprite::Named("Pancakes"));
+    EXPECT_THAT(EventNames("sound"), Contains("DishReady"));
+    Do("wait 0.3");
+    EXPECT_FALSE(Panel().IsShown());
+    EXPECT_TRUE(dish->IsActive());
+    Do("until popup WinPopup");
+    EXPECT_FALSE(dish->IsActive());
+}
+
+TEST_F(Cooking, LeavingInMidFlightLeavesNothingInTheAir) {
+    Play({.rows = kPantry, .more = kFlourAndCorn});
+    Do("shoot 2 3");
+    game.Until([] { return Panel().HasFlights(); }, "the flights");
+    Logic().RestartGame();
+    Do("until ready");
+    EXPECT_FALSE(Panel().HasFlights());
+    EXPECT_TRUE(std::ranges::all_of(
+        Panel().Cells(), [](const Ref<CookingTaskCell>& cell) { return cell->type == CookingBubbleType::Max; }));
+    const Ref<Object> flights = SceneRoot().FindDescendant("CookingFlights");
+    EXPECT_TRUE(std::ranges::none_of(flights->GetAllInChildren<CookingFlyEffectCtrl>(),
+                                     [](const Ref<CookingFlyEffectCtrl>& icon) { return icon->Self().IsActive(); }));
+    for (const Ref<Bubble>& bubble : GameInfo::Current().level.Bubbles()) EXPECT_EQ(bubble->Self().Scale(), Vec2(1));
+    EXPECT_EQ(RunningLevel()->IsInputLocked, 0);
+    EXPECT_TRUE(Do("autoplay")["won"].As<bool>());
+}
+
+// Random boards of cooking levels, each played to its end by the bot.
+TEST_F(Cooking, RandomBoardsAlwaysEndAndGiveTheirLocksBack) {
+    constexpr int kBoards = 24;
+    const std::string tiles = "RRRRBBBBGGGGYYfcltr";
+    for (int board = 0; board < kBoards; ++board) {
+        std::vector<std::string> rows;
+        for (int row = 0; row < 8; ++row) {
+            std::string line;
+            for (int column = 0; column < (row % 2 == 0 ? 11 : 10); ++column)
+                line += tiles[game.random.Range(0, static_cast<int>(tiles.size()))];
+            rows.push_back(line);
+        }
+        Play({.shots = game.random.Range(3, 25), .rows = rows, .deal = "null", .more = kFlourAndCorn});
+        const BotResult result = Autoplay(game);
+        EXPECT_TRUE(Logic().GameWon || Logic().GameLost) << board;
+        EXPECT_FALSE(Panel().HasFlights()) << board;
+        if (!result.won) EXPECT_THAT(Popups(), ElementsAre("OutOfBubblesPopup")) << board;
+        EXPECT_EQ(RunningLevel()->IsInputLocked, 0) << board;
+        ASSERT_EQ(game.FaultCount(), 0) << board;
+    }
+}
+
+TEST_F(Cooking, TheBotCooksADish) {
+    Play({.shots = 25,
+          .rows = {"RRYYBBGGRRY", "BBGGRRYYBB", "YYRRGGBBYYR", "GRBYGRBYGR", "RlBtYcGlRtB", "Y...cl...Y"},
+          .deal = "null",
+          .more = R"("IsCookingBubble": true, "cookingTaskTitle": "Salad",
+                     "Goals": [{"Kind": "CollectCookingGoal", "Type": "shengcai", "Amount": 3},
+                               {"Kind": "CollectCookingGoal", "Type": "xiaofanqie", "Amount": 2},
+                               {"Kind": "CollectCookingGoal", "Type": "yumi", "Amount": 2}],)"});
+    EXPECT_TRUE(Do("autoplay")["won"].As<bool>());
+    EXPECT_THAT(Popups(), ElementsAre("WinPopup"));
+}
+
+}  // namespace
+}  // namespace orbwright
