@@ -74,19 +74,19 @@ void FxPool::Bind(Fields& fields) {
     fields.Required("Star_Fall_ParticlesPool", Star_Fall_ParticlesPool);
     fields.Required("addBubblesEffectPool", AddBubblesEffectPool);
     fields.Required("haloEffectPool", HaloEffectPool);
-    fields.Optional("EnergyBubblePool", EnergyBubblePool);
-    fields.Optional("BoxBubbleTrailParticlesPool", BoxBubbleTrailParticlesPool);
-    fields.Optional("Flower_Fly_ParticlesPool", Flower_Fly_ParticlesPool);
-    fields.Optional("AircraftFlyParticlesPool", AircraftFlyParticlesPool);
-    fields.Optional("HorseBubbleBombParticlesPool", HorseBubbleBombParticlesPool);
-    fields.Optional("HorseBubbleEffectParticlesPool", HorseBubbleEffectParticlesPool);
-    fields.Optional("CardioidBubbleDoubleBoomParticlesPool", CardioidBubbleDoubleBoomParticlesPool);
-    fields.Optional("CardioidBubbleFlyParticlesPool", CardioidBubbleFlyParticlesPool);
-    fields.Optional("SnakeBubbleStartParticlesPool", SnakeBubbleStartParticlesPool);
-    fields.Optional("ColorBombTrailParticlesPool", ColorBombTrailParticlesPool);
-    fields.Optional("OneStarBuffParticlesPool", OneStarBuffParticlesPool);
-    fields.Optional("CarryBubbleReplace", CarryBubbleReplace);
-    fields.Optional("m_beatBossFlyEffectPool", BeatBossPool);
+    fields.Required("EnergyBubblePool", EnergyBubblePool);
+    fields.Required("BoxBubbleTrailParticlesPool", BoxBubbleTrailParticlesPool);
+    fields.Required("Flower_Fly_ParticlesPool", Flower_Fly_ParticlesPool);
+    fields.Required("AircraftFlyParticlesPool", AircraftFlyParticlesPool);
+    fields.Required("HorseBubbleBombParticlesPool", HorseBubbleBombParticlesPool);
+    fields.Required("HorseBubbleEffectParticlesPool", HorseBubbleEffectParticlesPool);
+    fields.Required("CardioidBubbleDoubleBoomParticlesPool", CardioidBubbleDoubleBoomParticlesPool);
+    fields.Required("CardioidBubbleFlyParticlesPool", CardioidBubbleFlyParticlesPool);
+    fields.Required("SnakeBubbleStartParticlesPool", SnakeBubbleStartParticlesPool);
+    fields.Required("ColorBombTrailParticlesPool", ColorBombTrailParticlesPool);
+    fields.Required("OneStarBuffParticlesPool", OneStarBuffParticlesPool);
+    fields.Required("CarryBubbleReplace", CarryBubbleReplace);
+    fields.Required("m_beatBossFlyEffectPool", BeatBossPool);
 }
 
 void FxPool::OnDisable() {

@@ -2,7 +2,10 @@
 
 #include <map>
 #include <set>
+#include "bubbles/blockers.h"
+#include "bubbles/booster_bubble.h"
 #include "bubbles/color_bubble.h"
+#include "bubbles/goal_bubbles.h"
 #include "bubbles/launcher_specials.h"
 #include "bubbles/special_level_bubbles.h"
 #include "engine/ui/pointer.h"
@@ -30,6 +33,21 @@ public:
     explicit Appraiser(float top) : topHeight(top) {}
 
     float Worth(Cell landing, ColorBubbleType color) const {
+        return WorthOfMatch(landing, color) + WorthOfTouch(landing);
+    }
+
+    // The specials that a shot sets off by touching them: boosters, pac-men, paint, boxes and gifts.
+    float WorthOfTouch(Cell landing) const {
+        float worth = 0;
+        for (const Ref<Bubble>& neighbour : LevelUtils::GetNeighbours(level, landing)) {
+            if (neighbour.Is<BoosterBubble>() || neighbour.Is<PacManBubble>() || neighbour.Is<PaintBubble>() ||
+                neighbour.Is<BoxBubble>() || neighbour.Is<PropsBubble>())
+                worth += kTouchValue;
+        }
+        return worth;
+    }
+
+    float WorthOfMatch(Cell landing, ColorBubbleType color) const {
         BubbleList group;
         LevelUtils::GetMatches(level, landing, color, topHeight, group);
         // A shot that bursts nothing should at least prepare a match, and low rather than deep in the board.
@@ -61,6 +79,8 @@ public:
 
 private:
     static constexpr float kShotValue = 3;
+    // Setting off a special is worth about a small match.
+    static constexpr float kTouchValue = 4;
     static constexpr float kGoalValue = 3;
     // A hammer strikes the boss only when it bursts; one that falls is wasted.
     static constexpr float kHammerValue = 8;
@@ -238,7 +258,8 @@ BotChoice ChooseShot() {
         }
         for (const auto& [cell, degrees] : reachable) {
             const float worth =
-                (colored != nullptr ? appraiser.Worth(cell, colored->Type) : 0) - static_cast<float>(slot) * 0.01F;
+                (colored != nullptr ? appraiser.Worth(cell, colored->Type) : appraiser.WorthOfTouch(cell)) -
+                static_cast<float>(slot) * 0.01F;
             if (worth <= bestWorth) continue;
             bestWorth = worth;
             best = {degrees, slot == 1};

@@ -14,6 +14,7 @@ using namespace testing;
 // Boards per run; more with ORBWRIGHT_MIXED_BOARDS.
 constexpr int kBoards = 60;
 constexpr int kMostShotsPerBoard = 40;
+constexpr int kLateLevel = 40;
 
 int BoardCount() {
     const char* wanted = std::getenv("ORBWRIGHT_MIXED_BOARDS");
@@ -60,7 +61,7 @@ protected:
     };
 
     // A board of plain colours with a special in about one cell of four, as the legend's letters.
-    Drawn RandomBoard(const std::vector<std::string>& specials) {
+    Drawn RandomBoard(const std::vector<std::string>& specials, int number) {
         static constexpr std::string_view kColors = "RBGY";
         static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzACDEFHIJKLMNOPQSTUVWXZ0123456789";
         std::string legend;
@@ -87,16 +88,17 @@ protected:
         for (const auto& [name, letter] : letters) legend += fmt::format(R"("{}": "{}", )", letter, name);
         if (!legend.empty()) legend.resize(legend.size() - 2);
         return {rows,
-                fmt::format(R"({{"Number": 2, "NumBubbles": {}, "AvailableColors": ["Red", "Blue", "Green", "Yellow"],
+                fmt::format(R"({{"Number": {}, "NumBubbles": {}, "AvailableColors": ["Red", "Blue", "Green", "Yellow"],
             "Legend": {{{}}}, "Tiles": ["{}"]}})",
-                            game.random.Range(3, 25), legend, fmt::join(rows, R"(", ")"))};
+                            number, game.random.Range(3, 25), legend, fmt::join(rows, R"(", ")"))};
     }
 
     // Gives the shots that it took.
-    int PlayOut(int board) {
-        Do("level 2; until ready");
+    int PlayOut(int board, int number) {
+        Do(fmt::format("level {}; until ready", number));
         int shot = 0;
-        for (; Popups().empty(); ++shot) {
+        for (;; ++shot) {
+            if (!Popups().empty()) break;
             if (shot == kMostShotsPerBoard) {
                 ADD_FAILURE() << "the board never ends";
                 return shot;
@@ -131,15 +133,19 @@ protected:
 };
 
 TEST_F(MixedBoards, TheBotPlaysThemToAnEndWithoutFaultOrStuckLock) {
-    LaunchIntoHub();
+    // Without the offer to remove the ads, which now and then opens a level.
+    WriteAsset("config/GameConfiguration.json", R"({"IsUserAbs": false})");
+    LaunchIntoHub(kLateLevel + 1);
     const std::vector<std::string> specials = SpecialTiles();
     int shots = 0;
     for (int board = 0; board < BoardCount() && !HasFatalFailure(); ++board) {
-        const Drawn drawn = RandomBoard(specials);
-        WriteAsset("levels/2.json", drawn.level);
+        // Every other board comes late enough in the game for the orb, the rocket and the booster bar.
+        const int number = board % 2 == 0 ? 2 : kLateLevel;
+        const Drawn drawn = RandomBoard(specials, number);
+        WriteAsset(fmt::format("levels/{}.json", number), drawn.level);
         SCOPED_TRACE(fmt::format("board {}: {}", board, drawn.level));
         try {
-            shots += PlayOut(board);
+            shots += PlayOut(board, number);
         } catch (const std::exception& error) {
             FAIL() << error.what();
         }
