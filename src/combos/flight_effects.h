@@ -54,7 +54,11 @@ private:
 // One butterfly of the butterfly's swarm: a short hop whose trail leans the way that it flies.
 class ButterflyItemFlyParticles : public HorseFlyParticles {
 public:
+    // A butterfly's hop is short: the run bursts its pick 0.7 s after the last one sets off.
+    ButterflyItemFlyParticles() { Delay = kButterflyDelay; }
     void Bind(Fields& fields) override;
+
+    static constexpr float kButterflyDelay = 0.2F;
 
 protected:
     const Curve& ChooseCurve() override;

@@ -198,7 +198,7 @@ Routine GameLogic::SnakeRun(UseRef<Bubble> snake, Cell cell, Vec3 at, ColorBubbl
     RemoveFloatingBubbles();
     if (const Ref<SnakeBubble> resting = snake.Get().As<SnakeBubble>()) resting->_colorType = ColorBubbleType::Black;
     ReturnToPool(head.Get());
-    if (bubbleNum > 0) playerBubbles->Start(playerBubbles->AddBubbleNumText(bubbleNum));
+    playerBubbles->Start(playerBubbles->AddBubbleNumText(bubbleNum));
 }
 
 Routine GameLogic::SnakeBite(UseRef<Object> head, UseRef<Bubble> target) {

@@ -21,6 +21,12 @@ int BoardCount() {
     return wanted != nullptr ? std::max(1, std::atoi(wanted)) : kBoards;
 }
 
+// Other boards with ORBWRIGHT_MIXED_SEED, so that runs side by side see different ones.
+std::uint64_t BoardSeed() {
+    const char* wanted = std::getenv("ORBWRIGHT_MIXED_SEED");
+    return wanted != nullptr ? std::strtoull(wanted, nullptr, 10) : 1;
+}
+
 // Every tile that the game can build, by its name in level files, except plain colours.
 std::vector<std::string> SpecialTiles() {
     std::vector<TileInfo> tiles;
@@ -137,6 +143,7 @@ TEST_F(MixedBoards, TheBotPlaysThemToAnEndWithoutFaultOrStuckLock) {
     WriteAsset("config/GameConfiguration.json", R"({"IsUserAbs": false})");
     LaunchIntoHub(kLateLevel + 1);
     const std::vector<std::string> specials = SpecialTiles();
+    game.random = RandomStream(BoardSeed());
     int shots = 0;
     for (int board = 0; board < BoardCount() && !HasFatalFailure(); ++board) {
         // Every other board comes late enough in the game for the orb, the rocket and the booster bar.
