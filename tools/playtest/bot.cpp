@@ -190,8 +190,9 @@ std::optional<BotChoice> ChooseSpecialShot(const PlayerBubbles& launcher) {
         best.load = launcher.IsSpecialBubbleActive ? BotSpecial::None : BotSpecial::Rocket;
         const float width = 3 * Bubble::GetSize().x;
         float bestWorth = 0;
+        // Clear of the limits, where the finger's angle may round either way.
         for (float degrees = 30; degrees <= 150; degrees += 1) {
-            if (!shooter.AllowsAngle(degrees)) continue;
+            if (!shooter.AllowsAngle(degrees - kAngleStep) || !shooter.AllowsAngle(degrees + kAngleStep)) continue;
             const float worth = appraiser.WorthOfArea(LevelUtils::GetNeighboursInWidth(
                 level, shooter.Self().Position(), width, Direction(degrees), shooter.Field().limits.topHeight));
             if (worth > bestWorth) std::tie(bestWorth, best.degrees) = std::tuple(worth, degrees);

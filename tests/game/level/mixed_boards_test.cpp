@@ -154,7 +154,7 @@ TEST_F(MixedBoards, TheBotPlaysThemToAnEndWithoutFaultOrStuckLock) {
         try {
             shots += PlayOut(board, number);
         } catch (const std::exception& error) {
-            FAIL() << error.what();
+            FAIL() << error.what() << "\n" << game.Run("state").Dump();
         }
     }
     // Every board takes a shot at least.
