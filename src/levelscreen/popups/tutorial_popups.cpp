@@ -87,12 +87,14 @@ void GuideHandPop::SetGuideLv(int level) const {
     // The orb and the rocket move outwards and up as the view grows.
     const float growth = halfHeight - GameplayConstants::designOrthographicSize;
     const Vec2 side(1.9F + 0.35F * growth, 4.5F - halfHeight + 0.43F * growth);
+    // The rocket's gauge stands beside the orb, further out on the same side.
+    constexpr float kRocketBesideOrb = 0.9F;
     const float boostersY = 3.5F - halfHeight;
     const std::array<Lesson, 8> lessons{{
         {0, 1, guideLv1, {0, 1.5F}},
         {6, 6, guideLv5, {0, 4.3F - halfHeight}},
         {7, 7, guideLv7, {-side.x, side.y}},
-        {15, 15, guideLv13, side},
+        {15, 15, guideLv13, {-side.x - kRocketBesideOrb, side.y}},
         {17, 21, guideLv18, {-2.6F, boostersY}},
         {22, 26, guideLv23, {-1.5F, boostersY}},
         {27, 31, guideLv28, {1.5F, boostersY}},
