@@ -82,7 +82,8 @@ void Shooter::HandleTouchMove(Vec2 screen) {
 
 void Shooter::HandleTouchUp() {
     isUserPressing = false;
-    playerBubbles->CloseGuideHand(1);
+    // A press on a launcher control, such as the orb, closes its own lesson and brings the board's hand back after it.
+    if (isInputEnabled) playerBubbles->CloseGuideHand(1);
     if (dotsHidden || GameLogic::Instance()->GameWon || !gameScreen->CanPlayerShoot()) return;
     if (_canShoot && !path.Points().empty()) {
         _canShoot = false;
