@@ -2,6 +2,7 @@
 
 #include "bubbles/bubble.h"
 #include "engine/scene/component_registry.h"
+#include "framework/config/gameplay_constants.h"
 #include "framework/pools/object_pool.h"
 
 namespace orbwright {
@@ -111,8 +112,13 @@ void NewStarOneBuffParticles::OnLateUpdate() {
     lastPosition = now;
 }
 
+void AddBubbleParticles::OnEnable() {
+    Self().SetScale(Camera::Main()->HalfHeight() / GameplayConstants::designOrthographicSize);
+}
+
 void RegisterStarEffects(ComponentRegistry& registry) {
-    registry.Add<ColorBombMovieTypeParticles, NewStarOneBuffParticles, OneStarParticles, ThreeStarParticles>();
+    registry.Add<AddBubbleParticles, ColorBombMovieTypeParticles, NewStarOneBuffParticles, OneStarParticles,
+                 ThreeStarParticles>();
 }
 
 }  // namespace orbwright

@@ -74,6 +74,12 @@ private:
     Ref<Animator> animator;
 };
 
+// The bag of added shots keeps its size on the screen, whatever height the level's view has.
+class AddBubbleParticles : public Component {
+protected:
+    void OnEnable() override;
+};
+
 // The star buff's little plane. It faces the way it flies.
 class NewStarOneBuffParticles : public Component {
 public:
