@@ -5,6 +5,7 @@
 #include "combos/fx_pool.h"
 #include "framework/sound/sound_player.h"
 #include "rules/game_logic.h"
+#include "rules/held_bubbles.h"
 #include "shooter/bubble_factory.h"
 
 namespace orbwright {
@@ -31,19 +32,6 @@ constexpr float kSnakeHomeSeconds = 0.5F;
 
 constexpr int kMostJumps = 3;
 constexpr float kHorseReads = 0.43F;
-
-using HeldBubbles = std::vector<UseRef<Bubble>>;
-
-HeldBubbles Hold(const BubbleList& bubbles) { return {bubbles.begin(), bubbles.end()}; }
-
-// What is still in its cell of those that a run took earlier.
-BubbleList StillOnBoard(const Level& level, const HeldBubbles& held) {
-    BubbleList bubbles;
-    for (const UseRef<Bubble>& bubble : held) {
-        if (bubble && bubble->IsLive() && level.Holds(*bubble)) bubbles.push_back(bubble.Get());
-    }
-    return bubbles;
-}
 
 Vec3 PositionOf(const UseRef<Bubble>& bubble, Vec3 whenGone) {
     return bubble && bubble->IsLive() ? bubble->Self().Position() : whenGone;

@@ -9,6 +9,7 @@
 #include "framework/sound/sound_player.h"
 #include "rules/buff_bubble_manager.h"
 #include "rules/game_logic.h"
+#include "rules/held_bubbles.h"
 
 namespace orbwright {
 namespace {
@@ -25,19 +26,6 @@ constexpr float kBuffLinger = 0.5F;
 constexpr float kColorBombWait = 0.5F;
 constexpr float kTrailStep = 0.03F;
 constexpr float kTrailFlight = 0.2F;
-
-using HeldBubbles = std::vector<UseRef<Bubble>>;
-
-HeldBubbles Hold(const BubbleList& bubbles) { return {bubbles.begin(), bubbles.end()}; }
-
-// What is still on the board of what was picked a while ago.
-BubbleList StillThere(const Level& level, const HeldBubbles& held) {
-    BubbleList there;
-    for (const UseRef<Bubble>& bubble : held) {
-        if (bubble && bubble->IsLive() && level.Holds(*bubble)) there.push_back(bubble.Get());
-    }
-    return there;
-}
 
 Ref<ObjectPool> BoosterEffect(BoosterBubbleType type) { return FxPool::Instance()->GetBoosterBubbleParticlePool(type); }
 
@@ -62,7 +50,7 @@ Routine GameLogic::FlyOneStar(UseRef<Object> effect, int starRow) {
     co_await Seconds(kOneStarFlight);
     UnlockInput();
     ReturnToPool(effect.Get());
-    if (const BubbleList left = StillThere(GetLevel(), held); !left.empty()) DestroyTiles(left, {});
+    if (const BubbleList left = StillOnBoard(GetLevel(), held); !left.empty()) DestroyTiles(left, {});
 }
 
 void GameLogic::ThreeStar(Bubble& bubble) {
@@ -84,7 +72,8 @@ Routine GameLogic::FlyThreeStars(UseRef<Object> effect, int starRow) {
     }
     const BubbleList targets = StarBubble::ResolveFrom(GetLevel(), BoosterBubbleType::TwoStar, starRow);
     effect->Get<ThreeStarParticles>()->SetBubbleList(targets, {*this, [this, effect, held = Hold(targets)] {
-                                                                   const BubbleList left = StillThere(GetLevel(), held);
+                                                                   const BubbleList left =
+                                                                       StillOnBoard(GetLevel(), held);
                                                                    if (!left.empty())
                                                                        DestroyTiles(left, {.transformVoids = true});
                                                                    UnlockInput();
@@ -118,7 +107,7 @@ Routine GameLogic::FlyStarPlane(UseRef<Object> effect, Cell from) {
     co_await Seconds(kBuffFlight);
     if (!effect) co_return;
     effect->Get<NewStarOneBuffParticles>()->SetFeijiActive(false);
-    if (const BubbleList left = StillThere(GetLevel(), held); !left.empty()) DestroyTiles(left, {});
+    if (const BubbleList left = StillOnBoard(GetLevel(), held); !left.empty()) DestroyTiles(left, {});
     co_await Seconds(kBuffLinger);
     if (!effect) co_return;
     effect->Get<NewStarOneBuffParticles>()->SetFeijiActive(true);
@@ -150,7 +139,7 @@ Routine GameLogic::SweepColor(UseRef<Object> effect, Vec3 at, std::optional<Colo
             closing->SetEndMovieType();
     }
     isTimeLen = true;
-    if (const BubbleList left = StillThere(GetLevel(), held); !left.empty())
+    if (const BubbleList left = StillOnBoard(GetLevel(), held); !left.empty())
         DestroyTiles(left, {.transformVoids = true});
     UnlockInput();
 }
