@@ -34,8 +34,9 @@ void GameLogic::RemoveFloatingBubbles() {
 Routine GameLogic::DropIslands() {
     LockInput();
     co_await Seconds(kSearchDelay);
-    GhostBubbleManager::GetInstanse().SetGhostType(true);
+    // Absent ghosts hold nothing up; they stand again only once an island is dropping.
     for (const BubbleList& island : LevelUtils::FindFloatingIslands(Info())) {
+        GhostBubbleManager::GetInstanse().SetGhostType(true);
         for (const Ref<Bubble>& bubble : island) {
             const auto blocker = BlockerType(*bubble);
             if (blocker && *blocker != BlockerBubbleType::IronBubble && *blocker != BlockerBubbleType::GhostBubble)
