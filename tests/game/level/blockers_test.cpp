@@ -306,6 +306,26 @@ TEST_F(Blockers, ABlackHoleSwallowsAShotThatMakesNoMatch) {
     EXPECT_EQ(Launcher().NumBubblesLeft, 9);
 }
 
+TEST_F(Blockers, ABlackHoleTakesOnlyAnUnmatchedColourShotAndOnlyOneHoleTakesIt) {
+    struct Case {
+        std::string_view what;
+        std::string row;
+        std::string deal;
+        int swallows;
+    };
+    const Case cases[] = {
+        {"two holes beside it", "....hh....", R"("RedBubble")", 1},
+        {"a match beside the hole", "....hRR...", R"("RedBubble")", 0},
+        {"a bomb shot", "....hh....", R"("Bomb", "RedBubble")", 0},
+    };
+    for (const auto& [what, row, deal, swallows] : cases) {
+        PlayBoard({.rows = {kTop, row}, .deal = deal});
+        Do("shoot 2 5; until ready");
+        EXPECT_EQ(std::ranges::count(EventNames("sound"), "12"), swallows) << what;
+        EXPECT_EQ(RunningLevel()->IsInputLocked, 0) << what;
+    }
+}
+
 TEST_F(Blockers, AGiftGivesItsBoosterOnlyToAShotThatTouchesIt) {
     Do("put num_boosters_0 int 2");
     PlayBoard({.rows = {kTop, ".....p.pRR"}});
