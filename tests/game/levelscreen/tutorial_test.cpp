@@ -175,6 +175,18 @@ TEST_F(Lessons, AnItemsHandIsFollowedByTheBoardsHandOnce) {
     }
 }
 
+TEST_F(Lessons, LoadingTheFullOrbByItsButtonBringsTheBoardsHandBack) {
+    WriteWinnable(7);
+    Enter(7);
+    for (int fall = 0; fall < 20; ++fall) Launcher().FillEnergyOrb();
+    ASSERT_TRUE(Shown("GuideHandPop/Orb"));
+    Do("tap EnergyButton; wait 0.1");
+    EXPECT_TRUE(Launcher().IsSpecialBubbleActive);
+    EXPECT_FALSE(Shown("GuideHandPop/Orb"));
+    Do("wait 0.6");
+    EXPECT_TRUE(Shown("GuideHandPop/Shot"));
+}
+
 TEST_F(Lessons, TheSwapEndsTheSwapLesson) {
     WriteLesson(6, {"R R R R R R R R R R R"});
     Enter(6);
