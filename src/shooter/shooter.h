@@ -106,6 +106,8 @@ private:
     void indexCalu3();
     void indexCalu4();
     void indexCalu6();
+    // One phase of the level-1 sweep: to a way point in so many seconds.
+    void SweepGuide(int phase, Vec3 to, float seconds);
     void TweenGuideX(float to, float seconds);
     void TweenGuideY(float to, float seconds);
     // Adds the frame to the rest on a way point; true once the rest is long enough.

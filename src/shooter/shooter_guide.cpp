@@ -128,25 +128,16 @@ void Shooter::indexCalu2() {
 }
 
 // Level 1 sweeps across, comes back to the target and settles just beside it.
-void Shooter::indexCalu3() {
-    constexpr float kSeconds = 1;
-    k = 0;
-    TweenGuideX(_endPos.x, kSeconds);
-    TweenGuideY(_endPos.y, kSeconds);
-}
+void Shooter::indexCalu3() { SweepGuide(0, _endPos, 1); }
 
-void Shooter::indexCalu4() {
-    constexpr float kSeconds = 0.5F;
-    k = 1;
-    TweenGuideX(_middlePos1.x, kSeconds);
-    TweenGuideY(_middlePos1.y, kSeconds);
-}
+void Shooter::indexCalu4() { SweepGuide(1, _middlePos1, 0.5F); }
 
-void Shooter::indexCalu6() {
-    constexpr float kSeconds = 0.7F;
-    k = 3;
-    TweenGuideX(_middlePos2.x, kSeconds);
-    TweenGuideY(_middlePos2.y, kSeconds);
+void Shooter::indexCalu6() { SweepGuide(3, _middlePos2, 0.7F); }
+
+void Shooter::SweepGuide(int phase, Vec3 to, float seconds) {
+    k = phase;
+    TweenGuideX(to.x, seconds);
+    TweenGuideY(to.y, seconds);
 }
 
 bool Shooter::GuideShowsMarker() const {
