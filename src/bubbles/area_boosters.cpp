@@ -1,5 +1,6 @@
 #include "bubbles/area_boosters.h"
 
+#include "bubbles/board_picks.h"
 #include "bubbles/color_bubble.h"
 #include "combos/fx_pool.h"
 #include "engine/scene/component_registry.h"
@@ -56,11 +57,6 @@ BubbleList BubblesOf(const Level& level, std::span<const Cell> cells) {
     for (const Cell cell : cells) {
         if (Bubble* bubble = level.GetTile(cell)) bubbles.emplace_back(bubble);
     }
-    return bubbles;
-}
-
-BubbleList Destroyable(BubbleList bubbles) {
-    std::erase_if(bubbles, [](const Ref<Bubble>& bubble) { return !bubble->CanBeDestroyed(); });
     return bubbles;
 }
 

@@ -1,5 +1,7 @@
 #include "bubbles/moving_boosters.h"
 
+#include "bubbles/board_picks.h"
+
 #include "bubbles/blockers.h"
 #include "bubbles/color_bubble.h"
 #include "bubbles/falling.h"
@@ -15,14 +17,6 @@
 
 namespace orbwright {
 namespace {
-
-// One row of a pattern: its offset from the centre's row, and the columns it takes, by the length of the centre's
-// row. A row of even length sits half a cell to the right, which is why the two sides differ.
-struct PatternRow {
-    int dRow;
-    std::vector<int> even;
-    std::vector<int> odd;
-};
 
 const std::vector<PatternRow>& HeartRows() {
     static const std::vector<PatternRow> rows{
@@ -45,48 +39,6 @@ const std::vector<PatternRow>& AircraftRows() {
         {-4, {-1, 0}, {-1, 0}},
     };
     return rows;
-}
-
-using Accepts = bool (*)(Vec2 point, bool isTen, const Level& level);
-
-CellPoints LayPattern(const std::vector<PatternRow>& rows, Cell centre, bool isTen, const Level& level,
-                      Accepts accepts) {
-    const bool even = LevelUtils::NeedOffSet(level.RowLength(centre.row));
-    CellPoints points;
-    for (const PatternRow& row : rows) {
-        for (const int dColumn : even ? row.even : row.odd) {
-            const Vec2 point(centre.column + dColumn, centre.row + row.dRow);
-            if (accepts(point, isTen, level)) points.push_back(point);
-        }
-    }
-    return points;
-}
-
-// Columns below 10 on a row that has ten cells, below 11 otherwise.
-bool InsideColumns(Vec2 point, bool isTen, const Level& level) {
-    constexpr float kLongRow = 11;
-    return point.x > -1 && point.x < (isTen ? kLongRow - 1 : kLongRow) && point.y > -1 &&
-           point.y < static_cast<float>(level.RowCount());
-}
-
-Cell CellOf(Vec2 point) { return {static_cast<int>(point.y), static_cast<int>(point.x)}; }
-
-BubbleList BubblesAt(const Level& level, const CellPoints& points) {
-    BubbleList bubbles;
-    for (const Vec2 point : points) {
-        if (Bubble* bubble = level.GetTile(CellOf(point))) bubbles.emplace_back(bubble);
-    }
-    return bubbles;
-}
-
-BubbleList Destroyable(BubbleList bubbles) {
-    std::erase_if(bubbles, [](const Ref<Bubble>& bubble) { return !bubble->CanBeDestroyed(); });
-    return bubbles;
-}
-
-bool IsBlockerOf(const Bubble& bubble, std::initializer_list<BlockerBubbleType> types) {
-    const auto* blocker = dynamic_cast<const BlockerBubble*>(&bubble);
-    return blocker != nullptr && std::ranges::count(types, blocker->Type) > 0;
 }
 
 // Uniform among what is left.
@@ -117,35 +69,6 @@ Routine ClimbThenTurn(UseRef<Object> effect, Vec3 climb, AircraftBubble::Transve
 }
 
 }  // namespace
-
-BubbleList ScanRows(const Level& level, int start, int rows) {
-    BubbleList found;
-    for (int row = std::min(start, level.RowCount() - 1), scanned = 0; row >= 0 && scanned < rows; --row, ++scanned) {
-        for (const Ref<Bubble>& bubble : level.Tiles[row]) {
-            if (bubble) found.push_back(bubble);
-        }
-    }
-    return found;
-}
-
-int LowestOccupiedRow(const Level& level) {
-    for (int row = level.RowCount() - 1; row >= 0; --row) {
-        if (!level.IsRowEmpty(row)) return row;
-    }
-    return level.RowCount() - 1;
-}
-
-bool IsRestingOnBoard(const Bubble& bubble) {
-    const Ref<Falling> falling = bubble.Get<Falling>();
-    return falling && !falling->IsFalling();
-}
-
-Vec3 CellPosition(Cell cell, Vec3 otherwise) {
-    const auto& cells = GameInfo::Current().tilePositions;
-    if (cell.row < 0 || cell.row >= std::ssize(cells)) return otherwise;
-    if (cell.column < 0 || cell.column >= std::ssize(cells[cell.row])) return otherwise;
-    return WithZ(cells[cell.row][cell.column], otherwise.z);
-}
 
 // The heart.
 

@@ -5,22 +5,10 @@
 // run makes later is also offered by the cell that the booster had, and never needs the booster itself.
 #pragma once
 
+#include "bubbles/board_picks.h"
 #include "bubbles/booster_bubble.h"
 
 namespace orbwright {
-
-// Cells of a pattern as (column, row), as the grid's other searches give them.
-using CellPoints = std::vector<Vec2>;
-
-// The bubbles of at most `rows` rows, from `start` upwards to row 0, each row from the left.
-BubbleList ScanRows(const Level& level, int start, int rows);
-// The lowest row that holds a bubble; the last row when none does.
-int LowestOccupiedRow(const Level& level);
-// It can fall, and is not falling: the runs pick nothing else.
-bool IsRestingOnBoard(const Bubble& bubble);
-// Where a bubble in the cell rests now, since cells move while the field scrolls; `otherwise` for a cell that the
-// board does not have.
-Vec3 CellPosition(Cell cell, Vec3 otherwise);
 
 class CardioidBubble : public BoosterBubble {
 public:

@@ -2,6 +2,7 @@
 
 #include "bubbles/bubble_components.h"
 #include "combos/collect_flights.h"
+#include "combos/combination_combo_effect_pool.h"
 #include "combos/flight_effects.h"
 #include "combos/fx_pool.h"
 #include "combos/shark_system.h"
@@ -25,6 +26,7 @@ void RegisterLevelScreenComponents(ComponentRegistry& registry) {
                  Shooter>();
     registry.Add<FxPool, GameLogic, GameScroll, PrimaryBubbleFxPool, UIFxPool>();
     RegisterFlightEffects(registry);
+    RegisterCombinationEffects(registry);
     registry.Add<GameScreen, GameUi, IntegralScore, ScoreStarWidget, ScoreText, ScoreTextSystem, ScoreWidget>();
     registry.Add<BossHpUI, CollectBubblesGoalWidget, CollectCandyGoalWidget, CollectCollectablesGoalWidget,
                  CollectGemsGoalWidget, CollectLeavesGoalWidget, EndGameGoalWidget, GameUITop, GoalItem,

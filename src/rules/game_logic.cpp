@@ -60,7 +60,9 @@ void GameLogic::SetGameInfo() {
     _isRingExplodeBubbles = _isWaitPaintColor = false;
     paintJumps = 0;
     paintWinCondition.emplace(GetLevelInfo());
-    CombinationBombManager::GetInstanse().Clear();
+    CombinationBombManager& fusions = CombinationBombManager::GetInstanse();
+    fusions.SetCombinationBombData(*gameScreen, *this, *BubbleFactory::Instance());
+    fusions.Clear();
     if (GetLevelType() == LevelType::PaintColor) InitColorPaint(GetLevelInfo(), Info().tilePositions);
     _waitForCollect = 0;
     SccessiveVctoryManager::GetInstanse().inCoinNum = 0;

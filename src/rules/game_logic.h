@@ -95,6 +95,8 @@ public:
     bool IsWinPlayedOut() const { return !winning.IsRunning() && !AnyFalling(); }
     void Skip();
     void skipScore(int NumBubblesLeft);
+    // The scroll after the next drop waits its longer delay, for a long effect.
+    void SetIsTimeLen() { isTimeLen = true; }
 
     // A shot lands: shot_resolution.cpp.
 

@@ -2,10 +2,10 @@
 #include <ranges>
 
 #include "bubbles/falling.h"
+#include "combos/combination_bomb_manager.h"
 #include "framework/profile/player_model.h"
 #include "framework/sound/sound_player.h"
 #include "levelscreen/game_screen.h"
-
 #include "rules/game_logic.h"
 
 namespace orbwright {
@@ -73,7 +73,7 @@ bool GameLogic::AnyFalling() const {
 
 bool GameLogic::IsSettled() const {
     return gameScreen->IsInputLocked == 0 && _waitForCollect <= 0 && waitAircraftBubbleFly <= 0 && !AnyFalling() &&
-           !_isWaitPaintColor;
+           !_isWaitPaintColor && !CombinationBombManager::GetInstanse().IsFusing();
 }
 
 Routine GameLogic::Win(std::vector<UseRef<Bubble>> fallList) {

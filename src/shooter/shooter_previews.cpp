@@ -2,7 +2,7 @@
 // colour shot would set off.
 #include "bubbles/area_boosters.h"
 #include "bubbles/color_bubble.h"
-#include "combos/combination_bomb_manager.h"
+#include "combos/combination_bubble_manager.h"
 #include "framework/event_manager.h"
 #include "level/level_utils.h"
 #include "rules/game_logic.h"
@@ -21,9 +21,10 @@ BubbleList NeighboursOf(std::optional<Cell> cell) {
 bool Shooter::IsCombination(bool isSet) {
     const Ref<Bubble>& launched = playerBubbles->currentBubble;
     if (!launched.Is<BoosterBubble>()) return false;
-    const int level = GameLogic::Instance()->GetTargetLevel();
+    const GameLogic& logic = *GameLogic::Instance();
     for (const Ref<Bubble>& neighbour : NeighboursOf(targetPos)) {
-        if (!CombinationBombManager::GetInstanse().ResolveCombination(*launched, *neighbour, level)) continue;
+        if (!CombinationBubbleManager::GetInstanse().ResolveCombination(launched.Get(), neighbour.Get(), logic))
+            continue;
         if (isSet) target->SetPosition(neighbour->Self().Position());
         return true;
     }
