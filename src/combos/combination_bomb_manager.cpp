@@ -104,18 +104,19 @@ const CombinationComboEffectPool& CombinationBombManager::fxPool() const {
 }
 
 bool CombinationBombManager::IsClaimed(const Bubble& bubble) const {
-    return std::ranges::any_of(cacheBubble, [&bubble](const Ref<Bubble>& claimed) { return claimed.Get() == &bubble; });
+    return std::ranges::any_of(_cacheBubbleList,
+                               [&bubble](const Ref<Bubble>& claimed) { return claimed.Get() == &bubble; });
 }
 
 void CombinationBombManager::Claim(Bubble& bubble) {
-    if (!IsClaimed(bubble)) cacheBubble.emplace_back(bubble);
+    if (!IsClaimed(bubble)) _cacheBubbleList.emplace_back(bubble);
 }
 
 void CombinationBombManager::Release(const Bubble& bubble) {
-    std::erase_if(cacheBubble, [&bubble](const Ref<Bubble>& claimed) { return claimed.Get() == &bubble; });
+    std::erase_if(_cacheBubbleList, [&bubble](const Ref<Bubble>& claimed) { return claimed.Get() == &bubble; });
 }
 
-void CombinationBombManager::Clear() { cacheBubble.clear(); }
+void CombinationBombManager::Clear() { _cacheBubbleList.clear(); }
 
 bool CombinationBombManager::IsPair(const Bubble& one, const Bubble& other) {
     return FindBoosterPair(one, other) != nullptr || IsPacManPair(FindPacManPair(one, other));

@@ -91,7 +91,7 @@ public:
     Ref<BubbleFactory> bubbleFactory;
     // The grid of the running level.
     Level& level() const;
-    BubbleList cacheBubble;
+    BubbleList& cacheBubble() { return _cacheBubbleList; }
 
     // The steps that the effects share.
 
@@ -127,6 +127,7 @@ public:
     BubbleList StillOnBoard(const std::vector<UseRef<Bubble>>& bubbles) const;
 
 private:
+    BubbleList _cacheBubbleList;
     int runningFusions = 0;
 };
 

@@ -252,7 +252,7 @@ void GameLogic::DestroyBubble(Bubble& bubble, E_DesType desType, BurstStyle styl
     bubble.IsBeingDestroyed = true;
     if (IsBlocker(bubble, BlockerBubbleType::StickyBubble)) isTimeLen = true;
     if (IsBlocker(bubble, BlockerBubbleType::GhostBubble)) GhostBubbleManager::GetInstanse().RemoveBubbleList(bubble);
-    CombinationBombManager::GetInstanse().Release(bubble);
+    clearCacheBubble(bubble);
     ResolveDestroyBubbleFlower(bubble);
 
     ColorBubble* colored = bubble.AsColor();
@@ -290,6 +290,8 @@ void GameLogic::DestroyBubble(Bubble& bubble, E_DesType desType, BurstStyle styl
     if (paints && IsBlocker(bubble, BlockerBubbleType::IronBubble)) return;
     OnBubbleExploded(bubble, desType, bubblesNum);
 }
+
+void GameLogic::clearCacheBubble(const Bubble& bubble) { CombinationBombManager::GetInstanse().Release(bubble); }
 
 void GameLogic::ShowBurst(Bubble& bubble, BurstStyle style) {
     FxPool& pools = *FxPool::Instance();

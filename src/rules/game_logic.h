@@ -111,6 +111,8 @@ public:
     // Bursts the bubbles in a wave that spreads from the last shot.
     void DestroyTiles(const BubbleList& tiles, BurstStyle style);
     void DestroyBubble(Bubble& bubble, E_DesType desType, BurstStyle style);
+    // A bubble that begins to burst is no longer claimed by any effect.
+    void clearCacheBubble(const Bubble& bubble);
     void ClearCurrentExplodingBubbles();
     // The hammers among bubbles that burst together, for the length of their flight.
     void SetHammerNum(const BubbleList& bubbles);

@@ -441,7 +441,7 @@ TEST_F(AreaBoosters, StarsPassOverWhatTheyCannotTakeAndWhatIsClaimed) {
     EXPECT_EQ(picked.size(), picks.size());
     // The next shot lets go of whatever is still claimed.
     Do("shoot 90; until ready");
-    EXPECT_THAT(claims.cacheBubble, IsEmpty());
+    EXPECT_THAT(claims.cacheBubble(), IsEmpty());
 }
 
 TEST_F(AreaBoosters, AStarPicksNoMoreThanTheBoardHolds) {

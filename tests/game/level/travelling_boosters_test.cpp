@@ -320,7 +320,7 @@ TEST_F(Travellers, TheButterflyPicksEachCandidateOnceAndSkipsWhatIsClaimed) {
     claims.Clear();
     const BubbleList picks = ButterflyBubble::GetStarBubbleList(Grid(), ButterflyBubble::kMostStars);
     EXPECT_THAT(picks, UnorderedElementsAre(&At(0, 2), &At(0, 8), &At(2, 4), &At(3, 8)));
-    EXPECT_THAT(claims.cacheBubble, UnorderedElementsAreArray(picks));
+    EXPECT_THAT(claims.cacheBubble(), UnorderedElementsAreArray(picks));
     EXPECT_THAT(ButterflyBubble::GetStarBubbleList(Grid(), ButterflyBubble::kMostStars), IsEmpty());
     claims.Release(At(0, 8));
     EXPECT_THAT(ButterflyBubble::GetStarBubbleList(Grid(), 2), ElementsAre(&At(0, 8)));
