@@ -247,7 +247,8 @@ void InGameBoosterButton::OnButtonPressed() {
     }
     // The launcher must hold still, with its own bubble up front.
     if (playerBubbles->IsSpecialBubbleActive || playerBubbles->IsMoving() || !playerBubbles->currentBubble) return;
-    const bool fromTemporary = !free && isAvailable && BattleSystem::Instance().GetTempCount(boosterBubbleType) > 0;
+    // A temporary booster goes first, also on a button that the level does not offer, where it is not counted.
+    const bool fromTemporary = !free && BattleSystem::Instance().GetTempCount(boosterBubbleType) > 0;
     amountImage->SetActive(true);
     moreImage->SetActive(false);
     gameScreen->ApplyBooster(boosterBubbleType, free || fromTemporary);
