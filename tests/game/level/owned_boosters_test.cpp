@@ -124,5 +124,33 @@ TEST_F(OwnedBoosters, ALentBoosterIsSpentBeforeTheStockWhereverItLands) {
     }
 }
 
+TEST_F(OwnedBoosters, TheBarRisesAsTheLevelOpensAndStaysAwayWhereTheOrbIsOff) {
+    for (const bool orbOff : {false, true}) {
+        SCOPED_TRACE(orbOff ? "no orb" : "orb");
+        WriteAsset("levels/20.json", fmt::format(R"({{"Number": 20, "NumBubbles": 10, "ShootTiles": ["RedBubble"], {}
+                       "Tiles": ["RRRRRRRRRRR", "BBBBBBBBBB"]}})",
+                                                 orbOff ? R"("IsCloseEnergy": true,)" : ""));
+        Do("put hood_key_20 int 1");
+        LaunchIntoHub(20);
+        // Built, and the opening about to begin.
+        Do("level 20");
+        const Ref<Object> bar = FindObject("Boosters");
+        ASSERT_EQ(bar == nullptr, orbOff);
+        EXPECT_FALSE(FindObject("AimPath") || FindObject("LauncherStart"));
+        const float below = orbOff ? 0 : bar->AnchoredPosition().y;
+
+        Do("until ready");
+        EXPECT_TRUE(FindObject("AimPath") && FindObject("LauncherStart"));
+        if (orbOff) {
+            EXPECT_FALSE(FindObject("Boosters"));
+        } else {
+            // From under the screen's edge to its place above it.
+            EXPECT_GT(bar->AnchoredPosition().y - below, 500);
+            EXPECT_GT(bar->AnchoredPosition().y, 0);
+        }
+        Do("quit");
+    }
+}
+
 }  // namespace
 }  // namespace orbwright
