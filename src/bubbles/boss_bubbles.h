@@ -6,8 +6,21 @@
 
 namespace orbwright {
 
+// A bubble whose part in a shot ends some time after it bursts; the board holds its lock until then.
+template <class T>
+class INeedWaitPlayEnd {
+public:
+    INeedWaitPlayEnd() = default;
+    INeedWaitPlayEnd(const INeedWaitPlayEnd&) = delete;
+    INeedWaitPlayEnd& operator=(const INeedWaitPlayEnd&) = delete;
+    virtual ~INeedWaitPlayEnd() = default;
+
+    // Resolved once its show has played.
+    virtual Promise WaitPlayend() = 0;
+};
+
 // What a hammer-covered bubble turns into when it bursts. It stays out of the grid while its hammer flies.
-class BeatBossBubble : public BoosterBubble {
+class BeatBossBubble : public BoosterBubble, public INeedWaitPlayEnd<Bubble> {
 public:
     // Every hammer deals the same, however many fly together.
     static constexpr int kHitValue = 10;
@@ -15,7 +28,7 @@ public:
     // A hammer has no targets.
     BubbleList Resolve(const Level& /*level*/, Bubble& /*shotBubble*/) override { return {}; }
     // Sends the hammer to m_bossPos; resolved once it has struck and faded.
-    Promise WaitPlayend();
+    Promise WaitPlayend() override;
     void SetBossHitPoss(Vec3 pos) { m_bossPos = pos; }
 
     // By the hammers that burst together: the suffix of the flight's animator state, "", "2" or "3", and the

@@ -102,6 +102,9 @@ public:
     static int CaculateStartIndex(const Level& level) { return LowestOccupiedRow(level); }
 
     // Tints its head; taken from the shot that touched it.
+    ColorBubbleType colorType() const { return _colorType; }
+    void colorType(ColorBubbleType color) { _colorType = color; }
+
     ColorBubbleType _colorType = ColorBubbleType::Black;
 
 protected:

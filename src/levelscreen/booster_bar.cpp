@@ -77,6 +77,7 @@ void InGameBoosterButton::Bind(Fields& fields) {
     fields.Required("m_timeText", m_timeText);
     fields.Required("bannerImage", bannerImage);
     fields.Required("m_TempItemEff", m_TempItemEff);
+    fields.Required("m_boosterSprites", m_boosterSprites);
     fields.Handler("OnButtonPressed", [this] { OnButtonPressed(); });
 }
 
@@ -247,7 +248,8 @@ void InGameBoosterButton::OnButtonPressed() {
     }
     // The launcher must hold still, with its own bubble up front.
     if (playerBubbles->IsSpecialBubbleActive || playerBubbles->IsMoving() || !playerBubbles->currentBubble) return;
-    const bool fromTemporary = !free && isAvailable && BattleSystem::Instance().GetTempCount(boosterBubbleType) > 0;
+    // A temporary booster goes first, also on a button that the level does not offer, where it is not counted.
+    const bool fromTemporary = !free && BattleSystem::Instance().GetTempCount(boosterBubbleType) > 0;
     amountImage->SetActive(true);
     moreImage->SetActive(false);
     gameScreen->ApplyBooster(boosterBubbleType, free || fromTemporary);
@@ -344,7 +346,8 @@ Routine InGameBoosterButton::DOPlayBuyItemFlyEff(Vec2 offset, bool isTemp) {
     const UseRef<Object> icon = PlayFx(pools->BuyItemFlyEffect, start);
     const UseRef<Object> burst = PlayFx(pools->BuyItemEffect, ScreenPoint(Self(), offset + Vec2(0, kFlyInBurstRise)));
     const auto picture = [&icon] { return icon ? icon->Find("all/01") : Ref<Object>(); };
-    if (const Ref<Object> face = picture()) face->Get<Picture>()->sprite = boosterImage->sprite;
+    if (const Ref<Object> face = picture())
+        face->Get<Picture>()->sprite = m_boosterSprites.at(IndexOf(boosterBubbleType));
     co_await Seconds(kFlyInHover);
 
     if (burst) burst->SetActive(false);

@@ -83,6 +83,8 @@ private:
     Ref<Text> m_timeText;
     Ref<Object> bannerImage;
     Ref<Object> m_TempItemEff;
+    // By type: what the icon that flies into the button shows.
+    std::vector<Sprite> m_boosterSprites;
 
     Ref<GameScreen> gameScreen;
     Ref<PlayerBubbles> playerBubbles;

@@ -46,6 +46,9 @@ constexpr float kCeilingGap = 0.15F;
 constexpr int kLeastRowsForPreview = 9;
 constexpr float kRestartPreviewTime = 0.8F;
 constexpr Vec2 kGameBoxHidden{0, -800};
+// The booster bar waits this far below its place, in world units: from under the screen's edge it rises to stand a
+// little above it.
+constexpr float kBoosterBarDrop = 8.06F - (kDesignHalfHeight - 0.9F);
 
 }  // namespace
 
@@ -66,7 +69,9 @@ void GameScreen::Bind(Fields& fields) {
     fields.Required("mascot", mascot);
     fields.Required("bubbleSizeSprite", m_bubbleSizeSprite);
     fields.Required("m_skipBtn", m_skipBtn);
-    fields.Required("boostersWidget", boostersWidget);
+    fields.Required("inGameBoostersWidget", inGameBoostersWidget);
+    fields.Required("lujing", lujing);
+    fields.Required("HitAnimator", HitAnimator);
     fields.Records("ByScore", diffcultyConfiguration.list);
     fields.Records("ByFailures", diffcultyConfiguration_level.list);
     fields.Optional("LevelNum", LevelNum);
@@ -155,6 +160,10 @@ void GameScreen::InitializeLevel() {
     BubbleFactory::Instance()->PreLevelInitialize(gameInfo->levelInfo);
     CreateLevel();
     OnCreateFinish();
+    // A level without the orb goes without the bar too.
+    const LevelInfo& levelInfo = gameInfo->levelInfo;
+    inGameBoostersWidget->Self().SetActive(!levelInfo.IsCloseEnergy);
+    if (!levelInfo.IsCloseEnergy) inGameBoostersWidget->Initialize(levelInfo);
 }
 
 float GameScreen::Difficulty() const {
@@ -224,11 +233,15 @@ void GameScreen::OnCreateFinish() {
     gameUi->scoreWidget->Fill(levelInfo);
     starsCelebrated = 0;
     levelGoalsWidget->Initialize(levelInfo.Goals);
-    boostersWidget->Initialize(levelInfo);
     GameInfo::SetInstance(gameInfo);
     gameLogic->SetGameInfo();
     gameScroll->SetGameInfo(*topLine);
+    lujing->SetActive(false);
     GameBox->SetAnchoredPosition(kGameBoxHidden);
+    Object& bar = inGameBoostersWidget->Self();
+    if (!boosterBarRest) boosterBarRest = bar.AnchoredPosition();
+    bar.SetAnchoredPosition(*boosterBarRest - Vec2(0, kBoosterBarDrop * kPixelsPerUnit));
+    HitAnimator->Self().SetActive(false);
     gameLogic->GetScreenBubbleNum();
     m_skipBtn->SetActive(false);
     PlaceBoss();
@@ -269,6 +282,7 @@ void GameScreen::CutsceneComplete() {
     TweenAnchoredMove(*this, GameBox, Vec2(0), moveInTime).SetEase(Ease::OutBack).OnComplete([this] {
         gameBoxMovecomplete();
     });
+    TweenAnchoredMove(*this, inGameBoostersWidget->Self(), *boosterBarRest, moveInTime);
 }
 
 void GameScreen::OpenHoodGoals() {
@@ -293,9 +307,14 @@ void GameScreen::OpenNewBubble() {
 }
 
 void GameScreen::gameBoxMovecomplete() {
-    isInPut = true;
     playerBubbles->Initialize(gameInfo->levelInfo);
     shooter->Initialize();
+    lujing->SetActive(true);
+    isInPut = true;
+    // The launcher comes to life.
+    HitAnimator->Self().SetActive(true);
+    HitAnimator->SetEnabled(true);
+    HitAnimator->Play("start");
 }
 
 void GameScreen::ResetObjectPools() {

@@ -76,7 +76,7 @@ public:
     // Where hammers fly.
     Vec3 BossPosition() const;
     // Empty but on a boss level.
-    Ref<CoinBoss> Boss() const { return bossGo; }
+    Ref<CoinBoss> Boss() const { return _bossGo; }
     // A hit may refill the board, and brings new hammers when none is left.
     void HandleEvent(const HitBossEvent& event);
     // After a shot the board is refilled when it holds no hammer.
@@ -147,6 +147,10 @@ private:
     Ref<LevelGoalsWidget> levelGoalsWidget;
     Ref<CheckForFreeLives> FreeLivesChecker;
     Ref<Object> GameBox;
+    // The aim line and its target, kept out of sight until the launcher has moved in.
+    Ref<Object> lujing;
+    // The launcher's own flourish as play begins.
+    Ref<Animator> HitAnimator;
     Ref<Object> topLine;
     Ref<Object> adsLoadTip;
     Ref<Object> TopCanvas;
@@ -182,7 +186,7 @@ private:
     // The skip button of the introductory level.
     void ShowSkipButton(int score) const;
 
-    Ref<CoinBoss> bossGo;
+    Ref<CoinBoss> _bossGo;
     bool m_isAdding = false;
     // Hits since the last refill began.
     int m_haveHit = 0;
@@ -191,7 +195,9 @@ private:
     // Tutorials (game_screen_guides.cpp).
 
     // The booster bar (game_screen_boosters.cpp).
-    Ref<InGameBoostersWidget> boostersWidget;
+    Ref<InGameBoostersWidget> inGameBoostersWidget;
+    // Where the bar stands in play; it rises there at every opening.
+    std::optional<Vec2> boosterBarRest;
     // Cooking and colour-paint levels (special_levels.cpp): what their ends show before the win popup.
     void BindSpecialLevels(Fields& fields);
     bool HasSpecialLevelEnd() const;

@@ -18,8 +18,8 @@ void GameScreen::OnUseBoosterSucc(PurchasableBoosterBubbleType type, bool isTemp
     kReports.at(static_cast<std::size_t>(type))(Number()).Track();
 }
 
-void GameScreen::setOrder(int level) { boostersWidget->setOrder(level); }
+void GameScreen::setOrder(int level) { inGameBoostersWidget->setOrder(level); }
 
-void GameScreen::recoveryButton(int level) { boostersWidget->recoveryButton(level); }
+void GameScreen::recoveryButton(int level) { inGameBoostersWidget->recoveryButton(level); }
 
 }  // namespace orbwright

@@ -35,24 +35,24 @@ void GrowIn(const Scope& owner, Object& bubble) {
 
 }  // namespace
 
-Vec3 GameScreen::BossPosition() const { return bossGo ? bossGo->Self().Position() : Vec3(0); }
+Vec3 GameScreen::BossPosition() const { return _bossGo ? _bossGo->Self().Position() : Vec3(0); }
 
 bool GameScreen::IsBossType() const { return gameInfo && gameInfo->levelInfo.Type == LevelType::Boss; }
 
 void GameScreen::PlaceBoss() {
     m_isAdding = false;
     m_haveHit = 0;
-    if (const Ref<CoinBoss> old = std::exchange(bossGo, {})) old->Self().Destroy();
+    if (const Ref<CoinBoss> old = std::exchange(_bossGo, {})) old->Self().Destroy();
     const LevelInfo& levelInfo = gameInfo->levelInfo;
     if (levelInfo.Type != LevelType::Boss || levelInfo.Boss.empty()) return;
     const Ref<Object> boss = Instantiate(levelInfo.Boss);
     boss->SetPosition(CoinBoss::RestingPlace());
     // Drawn for the design's width of board.
     boss->SetScale(Camera::Main()->HalfHeight() / kDesignHalfHeight);
-    bossGo = boss->Get<CoinBoss>();
-    if (!bossGo) throw Fault(fmt::format("the boss \"{}\" has no CoinBoss", levelInfo.Boss));
+    _bossGo = boss->Get<CoinBoss>();
+    if (!_bossGo) throw Fault(fmt::format("the boss \"{}\" has no CoinBoss", levelInfo.Boss));
     if (!levelInfo.Goals.empty() && levelInfo.Goals.front().Kind == GoalKind::BeatBossGoal)
-        bossGo->Init(levelInfo.Goals.front().Amount);
+        _bossGo->Init(levelInfo.Goals.front().Amount);
 }
 
 bool GameScreen::HasHammer() const {

@@ -98,7 +98,11 @@ int StartRow(const Level& level, int alsoRow) {
 
 }  // namespace StarTargets
 
-BuffBubbleManager& BuffBubbleManager::GetInstanse() { return Shared<BuffBubbleManager>(); }
+BuffBubbleManager& BuffBubbleManager::GetInstanse() {
+    std::unique_ptr<BuffBubbleManager>& instanse = Shared<Held>().instanse;
+    if (!instanse) instanse = std::make_unique<BuffBubbleManager>();
+    return *instanse;
+}
 
 BubbleList BuffBubbleManager::Resolve(GameLogic& _gameLogic, const Bubble* /*shotBubble*/, BoosterBubbleType Type,
                                       int row, int colum) {

@@ -2,6 +2,8 @@
 // star buff. Every pick is claimed, so that two stars in flight never go for the same bubble.
 #pragma once
 
+#include <memory>
+
 #include "bubbles/bubble.h"
 
 namespace orbwright {
@@ -55,6 +57,12 @@ public:
     int Column = 0;
 
     static constexpr StarTargets::Rule kRule{.rows = 6, .groupAbove = 2, .skipsFirst = true};
+
+private:
+    // The one instance of the running game, made on first use.
+    struct Held {
+        std::unique_ptr<BuffBubbleManager> instanse;
+    };
 };
 
 }  // namespace orbwright

@@ -51,6 +51,13 @@ void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+// A loaded special shot may be put back until it is fired, which takes it off the launcher. A lock held meanwhile, by a
+// rocket that is still settling in or by shots being added, does not keep it there.
+template <class Kind>
+bool WaitsOnLauncher(bool loaded, const Ref<Bubble>& current) {
+    return loaded && current.Is<Kind>();
+}
+
 }  // namespace
 
 void PlayerBubbles::BindSpecials(Fields& fields) {
@@ -251,8 +258,7 @@ void PlayerBubbles::CreateEnergyBubble() {
 }
 
 void PlayerBubbles::CanelBoom() {
-    // Once fired it is the board's; and the lock is up while a load is still settling.
-    if (!IsSpecialBubbleActive || !currentBubble.Is<SpecialBubble>() || gameScreen->IsInputLocked > 0) return;
+    if (!WaitsOnLauncher<SpecialBubble>(IsSpecialBubbleActive, currentBubble)) return;
     SetEnergyOrbState(false);
     _EnergeyChongnengEffect->SetActive(false);
     BubbleFactory::ReturnBubble(*currentBubble);
@@ -435,8 +441,7 @@ void PlayerBubbles::CreateRocketBubble() {
 }
 
 void PlayerBubbles::CanelRocket() {
-    // Once fired it is the board's; and the lock is up while a load is still settling.
-    if (!IsSpecialBubbleActive || !currentBubble.Is<RocketBubble>() || gameScreen->IsInputLocked > 0) return;
+    if (!WaitsOnLauncher<RocketBubble>(IsSpecialBubbleActive, currentBubble)) return;
     _rocketRunEffect->SetActive(false);
     SetRocketOrbState(true);
     BubbleFactory::ReturnBubble(*currentBubble);

@@ -65,7 +65,7 @@ bool DontMissPop::TryOpen(BaseScreen& screen, Callback<> then) {
 void DontMissPop::OnStart() {
     Popup::OnStart();
     m_CoinText->Set(buy_coin_num);
-    m_GiveCoinText->Set(fmt::format("+{}", give_coin_num));
+    m_GiveCoinText->Set(give_coin_num);
     priceText->Set(product.price);
 }
 

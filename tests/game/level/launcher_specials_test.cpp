@@ -178,6 +178,61 @@ TEST_F(Specials, ACancelWorksOnlyOnAnUnfiredBombAndGivesTheWholeOrbBack) {
     EXPECT_EQ(Lock(), 0);
 }
 
+TEST_F(Specials, ALoadedShotIsPutBackWhateverLockIsHeldButNotOnceFired) {
+    for (const bool rocket : {true, false}) {
+        SCOPED_TRACE(rocket ? "rocket" : "energy");
+        const std::string cancel = rocket ? "CancelRocket" : "CancelEnergy";
+        const auto ready = [rocket] {
+            const PlayerBubbles& launcher = Launcher();
+            return rocket ? launcher.m_rocketComb == 7 : launcher.energyOrbFillLevel == 1;
+        };
+        if (rocket) {
+            Play({.rows = {"GGGGGGGGGGG", "GGGGGGGGGG"}});
+            Hits(7);
+        } else {
+            FillTheOrb();
+        }
+        const int shots = Launcher().NumBubblesLeft;
+
+        // Shots being counted in, say, hold the board's lock.
+        Do(rocket ? "tap RocketButton; wait 0.3; until ready" : "tap EnergyButton; wait 0.3");
+        RunningLevel()->LockInput();
+        Do(fmt::format("tap {}; wait 0.3", cancel));
+        EXPECT_THAT(Launched(), ElementsAre(kPlain, kPlain));
+        EXPECT_TRUE(ready());
+        RunningLevel()->UnlockInput();
+        EXPECT_EQ(Lock(), 0);
+
+        if (rocket) {
+            // Also while it is still settling in, which holds a lock of its own that it gives back.
+            Do("tap RocketButton; wait 0.2");
+            EXPECT_GT(Lock(), 0);
+            Do(fmt::format("tap {}; until ready", cancel));
+            EXPECT_THAT(Launched(), ElementsAre(kPlain, kPlain));
+            EXPECT_TRUE(ready());
+            EXPECT_FALSE(Shown("SpecialAura"));
+            EXPECT_EQ(Lock(), 0);
+        }
+
+        // Once on its way it is the board's.
+        Do(rocket ? "tap RocketButton; wait 0.3; until ready" : "tap EnergyButton; wait 0.3");
+        AimAt(game, 70);
+        game.Release();
+        if (rocket) {
+            Launcher().CanelRocket();
+        } else {
+            Launcher().CanelBoom();
+        }
+        Do("until ready");
+        EXPECT_FALSE(ready());
+        EXPECT_EQ(Launcher().saveBombNum + Launcher().saveHitNum, 1);
+        EXPECT_EQ(Launcher().NumBubblesLeft, shots);
+        EXPECT_THAT(Launched(), ElementsAre(kPlain, kPlain));
+        EXPECT_EQ(Lock(), 0);
+        Do("quit");
+    }
+}
+
 TEST_F(Specials, SevenHitsInARowReadyTheRocketAndAMissEndsAStreakThatIsShort) {
     Play({.rows = {"GGGGGGGGGGG"}});
     PlayerBubbles& launcher = Launcher();

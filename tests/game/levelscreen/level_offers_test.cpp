@@ -58,7 +58,8 @@ TEST_F(LevelOffersTest, TheDontMissOfferComesOnceADayWhileCoinsAreLow) {
     LaunchIntoHub(4);
     PressPlay(4);
     EXPECT_THAT(Popups(), ElementsAre("StartGamePopup", "DontMissPop"));
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"1000", "+1000"}));
+    // A thousand bought, and a thousand on top.
+    EXPECT_THAT(Texts(), Contains("1000").Times(2));
     Do("tap CloseButton; until scene GameScreen; until ready");
     EXPECT_EQ(OfLevel("number"), 4);
 
