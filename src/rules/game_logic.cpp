@@ -87,10 +87,32 @@ Routine GameLogic::HoldInputLock(float seconds) {
     UnlockInput();
 }
 
+namespace {
+
+std::vector<PurchasableBoosterBubbleType> OfferedBoosters(const LevelInfo& level) {
+    using enum PurchasableBoosterBubbleType;
+    std::vector<PurchasableBoosterBubbleType> offered;
+    for (const auto& [type, available] :
+         {std::pair(SuperAim, level.IsSuperAimAvailable), std::pair(RainbowBubble, level.IsRainbowBombAvailable),
+          std::pair(HorizontalBomb, level.IsHorizontalBombAvailable),
+          std::pair(CircleBomb, level.IsCircleBombAvailable)}) {
+        if (available) offered.push_back(type);
+    }
+    // A level that offers none hides the bar.
+    if (offered.empty()) {
+        const auto every = EnumValues<PurchasableBoosterBubbleType>();
+        offered.assign(every.begin(), every.end());
+    }
+    return offered;
+}
+
+}  // namespace
+
 void GameLogic::AddBattleItem() {
     BattleSystem& battle = BattleSystem::Instance();
     if (std::exchange(battle.IsTempStimulateItem, false)) {
-        const auto types = EnumValues<PurchasableBoosterBubbleType>();
+        // A lent booster of a kind that the level does not offer could not be used at all.
+        const auto types = OfferedBoosters(GetLevelInfo());
         const PurchasableBoosterBubbleType type = Random().Pick(types);
         battle.SetTempStimulateItem(type, 1);
         EventManager::RaiseEvent(TempStimulateItemEvent{type, Vec2(0)});

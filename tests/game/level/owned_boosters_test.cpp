@@ -124,6 +124,20 @@ TEST_F(OwnedBoosters, ALentBoosterIsSpentBeforeTheStockWhereverItLands) {
     }
 }
 
+TEST_F(OwnedBoosters, ALentBoosterIsOfAKindThatTheLevelOffers) {
+    // Without the offer to remove the ads, which would hold the grant back until it closes.
+    WriteAsset("config/GameConfiguration.json", R"({"IsUserAbs": false})");
+    // The bar offers its first kind only, up to the level that unlocks the second.
+    WriteAsset("levels/17.json", R"({"Number": 17, "NumBubbles": 10, "Tiles": ["RRRRRRRRRRR"]})");
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        LaunchIntoHub(18);
+        BattleSystem::Instance().IsTempStimulateItem = true;
+        Do("level 17; until ready");
+        EXPECT_EQ(BattleSystem::Instance().GetTempCount(PurchasableBoosterBubbleType::SuperAim), 1);
+        Do("quit");
+    }
+}
+
 TEST_F(OwnedBoosters, TheBarRisesAsTheLevelOpensAndStaysAwayWhereTheOrbIsOff) {
     for (const bool orbOff : {false, true}) {
         SCOPED_TRACE(orbOff ? "no orb" : "orb");
