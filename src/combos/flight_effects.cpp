@@ -137,7 +137,8 @@ Wait Travel(const Scope& owner, const UseRef<Object>& effect, std::function<Vec3
         if (!*from) *from = effect->Position();
         effect->SetPosition(Lerp(**from, to(), t));
     });
-    return Until([move] { return !move.IsRunning(); });
+    // Over with the move, which a kill also ends, or when the effect has been put away meanwhile.
+    return Until([move, effect] { return !move.IsRunning() || !effect || !effect->IsActive(); });
 }
 
 Wait Travel(const Scope& owner, const UseRef<Object>& effect, Vec3 to, float seconds) {

@@ -100,8 +100,9 @@ protected:
     void OnEnable() override;
 };
 
-// Moves an effect in a straight line and waits until it is there. Without an effect the wait is as long. A
-// destination that is a function is asked again at every step, so that the effect meets a cell that scrolls.
+// Moves an effect in a straight line and waits until it is there. Without an effect the wait is as long; an effect
+// that is put away on the way ends the wait. A destination that is a function is asked again at every step, so that
+// the effect meets a cell that scrolls.
 Wait Travel(const Scope& owner, const UseRef<Object>& effect, std::function<Vec3()> to, float seconds);
 Wait Travel(const Scope& owner, const UseRef<Object>& effect, Vec3 to, float seconds);
 

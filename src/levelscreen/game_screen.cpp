@@ -328,8 +328,9 @@ void GameScreen::OnGameRestarted() {
     StopRoutines();
     KillAllTweens();
     ResetObjectPools();
-    // Whatever held a lock has been stopped.
+    // Whatever held a lock has been stopped, and what still holds one gives nothing back.
     IsInputLocked = 0;
+    lockRound.NextRound();
     gameLogic->Reset();
     gameScroll->Reset();
     shooter->ResetShooter();

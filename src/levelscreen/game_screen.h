@@ -28,6 +28,8 @@ public:
     void Bind(Fields& fields) override;
 
     void LockInput() { ++IsInputLocked; }
+    // Valid until the count is set back to 0.
+    Ticket LockRound() const { return Ticket(lockRound); }
     void UnlockInput();
     void HandleEvent(const ScreenUnLockEvent& /*event*/) { UnlockInput(); }
     bool CanPlayerShoot() const;
@@ -110,6 +112,8 @@ protected:
     void OnDisable() override;
 
 private:
+    Lifeline lockRound = Lifeline::Begin();
+
     int SelectedLevel() const;
     int Number() const { return gameInfo->levelInfo.Number; }
     void InitializeLevel();

@@ -1,11 +1,13 @@
 // The heart, butterfly, snake and horse: boosters that play a short run before their bubbles burst. Each run is a
-// routine of the rules, so leaving or restarting the level ends it with everything else.
+// routine of the rules, so leaving or restarting the level ends it with everything else, and its input lock is a hold
+// that such an end gives back.
 #include "bubbles/moving_boosters.h"
 #include "combos/flight_effects.h"
 #include "combos/fx_pool.h"
 #include "framework/sound/sound_player.h"
 #include "rules/game_logic.h"
 #include "rules/held_bubbles.h"
+#include "rules/input_hold.h"
 #include "shooter/bubble_factory.h"
 
 namespace orbwright {
@@ -52,7 +54,9 @@ Wait Hop(const Scope& owner, const UseRef<Object>& effect, Vec3 to, UseRef<Objec
     hop->Follow(std::move(onto));
     hop->SetPosition(effect->Position());
     hop->Fly(to);
-    return Until([landed, effect] { return *landed || !effect || !effect->IsActive(); });
+    // A flight that was put away with its effect never lands.
+    return Until(
+        [landed, effect, hop] { return *landed || !effect || !effect->IsActive() || !hop || !hop->IsFlying(); });
 }
 
 }  // namespace
@@ -63,7 +67,6 @@ Wait Hop(const Scope& owner, const UseRef<Object>& effect, Vec3 to, UseRef<Objec
 void GameLogic::ResolveCardioidBubble(Bubble& cardioidBubble) {
     auto* heart = dynamic_cast<CardioidBubble*>(&cardioidBubble);
     if (heart == nullptr) return;
-    LockInput();
     BubbleList others = heart->ResolveIdenticalBubble();
     SoundPlayer::PlaySoundFx("57");
     BubbleList ownBlast = others.empty() ? heart->Resolve(GetLevel(), *heart) : BubbleList{};
@@ -71,12 +74,13 @@ void GameLogic::ResolveCardioidBubble(Bubble& cardioidBubble) {
 }
 
 Routine GameLogic::HeartRun(Vec3 at, BubbleList others, BubbleList ownBlast) {
+    InputHold hold(*this);
     const FxPool& pools = *FxPool::Instance();
     if (others.empty()) {
         const HeldBubbles blast = Hold(ownBlast);
         co_await Seconds(kHeartAloneDelay);
         PlayFx(pools.GetBoosterBubbleParticlePool(Cardioid), at);
-        UnlockInput();
+        hold.Release();
         DestroyTiles(StillOnBoard(GetLevel(), blast), {});
         co_return;
     }
@@ -101,25 +105,24 @@ Routine GameLogic::HeartRun(Vec3 at, BubbleList others, BubbleList ownBlast) {
     if (twinStays) DestroyBubble(*twin, E_DesType::no, {.transformVoids = true});
     co_await Seconds(kTwinBlastDelay);
     DestroyTiles(StillOnBoard(GetLevel(), blast), {});
-    UnlockInput();
+    hold.Release();
 }
 
 // The butterfly: a swarm rises, and one butterfly flies to each pick; then the picks burst with their colour groups.
 
 void GameLogic::ResolveButterflyBubble(Bubble& butterflyBubble) {
     if (!Ref(&butterflyBubble).Is<ButterflyBubble>()) return;
-    LockInput();
     Start(ButterflyRun(butterflyBubble.Self().Position()));
 }
 
 Routine GameLogic::ButterflyRun(Vec3 at) {
+    InputHold hold(*this);
     const UseRef<Object> effect = PlayFx(FxPool::Instance()->GetBoosterBubbleParticlePool(Butterfly), at);
     SoundPlayer::PlaySoundFx("Butterfly");
     co_await Seconds(kButterflyRise);
     const BubbleList targets = ButterflyBubble::Resolve(GetLevel());
     if (targets.empty()) {
         ReturnToPool(effect.Get());
-        UnlockInput();
         co_return;
     }
 
@@ -141,7 +144,7 @@ Routine GameLogic::ButterflyRun(Vec3 at) {
     }
     co_await Seconds(kStarsLand);
 
-    UnlockInput();
+    hold.Release();
     if (const auto carrier = swarm()) carrier->ClearStarActive();
     ReturnToPool(effect.Get());
     DestroyTiles(ButterflyBubble::GetClearBubbleList(StillOnBoard(GetLevel(), held)), {});
@@ -153,11 +156,11 @@ Routine GameLogic::ButterflyRun(Vec3 at) {
 void GameLogic::ResolveSnakeBubble(Bubble& snakeBubble) {
     auto* snake = dynamic_cast<SnakeBubble*>(&snakeBubble);
     if (snake == nullptr) return;
-    LockInput();
     Start(SnakeRun(snake, snake->At(), snake->Self().Position(), snake->_colorType));
 }
 
 Routine GameLogic::SnakeRun(UseRef<Bubble> snake, Cell cell, Vec3 at, ColorBubbleType color) {
+    InputHold hold(*this);
     const FxPool& pools = *FxPool::Instance();
     PlayFx(pools.SnakeBubbleStartParticlesPool, at);
     co_await Seconds(kSnakeWakes);
@@ -180,7 +183,7 @@ Routine GameLogic::SnakeRun(UseRef<Bubble> snake, Cell cell, Vec3 at, ColorBubbl
     Face(head, counter);
     co_await Travel(*this, head, counter, kSnakeHomeSeconds);
 
-    UnlockInput();
+    hold.Release();
     // As a wave would at its end: the search for what no longer hangs waits for any wave that is still running.
     ++m_needRemoveFloating;
     RemoveFloatingBubbles();
@@ -214,12 +217,12 @@ void GameLogic::ResolveHorseBubble(Bubble& horseBubble, Vec3 BubblePosition) {
 Routine GameLogic::HorseRun(int ownRow, Vec3 from) {
     const FxPool& pools = *FxPool::Instance();
     for (int jumpNum = 0; jumpNum < kMostJumps;) {
-        LockInput();
+        InputHold jump(*this);
         const UseRef<Object> horse = PlayFx(pools.GetBoosterBubbleParticlePool(Horse), from);
         co_await Seconds(kHorseReads);
         const BubbleList targets = HorseBubble::Resolve(GetLevel(), ownRow);
         if (targets.empty()) {
-            UnlockInput();
+            jump.Release();
             ReturnToPool(horse.Get());
             co_return;
         }
@@ -235,7 +238,7 @@ Routine GameLogic::HorseRun(int ownRow, Vec3 from) {
         co_await Hop(*this, horse, horsePosition, landing);
 
         horsePosition = PositionOf(held.front(), CellPosition(landingCell, horsePosition));
-        UnlockInput();
+        jump.Release();
         SoundPlayer::PlaySoundFx("Horse");
         ReturnToPool(horse.Get());
         PlayFx(pools.HorseBubbleBombParticlesPool, horsePosition);

@@ -40,6 +40,8 @@ struct BurstStyle {
 };
 
 class GameLogic : public Singleton_Scene<GameLogic> {
+    friend class InputHold;
+
 public:
     enum class E_DesType {
         hit,

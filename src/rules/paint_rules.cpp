@@ -10,6 +10,7 @@
 #include "levelscreen/color_paint.h"
 #include "levelscreen/score_widget.h"
 #include "rules/game_logic.h"
+#include "rules/input_hold.h"
 
 namespace orbwright {
 namespace {
@@ -46,7 +47,8 @@ void GameLogic::ResolvePaintBubbles(Bubble* shotBubble, PaintBubble& paintBubble
 
     // Like a wave it holds the input, and the search for islands waits for it.
     ++m_needRemoveFloating;
-    LockInput();
+    // A sequence that is killed lets its callbacks go, and the lock with them.
+    auto hold = std::make_shared<InputHold>(*this);
     const Tween recolouring = Sequence(*this);
     for (const Ref<Bubble>& bubble : area) {
         if (bubble->AsColor() == nullptr) continue;
@@ -56,9 +58,9 @@ void GameLogic::ResolvePaintBubbles(Bubble* shotBubble, PaintBubble& paintBubble
             held->AsColor()->ReplaceBubble(color, *FxPool::Instance(), paint);
         });
     }
-    recolouring.OnComplete([this] {
+    recolouring.OnComplete([this, hold] {
         RemoveFloatingBubbles();
-        UnlockInput();
+        hold->Release();
     });
 }
 

@@ -10,6 +10,7 @@
 #include "rules/buff_bubble_manager.h"
 #include "rules/game_logic.h"
 #include "rules/held_bubbles.h"
+#include "rules/input_hold.h"
 
 namespace orbwright {
 namespace {
@@ -32,53 +33,49 @@ Ref<ObjectPool> BoosterEffect(BoosterBubbleType type) { return FxPool::Instance(
 }  // namespace
 
 void GameLogic::ResolveStarBubbles(Bubble& starBubble) {
-    LockInput();
     const Ref<Object> effect = PlayFx(BoosterEffect(BoosterBubbleType::OneStar), starBubble.Self().Position());
     Start(FlyOneStar(effect, starBubble.Row));
 }
 
 Routine GameLogic::FlyOneStar(UseRef<Object> effect, int starRow) {
+    InputHold hold(*this);
     co_await Seconds(kOneStarWait);
     const BubbleList targets = StarBubble::ResolveFrom(GetLevel(), BoosterBubbleType::OneStar, starRow);
     if (targets.empty()) {
         ReturnToPool(effect.Get());
-        UnlockInput();
         co_return;
     }
     const HeldBubbles held = Hold(targets);
     if (effect) TweenMove(*this, effect.Get(), targets.front()->Self().Position(), kOneStarFlight);
     co_await Seconds(kOneStarFlight);
-    UnlockInput();
+    hold.Release();
     ReturnToPool(effect.Get());
     if (const BubbleList left = StillOnBoard(GetLevel(), held); !left.empty()) DestroyTiles(left, {});
 }
 
 void GameLogic::ThreeStar(Bubble& bubble) {
     const Ref<Object> effect = PlayFx(BoosterEffect(BoosterBubbleType::TwoStar), bubble.Self().Position());
-    LockInput();
     Start(FlyThreeStars(effect, bubble.Row));
 }
 
 Routine GameLogic::FlyThreeStars(UseRef<Object> effect, int starRow) {
+    InputHold hold(*this);
     if (!effect || !effect->Get<ThreeStarParticles>()) {
         ReturnToPool(effect.Get());
-        UnlockInput();
         co_return;
     }
     co_await Seconds(kThreeStarWait);
-    if (!effect) {
-        UnlockInput();
-        co_return;
-    }
+    if (!effect) co_return;
     const BubbleList targets = StarBubble::ResolveFrom(GetLevel(), BoosterBubbleType::TwoStar, starRow);
-    effect->Get<ThreeStarParticles>()->SetBubbleList(targets, {*this, [this, effect, held = Hold(targets)] {
-                                                                   const BubbleList left =
-                                                                       StillOnBoard(GetLevel(), held);
-                                                                   if (!left.empty())
-                                                                       DestroyTiles(left, {.transformVoids = true});
-                                                                   UnlockInput();
-                                                                   ReturnToPool(effect.Get());
-                                                               }});
+    // The stars keep the lock: an effect put away before they land drops the landing, and the lock with it.
+    auto landing = std::make_shared<InputHold>(std::move(hold));
+    effect->Get<ThreeStarParticles>()->SetBubbleList(
+        targets, {*this, [this, effect, landing, held = Hold(targets)] {
+                      if (const BubbleList left = StillOnBoard(GetLevel(), held); !left.empty())
+                          DestroyTiles(left, {.transformVoids = true});
+                      landing->Release();
+                      ReturnToPool(effect.Get());
+                  }});
 }
 
 void GameLogic::ResolveNewStarBubbles(Bubble& starBubble) {
@@ -119,12 +116,12 @@ void GameLogic::playColorBombBubble(BoosterBubble& colorBomb, Bubble& shotBubble
     const ColorBubble* shot = shotBubble.AsColor();
     const std::optional<ColorBubbleType> color = shot != nullptr ? std::optional(shot->Type) : std::nullopt;
     const Vec3 at = colorBomb.Self().Position();
-    // Until the swept bubbles are handed over, so that the sweep never reaches the player's next shot.
-    LockInput();
     Start(SweepColor(PlayFx(BoosterEffect(BoosterBubbleType::ColorBomb), at), at, color));
 }
 
 Routine GameLogic::SweepColor(UseRef<Object> effect, Vec3 at, std::optional<ColorBubbleType> color) {
+    // Until the swept bubbles are handed over, so that the sweep never reaches the player's next shot.
+    InputHold hold(*this);
     co_await Seconds(kColorBombWait);
     const HeldBubbles held =
         Hold(color ? ColorBombBubble::TargetsOfColor(GetLevel(), *color, Info().top) : BubbleList());
@@ -141,7 +138,7 @@ Routine GameLogic::SweepColor(UseRef<Object> effect, Vec3 at, std::optional<Colo
     isTimeLen = true;
     if (const BubbleList left = StillOnBoard(GetLevel(), held); !left.empty())
         DestroyTiles(left, {.transformVoids = true});
-    UnlockInput();
+    hold.Release();
 }
 
 void GameLogic::SendColorBombTrail(Vec3 from, const UseRef<Bubble>& target) {

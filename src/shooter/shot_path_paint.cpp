@@ -8,6 +8,13 @@ namespace {
 // A bubble that lies this close in height to the cell beside it was met from the side.
 constexpr float kSideBySide = 0.1F;
 
+// A free cell between two bubbles of other colours, entered towards both: turning off the one sends the shot straight
+// into the other, and it would turn there for ever without moving. The path's last turn then lies where it began.
+bool IsCaughtInPocket(std::span<const ShootPointInfo> path, Vec2 start) {
+    constexpr float kOnTheSpot = 1e-3F;
+    return path.size() > 1 && glm::distance(path.back()._pos, start) < kOnTheSpot;
+}
+
 }  // namespace
 
 void ShotPath::CalculatePathInPaint(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir) {
@@ -19,6 +26,13 @@ void ShotPath::CalculatePathInPaint(const GameInfo& info, const Field& field, Ve
         switch (CaculateRayOnlyInPaint(info, field, start, dir)) {
             case PaintRay::Stops: return;
             case PaintRay::Bounces: {
+                if (IsCaughtInPocket(_shootPath, start)) {
+                    // The turn meets a bubble on the spot: it comes back out the way that it went in.
+                    _shootPath.pop_back();
+                    _linePath.pop_back();
+                    dir = -_shootPath.back()._dir;
+                    break;
+                }
                 // From the middle of the free cell beside the bubble, as if off a wall.
                 ShootPointInfo& turn = _shootPath.back();
                 const bool fromSide = std::abs(_hitTarget->Height() - turn._pos.y) < kSideBySide;

@@ -80,6 +80,30 @@ TEST_F(Painting, AShotGoesOnPastOtherColoursAndStopsOnlyAtItsOwn) {
     }
 }
 
+TEST_F(Painting, AShotThatTurnsIntoAPocketComesBackOutOfIt) {
+    // Gaps in the lower rows: a shot that turns off one bubble into a free cell, straight at another, leaves that
+    // cell again instead of turning on the spot until the path gives up.
+    Play({.rows = {"GGGGGGGGGGG", "GGGGGGGGGG", "G.G.G.G.G.G", "G.G.G.G.G.", "G...G...G..", "...G...G.."},
+          .deal = R"("BlueBubble")",
+          .more = kFlowerOfFour});
+    const Shooter& shooter = *Shooter::Instance();
+    ShotPath::Field field = shooter.Field();
+    field.shotColor = ColorBubbleType::Blue;
+    ShotPath path;
+    int pockets = 0;
+    for (float degrees = 30; degrees <= 150; degrees += 0.25F) {
+        path.CaCulatePath(GameInfo::Current(), field, shooter.Self().Position(), Direction(degrees));
+        const auto points = path.Points();
+        ASSERT_FALSE(points.empty()) << degrees;
+        for (std::size_t turn = 1; turn < points.size(); ++turn) {
+            if (glm::distance(points[turn]._pos, points[turn - 1]._pos) < 1e-3F) ++pockets;
+        }
+        // No bubble is blue, so the shot never stops at one.
+        EXPECT_EQ(path.Landing(), nullptr) << degrees;
+    }
+    EXPECT_EQ(pockets, 0);
+}
+
 TEST_F(Painting, AMatchJumpsIntoThePictureButTheShotPaintsNothing) {
     Play({.rows = {"GGGGGGGGGGG", "GGGGRRGGGG"}, .more = kFlowerOfFour});
     ASSERT_EQ(Picture().Needs(ColorBubbleType::Red), 3);

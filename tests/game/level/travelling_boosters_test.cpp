@@ -182,6 +182,29 @@ TEST_F(Travellers, ALastShotThatSetsOffARunIsJudgedWhenTheRunIsOver) {
     }
 }
 
+TEST_F(Travellers, ASnakeThatOutlivesTheWinGivesItsLockBackOnce) {
+    // The last shot clears every colour, and the snake that it touched still has its bites and its trip to go.
+    const Board board{.shots = 1, .rows = {"RRRRS......"}};
+    Play(board);
+    Do("shoot 1 3; until popup WinPopup");
+    ASSERT_TRUE(Logic().GameWon);
+    EXPECT_EQ(Lock(), 1);
+    const auto heads = FxPool::Instance()->GetBoosterBubbleParticlePool(BoosterBubbleType::Snake);
+    game.Until([&heads] { return heads->Self().GetAllInChildren<SnakeBubbleParticles>().empty(); }, "the head");
+    Do("wait 3");
+    EXPECT_EQ(Lock(), 0);
+
+    // Replayed while the snake is on its way: the new attempt starts free, and stays so when the run would have
+    // ended.
+    Play(board);
+    Do("shoot 1 3; until popup WinPopup; wait 0.5");
+    ASSERT_EQ(Lock(), 1);
+    Do("tap OnReplayButtonPressed; wait 4");
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(Lock(), 0);
+    EXPECT_TRUE(Do("shoot 90")["fired"].As<bool>());
+}
+
 TEST_F(Travellers, TheTwinHeartHoldsTheLockUntilItsBlastHasBegun) {
     Play({.rows = Runs()[1].rows});
     Do("shoot 7 4");

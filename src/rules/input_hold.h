@@ -1,0 +1,34 @@
+// One count of the level screen's input lock, kept by a run of the board rules for as long as it must keep the player
+// from shooting.
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orbwright {
+
+class GameLogic;
+class GameScreen;
+
+// Given back exactly once: by Release, or else when the hold goes, as it does with a routine or callback that is
+// stopped midway. Nothing is given back once the level has been left, or after a restart has set the count to 0.
+class InputHold {
+public:
+    InputHold() = default;
+    explicit InputHold(GameLogic& logic);
+    InputHold(InputHold&& other) noexcept = default;
+    InputHold& operator=(InputHold&& other) noexcept;
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+    ~InputHold() { Release(); }
+
+    void Release();
+    bool IsHeld() const { return round.IsValid(); }
+
+private:
+    Ref<GameLogic> logic;
+    Ref<GameScreen> screen;
+    // Of the count that this hold added to.
+    Ticket round;
+};
+
+}  // namespace orbwright
