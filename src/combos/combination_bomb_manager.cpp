@@ -7,6 +7,7 @@
 #include "bubbles/launcher_specials.h"
 #include "bubbles/moving_boosters.h"
 #include "combos/fx_pool.h"
+#include "combos/line_combo_pickers.h"
 #include "levelscreen/game_screen.h"
 #include "rules/game_logic.h"
 #include "rules/held_bubbles.h"
@@ -115,7 +116,11 @@ void CombinationBombManager::Release(const Bubble& bubble) {
     std::erase_if(cacheBubble, [&bubble](const Ref<Bubble>& claimed) { return claimed.Get() == &bubble; });
 }
 
-void CombinationBombManager::Clear() { cacheBubble.clear(); }
+void CombinationBombManager::Clear() {
+    cacheBubble.clear();
+    HorizontalAndOneStarManager::GetInstanse().bubbleList.clear();
+    LightingAndHorizontalManager::GetInstanse().Forget();
+}
 
 bool CombinationBombManager::IsPair(const Bubble& one, const Bubble& other) {
     return FindBoosterPair(one, other) != nullptr || IsPacManPair(FindPacManPair(one, other));
