@@ -7,6 +7,7 @@
 #include "bubbles/launcher_specials.h"
 #include "bubbles/moving_boosters.h"
 #include "combos/fx_pool.h"
+#include "combos/line_combo_pickers.h"
 #include "levelscreen/game_screen.h"
 #include "rules/game_logic.h"
 #include "rules/held_bubbles.h"
@@ -116,7 +117,11 @@ void CombinationBombManager::Release(const Bubble& bubble) {
     std::erase_if(_cacheBubbleList, [&bubble](const Ref<Bubble>& claimed) { return claimed.Get() == &bubble; });
 }
 
-void CombinationBombManager::Clear() { _cacheBubbleList.clear(); }
+void CombinationBombManager::Clear() {
+    _cacheBubbleList.clear();
+    HorizontalAndOneStarManager::GetInstanse().bubbleList.clear();
+    LightingAndHorizontalManager::GetInstanse().Forget();
+}
 
 bool CombinationBombManager::IsPair(const Bubble& one, const Bubble& other) {
     return FindBoosterPair(one, other) != nullptr || IsPacManPair(FindPacManPair(one, other));

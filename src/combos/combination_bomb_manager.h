@@ -71,7 +71,8 @@ public:
     Routine LightingDoubleCombo(FusedBubble propBubble);
     // Lightning and row bomb: the fused row, then the row of a pick above it.
     Routine LightingAndHorizontalCombo(FusedBubble propBubble);
-    Routine LightingAndHorizontalClear();
+    // Its second line: the row of a pick above the last row taken, or above `firstRow`.
+    Routine LightingAndHorizontalClear(int firstRow);
     // Two two-stars: eight stars fly to picks and take their colour groups.
     Routine ThreeStarDoubleCombo(FusedBubble propBubble);
     // Two-star and one-star: six picks become one-stars that go off one by one.
