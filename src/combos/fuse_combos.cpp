@@ -95,7 +95,8 @@ bool IsColorOnBoard(const Level& level, const UseRef<Bubble>& bubble) {
            bubble->AsColor() != nullptr;
 }
 
-// One fuse, from the fused cell to a pick, which it turns into the new special when it lands.
+// One fuse, from the fused cell to a pick, which it turns into the new special when it lands. The fusion lasts while
+// any of its fuses flies.
 Routine FlyFuse(CombinationBombManager& manager, [[maybe_unused]] RunHold run, const FuseFusion& kind,
                 FusedBubble fused, UseRef<Bubble> picked, std::shared_ptr<Made> made) {
     const UseRef<Object> fuse = manager.TakeFx(kind.fuse, manager.PositionNow(fused.cell, fused.position));

@@ -150,11 +150,12 @@ TEST_F(FuseFusions, EffectsOutlastTheirUseAndThenGoBack) {
         {ColorBombAndLightingFuseParticles, 0.2F},
         {ColorBombAndHorizontalFuseParticles, 0.2F},
         {ColorBombAndThreeStarFuseParticles, 0.2F},
-        // The puffs are put away with the closing, up to 0.8 s after the first fuse lands.
-        {ColorBombAndBombCreateBomb, 0.8F},
-        {ColorBombAndLightingEjectParticles, 0.8F},
-        {ColorBombAndHorizontalEjectParticles, 0.8F},
-        {ColorBombAndThreeStarEjectParticles, 0.8F},
+        // The puffs are put away at the end of the run, from the first landing: the closing wait and the fuse steps
+        // that follow it, less the flight.
+        {ColorBombAndBombCreateBomb, 0.8F + 9 * 0.03F - 0.3F},
+        {ColorBombAndLightingEjectParticles, 0.8F + 5 * 0.03F - 0.2F},
+        {ColorBombAndHorizontalEjectParticles, 0.8F + 4 * 0.03F - 0.2F},
+        {ColorBombAndThreeStarEjectParticles, 0.5F + 0.6F + 4 * 0.03F - 0.2F},
         // A made two-star gathers, and then its stars fly.
         {ColorBombAndThreeStarCreateParticles, 1.25F + 0.8F},
     };
