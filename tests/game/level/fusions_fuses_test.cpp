@@ -216,13 +216,13 @@ TEST_F(FuseFusions, ThePickTakesOnlyRestingUnclaimedColourBubblesOfElevenRows) {
     CombinationBombManager& manager = CombinationBombManager::GetInstanse();
     manager.Claim(*At(3, 3));
     At(3, 6)->Get<Falling>()->Fall(Falling::Exit::Hop, {});
-    const std::size_t claimed = manager.cacheBubble.size();
+    const std::size_t claimed = manager.cacheBubble().size();
     std::set<std::pair<int, int>> cells;
     for (int round = 0; round < 40; ++round) {
         for (const Ref<Bubble>& bubble : Pick(5)) cells.insert({bubble->Row, bubble->Column});
     }
     EXPECT_THAT(cells, ElementsAre(Pair(3, 8), Pair(13, 8)));
-    EXPECT_EQ(manager.cacheBubble.size(), claimed);
+    EXPECT_EQ(manager.cacheBubble().size(), claimed);
 }
 
 }  // namespace
