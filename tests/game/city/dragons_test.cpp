@@ -24,8 +24,8 @@ struct Ending {
 
 // In the order the city plays them: a tap, a drag, then an exploration from take-off to landing.
 constexpr std::array kEndings{
-    Ending{"_idle", false},      Ending{"_click", false, true}, Ending{"_drag", false},     Ending{"_turn", true, true},
-    Ending{"_turn_fly", true},   Ending{"_fly_float", true},    Ending{"_fly_enter", false}, Ending{"_idle", false},
+    Ending{"_idle", false},    Ending{"_click", false, true}, Ending{"_drag", false},      Ending{"_turn", true, true},
+    Ending{"_turn_fly", true}, Ending{"_fly_float", true},    Ending{"_fly_enter", false}, Ending{"_idle", false},
 };
 
 TEST_F(CityDragons, EachColourPlaysItsClipsAndFacesTheWayItsFlightGoes) {
