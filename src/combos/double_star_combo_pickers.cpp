@@ -46,7 +46,8 @@ BubbleList ThreeStarDoubleManager::GetStarBubbleList(int length) const {
 }
 
 BubbleList ThreeStarDoubleManager::GetClearBubble(GameLogic& gameLogicModel, const BubbleList& bubbleList) const {
-    const float topHeight = Shooter::Instance()->topHeight;
+    // The top of the field as it stands now: the board may have scrolled since the shot.
+    const float topHeight = Shooter::Instance()->Field().limits.topHeight;
     BubbleList clear;
     for (const Ref<Bubble>& target : bubbleList) {
         if (ColorBubble* colored = target->AsColor()) {
