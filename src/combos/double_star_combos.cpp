@@ -69,22 +69,23 @@ Routine CombinationBombManager::ThreeStarDoubleCombo(FusedBubble propBubble) {
     PutPlaceholder(propBubble);
     co_await Seconds(kDoubleStarCharge);
 
-    const BubbleList targets = ThreeStarDoubleManager::GetInstanse().GetBubbleList(*gameLogic, nullptr);
+    const BubbleList threeStarDoubleBubbleList =
+        ThreeStarDoubleManager::GetInstanse().GetBubbleList(*gameLogic, nullptr);
     const Ref<ThreeStarDoubleParticles> fx = effect ? effect->Get<ThreeStarDoubleParticles>() : nullptr;
-    if (!fx || targets.empty()) {
+    if (!fx || threeStarDoubleBubbleList.empty()) {
         UnlockInput();
         co_return;
     }
     fx->SetStarPosition();
-    const auto volley = std::make_shared<StarVolley>(StarVolley{run, effect, Hold(targets)});
+    const auto volley = std::make_shared<StarVolley>(StarVolley{run, effect, Hold(threeStarDoubleBubbleList)});
     // The last target's star first; all of them take the same time, so they land in this order.
-    for (auto index = std::ssize(targets) - 1; index >= 0; --index) {
+    for (auto index = std::ssize(threeStarDoubleBubbleList) - 1; index >= 0; --index) {
         UseRef<Object> star;
         if (index < std::ssize(fx->starList)) {
             star = fx->starList[static_cast<std::size_t>(index)];
             star->SetActive(true);
         }
-        gameLogic->Start(FlyStar(*this, volley, star, targets[static_cast<std::size_t>(index)]));
+        gameLogic->Start(FlyStar(*this, volley, star, threeStarDoubleBubbleList[static_cast<std::size_t>(index)]));
     }
 }
 
