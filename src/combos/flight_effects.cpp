@@ -133,10 +133,12 @@ Wait Travel(const Scope& owner, const UseRef<Object>& effect, std::function<Vec3
     // The start is where the effect stands when the move begins.
     auto from = std::make_shared<std::optional<Vec3>>();
     const Tween move = TweenValue(owner, 0, 1, seconds, [effect, from, to = std::move(to)](float t) {
-                           if (!effect) return;
-                           if (!*from) *from = effect->Position();
-                           effect->SetPosition(Lerp(**from, to(), t));
-                       }).SetEase(Ease::Linear);
+        if (!effect) return;
+        if (!*from) *from = effect->Position();
+        effect->SetPosition(Lerp(**from, to(), t));
+    });
+    // At an even pace, as every flight of the fusions goes.
+    move.SetEase(Ease::Linear);
     return Until([move] { return !move.IsRunning(); });
 }
 
