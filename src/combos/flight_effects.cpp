@@ -137,6 +137,8 @@ Wait Travel(const Scope& owner, const UseRef<Object>& effect, std::function<Vec3
         if (!*from) *from = effect->Position();
         effect->SetPosition(Lerp(**from, to(), t));
     });
+    // At an even pace, as every flight of the fusions goes.
+    move.SetEase(Ease::Linear);
     // Over with the move, which a kill also ends, or when the effect has been put away meanwhile.
     return Until([move, effect] { return !move.IsRunning() || !effect || !effect->IsActive(); });
 }
