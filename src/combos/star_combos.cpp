@@ -68,8 +68,10 @@ struct StarRun {
     UseRef<Object> effect;
     // The picks, in the picker's order; the star of the same index flies to each.
     std::vector<Landing> landings;
-    // The new specials, or the bubbles to blast.
-    HeldBubbles clearList;
+    // The new specials, which go off together at the end.
+    HeldBubbles bubbleClearList;
+    // What the stars of a bomb blast at the end; a bubble inside two blasts is listed twice.
+    HeldBubbles clearBubbleList;
     std::vector<UseRef<Object>> bubbleFxList;
     bool sent = false;
     int flying = 0;
@@ -153,11 +155,11 @@ void Collect(CombinationBombManager& manager, StarRun& run, CombinationComboType
 // Bomb and two-star: the pick and the twelve cells around it join one common blast.
 void MarkBlast(CombinationBombManager& manager, StarRun& run, const Landing& landing) {
     Collect(manager, run, BombAndThreeStarBoomParticles, landing.at);
-    run.clearList.push_back(landing.picked);
+    run.clearBubbleList.push_back(landing.picked);
     BombAndThreeStarManager& blast = BombAndThreeStarManager::GetInstanse();
     blast.gameLogic = manager.gameLogic;
     for (const Ref<Bubble>& bubble : blast.GetMatrice(landing.cell.row, landing.cell.column))
-        run.clearList.emplace_back(bubble);
+        run.clearBubbleList.emplace_back(bubble);
 }
 
 // Two-star and one-star: the pick becomes a one-star that goes off at once.
@@ -173,7 +175,7 @@ void MakeLightning(CombinationBombManager& manager, StarRun& run, const Landing&
         manager.ConvertInto(landing.picked, manager.bubbleFactory->CreateBoosterBubble(BoosterBubbleType::Lightning));
     if (!made) return;
     Collect(manager, run, LightingAndOneStarTriggerParticles, landing.at);
-    run.clearList.emplace_back(made);
+    run.bubbleClearList.emplace_back(made);
 }
 
 // Two-star and pac-man: the pick becomes a pac-man facing a drawn way, and its burst turns to face it too.
@@ -186,7 +188,7 @@ void MakePacMan(CombinationBombManager& manager, StarRun& run, const Landing& la
         fx->SetRotation(turn.burstRotation);
         run.bubbleFxList.emplace_back(fx);
     }
-    run.clearList.emplace_back(made);
+    run.bubbleClearList.emplace_back(made);
 }
 
 }  // namespace
@@ -200,7 +202,7 @@ Routine CombinationBombManager::BombAndThreeStarCombo(FusedBubble propBubble) {
     // Every pick blasts as a bomb does; those blasts put themselves away.
     for (const Landing& landing : stars->landings)
         TakeFx(BombAndOneStarBombEffectParticles, PositionNow(landing.cell, landing.at));
-    DestroyTiles(StillOnBoard(stars->clearList));
+    DestroyTiles(StillOnBoard(stars->clearBubbleList));
     UnlockInput();
     stars->PutStarsBack();
     stars->GiveEffectsBack();
@@ -227,7 +229,7 @@ Routine CombinationBombManager::LightingAndOneStar(FusedBubble propBubble) {
     UnlockInput();
     stars->PutStarsBack();
     stars->GiveEffectsBack();
-    DestroyTiles(StillOnBoard(stars->clearList));
+    DestroyTiles(StillOnBoard(stars->bubbleClearList));
 }
 
 Routine CombinationBombManager::ThreeStarAndPacMan(FusedBubble propBubble) {
@@ -239,7 +241,7 @@ Routine CombinationBombManager::ThreeStarAndPacMan(FusedBubble propBubble) {
     UnlockInput();
     stars->PutStarsBack();
     stars->GiveEffectsBack();
-    DestroyTiles(StillOnBoard(stars->clearList));
+    DestroyTiles(StillOnBoard(stars->bubbleClearList));
 }
 
 }  // namespace orbwright
