@@ -13,7 +13,7 @@
 namespace orbwright {
 
 // Each character of a drawn board, and the tile that it stands for.
-constexpr std::array<std::pair<char, std::string_view>, 11> kLegend{{{'*', "Bomb"},
+constexpr std::array<std::pair<char, std::string_view>, 12> kLegend{{{'*', "Bomb"},
                                                                      {'h', "HorizontalBomb"},
                                                                      {'c', "ColorBomb"},
                                                                      {'l', "Lightning"},
@@ -23,7 +23,8 @@ constexpr std::array<std::pair<char, std::string_view>, 11> kLegend{{{'*', "Bomb
                                                                      {'>', "PacManRightHorizontal"},
                                                                      {'/', "PacManRightVertical"},
                                                                      {'o', "Transparent"},
-                                                                     {'S', "Stone"}}};
+                                                                     {'S', "Stone"},
+                                                                     {'I', "IronBubble"}}};
 
 // Late enough for fusions, and past every lesson of the booster bar.
 constexpr int kFusingLevel = 40;

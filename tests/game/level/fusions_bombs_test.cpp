@@ -236,7 +236,7 @@ TEST_F(Fusions, AClaimedPickIsSkippedUntilItBurstsDropsOrTheLevelIsLeft) {
     picker.BombAndStar(Logic());
     ASSERT_TRUE(claims.IsClaimed(*again));
     Lay({.rows = kStonesWithOneRed, .deal = "Bomb"});
-    EXPECT_TRUE(claims.cacheBubble.empty()) << "a new level";
+    EXPECT_TRUE(claims.cacheBubble().empty()) << "a new level";
 }
 
 }  // namespace
