@@ -25,14 +25,17 @@ TEST_F(Fusions, TwoBombsEndCleanly) {
     ExpectEndsCleanly({"YYYYYYYYYYY", "GGGGGGGGGG", "BBBBBBBBBBB", "RRRRRRRRRR", "GGGGG*GGGGG"}, "Bomb");
 }
 
-TEST_F(Fusions, NothingFusesBeforeLevelSeventeen) {
-    Lay({.rows = {"YYYYYYYYYYY", "GGGGGGGGGG", "BBBBBBBBBBB", "RRRRRRRRRR", "GGGGG*GGGGG"},
-         .deal = "Bomb",
-         .level = kLastLevelWithoutFusions});
-    Do("shoot 90; until ready");
-    // The bomb on the board goes off by itself, as the shot does: two small blasts, not one wide one.
-    EXPECT_THAT(EventNames("sound"), Not(Contains("BombDoubleCombo")));
-    EXPECT_EQ(Cells(3), "RRRR..RRRR");
+TEST_F(Fusions, FusionsBeginAtLevelSeventeen) {
+    const std::vector<std::string> rows{"YYYYYYYYYYY", "GGGGGGGGGG", "BBBBBBBBBBB", "RRRRRRRRRR", "GGGGG*GGGGG"};
+    for (const int level : {kLastLevelWithoutFusions, kLastLevelWithoutFusions + 1}) {
+        Lay({.rows = rows, .deal = "Bomb", .level = level});
+        Do("shoot 90; until ready");
+        const bool fused = level > kLastLevelWithoutFusions;
+        // Unfused, the bomb on the board goes off by itself, as the shot does: two small blasts, not one wide one.
+        EXPECT_EQ(std::ranges::count(EventNames("sound"), "BombDoubleCombo") > 0, fused) << level;
+        EXPECT_EQ(Cells(3), fused ? "RR......RR" : "RRRR..RRRR") << level;
+        Do("quit");
+    }
 }
 
 TEST_F(Fusions, TheAimMarksExactlyThePartnersThatWouldFuse) {
