@@ -179,8 +179,9 @@ Ref<Bubble> CombinationBombManager::ConvertInto(const UseRef<Bubble>& picked, co
     Bubble& old = *picked;
     const Cell cell = old.At();
     const Vec3 position = PositionNow(cell, old.Self().Position());
-    // Ice would keep the pick on the board; a gem or candy still reaches its goal.
-    if (ColorBubble* colored = old.AsColor(); colored != nullptr && colored->GetCoverType() != CoverType::None)
+    // Ice would keep the pick on the board; other covers give what they hold as the pick leaves. A gem or candy
+    // still reaches its goal.
+    if (ColorBubble* colored = old.AsColor(); colored != nullptr && colored->GetCoverType() == CoverType::Ice)
         colored->RemoveCover();
     if (Ref(&old).Is<TokenBubble>()) old.ShowExplosionFx(*FxPool::Instance());
     gameLogic->DestroyBubble(old, GameLogic::E_DesType::no, {.transformVoids = true});

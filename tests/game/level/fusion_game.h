@@ -13,7 +13,7 @@
 namespace orbwright {
 
 // Each character of a drawn board, and the tile that it stands for.
-constexpr std::array<std::pair<char, std::string_view>, 12> kLegend{{{'*', "Bomb"},
+constexpr std::array<std::pair<char, std::string_view>, 13> kLegend{{{'*', "Bomb"},
                                                                      {'h', "HorizontalBomb"},
                                                                      {'c', "ColorBomb"},
                                                                      {'l', "Lightning"},
@@ -24,7 +24,8 @@ constexpr std::array<std::pair<char, std::string_view>, 12> kLegend{{{'*', "Bomb
                                                                      {'/', "PacManRightVertical"},
                                                                      {'o', "Transparent"},
                                                                      {'S', "Stone"},
-                                                                     {'I', "IronBubble"}}};
+                                                                     {'I', "IronBubble"},
+                                                                     {'s', "RedBubble_OneStarBuff"}}};
 
 // Late enough for fusions, and past every lesson of the booster bar.
 constexpr int kFusingLevel = 40;

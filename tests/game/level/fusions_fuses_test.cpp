@@ -225,5 +225,18 @@ TEST_F(FuseFusions, ThePickTakesOnlyRestingUnclaimedColourBubblesOfElevenRows) {
     EXPECT_EQ(manager.cacheBubble().size(), claimed);
 }
 
+TEST_F(FuseFusions, APickLeavesItsCoverBehindAsItWouldBurst) {
+    // The star buff sends its plane when its bubble is turned into a lightning, as when it bursts.
+    for (const bool covered : {false, true}) {
+        Lay({.rows = {"SSSSSSSSSSS", "SSSSSSSSSS", covered ? "SSSSSsSSSSS" : "SSSSSRSSSSS", "..........",
+                      ".....c....."},
+             .deal = "Lightning"});
+        Do("shoot 90; until ready");
+        EXPECT_EQ(std::ranges::count(EventNames("sound"), "52") > 0, covered) << covered;
+        EXPECT_EQ(Lock(), 0);
+        Do("quit");
+    }
+}
+
 }  // namespace
 }  // namespace orbwright
