@@ -90,6 +90,11 @@ struct StarRun {
 using OnLanding = void (*)(CombinationBombManager& manager, StarRun& run, const Landing& landing);
 
 Routine FlyStar(CombinationBombManager* manager, std::shared_ptr<StarRun> run, std::size_t index, OnLanding onLanding) {
+    // Counted as landed however the flight ends, so that the run never waits for a star that cannot land.
+    struct Landed {
+        StarRun& run;
+        ~Landed() { --run.flying; }
+    } const landed{*run};
     const Landing landing = run->landings[index];
     const Ref<StarCarrier> stars = run->Stars();
     UseRef<Object> star;
@@ -101,7 +106,6 @@ Routine FlyStar(CombinationBombManager* manager, std::shared_ptr<StarRun> run, s
         *manager->gameLogic, star, [manager, landing] { return manager->PositionNow(landing.cell, landing.at); },
         kStarFlight);
     onLanding(*manager, *run, landing);
-    --run->flying;
 }
 
 // The timed row of stars: a pause, then a star, from the last pick to the first.
@@ -154,7 +158,7 @@ void Collect(CombinationBombManager& manager, StarRun& run, CombinationComboType
 
 // Bomb and two-star: the pick and the twelve cells around it join one common blast.
 void MarkBlast(CombinationBombManager& manager, StarRun& run, const Landing& landing) {
-    Collect(manager, run, BombAndThreeStarBoomParticles, landing.at);
+    Collect(manager, run, BombAndThreeStarBoomParticles, manager.PositionNow(landing.cell, landing.at));
     run.clearBubbleList.push_back(landing.picked);
     BombAndThreeStarManager& blast = BombAndThreeStarManager::GetInstanse();
     blast.gameLogic = manager.gameLogic;
@@ -174,7 +178,7 @@ void MakeLightning(CombinationBombManager& manager, StarRun& run, const Landing&
     const Ref<Bubble> made =
         manager.ConvertInto(landing.picked, manager.bubbleFactory->CreateBoosterBubble(BoosterBubbleType::Lightning));
     if (!made) return;
-    Collect(manager, run, LightingAndOneStarTriggerParticles, landing.at);
+    Collect(manager, run, LightingAndOneStarTriggerParticles, manager.PositionNow(landing.cell, landing.at));
     run.bubbleClearList.emplace_back(made);
 }
 
@@ -183,7 +187,7 @@ void MakePacMan(CombinationBombManager& manager, StarRun& run, const Landing& la
     const PacManTurn& turn = kPacManTurns.at(static_cast<std::size_t>(Random().Range(0, kPacManDraws)));
     const Ref<Bubble> made = manager.ConvertInto(landing.picked, manager.bubbleFactory->CreatePacManBubble(turn.made));
     if (!made) return;
-    if (const Ref<Object> fx = manager.TakeFx(ThreeStarAndPacManTriggerParticles, landing.at)) {
+    if (const Ref<Object> fx = manager.TakeFx(ThreeStarAndPacManTriggerParticles, manager.PositionNow(landing.cell, landing.at))) {
         fx->SetScale(Vec2(turn.burstScaleX, 1));
         fx->SetRotation(turn.burstRotation);
         run.bubbleFxList.emplace_back(fx);
