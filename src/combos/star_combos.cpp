@@ -187,7 +187,8 @@ void MakePacMan(CombinationBombManager& manager, StarRun& run, const Landing& la
     const PacManTurn& turn = kPacManTurns.at(static_cast<std::size_t>(Random().Range(0, kPacManDraws)));
     const Ref<Bubble> made = manager.ConvertInto(landing.picked, manager.bubbleFactory->CreatePacManBubble(turn.made));
     if (!made) return;
-    if (const Ref<Object> fx = manager.TakeFx(ThreeStarAndPacManTriggerParticles, manager.PositionNow(landing.cell, landing.at))) {
+    if (const Ref<Object> fx =
+            manager.TakeFx(ThreeStarAndPacManTriggerParticles, manager.PositionNow(landing.cell, landing.at))) {
         fx->SetScale(Vec2(turn.burstScaleX, 1));
         fx->SetRotation(turn.burstRotation);
         run.bubbleFxList.emplace_back(fx);

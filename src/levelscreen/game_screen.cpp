@@ -299,7 +299,7 @@ void GameScreen::OpenNewBubble() {
     const LevelInfo& levelInfo = gameInfo->levelInfo;
     const auto play = [this] {
         UnlockInput();
-        gameLogic->StartGame();
+        gameLogic->Start(gameLogic->StartGame());
     };
     if (!levelInfo.openNewBubble || TempData().EnterThanksLevel) return play();
     OpenPopup<NewBubblePopup>("Popups/NewBubblePopup",

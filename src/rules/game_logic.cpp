@@ -1,5 +1,7 @@
 #include "rules/game_logic.h"
 
+#include "city/bubble_dragon.h"
+#include "city/carry_items.h"
 #include "combos/combination_bomb_manager.h"
 #include "framework/event_manager.h"
 #include "framework/profile/player_model.h"
@@ -23,6 +25,7 @@ void GameLogic::Bind(Fields& fields) {
     fields.Required("gameScroll", gameScroll);
     fields.Required("playerBubbles", playerBubbles);
     fields.Required("gameUi", gameUi);
+    dragons.Bind(fields);
 }
 
 void GameLogic::OnCreate() {
@@ -68,7 +71,16 @@ void GameLogic::SetGameInfo() {
     SccessiveVctoryManager::GetInstanse().inCoinNum = 0;
 }
 
-void GameLogic::StartGame() {
+Routine GameLogic::StartGame() {
+    LockInput();
+    co_await BubbleDragon::Dragon(GetLevelInfo(), Self(), *gameScreen, *playerBubbles, *BubbleFactory::Instance(),
+                                  *FxPool::Instance(), dragons);
+    co_await GamePropsUtility::Carry({*this, [this] { OnOpened(); }}, *gameScreen, *playerBubbles, GetLevel(),
+                                     *FxPool::Instance(), GetLevelInfo());
+}
+
+void GameLogic::OnOpened() {
+    UnlockInput();
     GameStarted = true;
     HitStarBubble = false;
     if (std::exchange(IsRestartGame, false)) return;

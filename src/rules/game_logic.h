@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "city/bubble_dragon.h"
 #include "framework/singletons.h"
 #include "level/game_info.h"
 #include "rules/game_state.h"
@@ -63,7 +64,8 @@ public:
     // The attempt: game_logic.cpp.
 
     void SetGameInfo();
-    void StartGame();
+    // The opening: a hired dragon's help, then the carried items; input is held until both are done.
+    Routine StartGame();
     void LockInput();
     void LockInput(float waitTime);
     void UnlockInput();
@@ -219,6 +221,8 @@ protected:
     void OnQuit() override;
 
 private:
+    // The opening is over: the level begins.
+    void OnOpened();
     struct Verdict {
         bool won = false;
         BubbleList fallList{};
@@ -271,6 +275,7 @@ private:
     bool EndBeforeFalling(Bubble& bubble);
 
     Ref<GameScreen> gameScreen;
+    LevelDragons dragons;
     Ref<GameScroll> gameScroll;
     Ref<PlayerBubbles> playerBubbles;
     Ref<GameUi> gameUi;

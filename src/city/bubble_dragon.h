@@ -1,0 +1,39 @@
+// A hired dragon's help at the start of a level: it shows up over the board and fills the orb, adds shots, fills
+// the rocket meter or paints a block of bubbles yellow.
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orbwright {
+
+class BubbleFactory;
+class FxPool;
+class GameScreen;
+class PlayerBubbles;
+struct LevelInfo;
+
+// The dragons that the level scene holds for their help, each with its effect, and the tail that flies to the target.
+struct LevelDragons {
+    Ref<Object> red;
+    Ref<Object> blue;
+    Ref<Object> green;
+    Ref<Object> yellow;
+    Ref<Object> redEffect;
+    Ref<Object> blueEffect;
+    Ref<Object> greenEffect;
+    Ref<Object> yellowEffect;
+    Ref<Object> tailEffect;
+
+    void Bind(Fields& fields);
+};
+
+namespace BubbleDragon {
+
+// Ends within five seconds; nothing happens when no help was chosen or the level does not allow it.
+Routine Dragon(const LevelInfo& levelInfo, Object& anchor, GameScreen& gameScreen, PlayerBubbles& playerBubbles,
+               BubbleFactory& bubbleFactory, FxPool& fxPool, LevelDragons dragons);
+void TailEffectFly(Vec3 target, const Ref<Object>& tailEffect);
+
+}  // namespace BubbleDragon
+
+}  // namespace orbwright
