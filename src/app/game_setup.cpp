@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "city/city_components.h"
 #include "engine/core/device/device_services.h"
 #include "engine/scene/scenes.h"
 #include "framework/config/configuration.h"
@@ -21,6 +22,7 @@ std::unique_ptr<Runtime> MakeRuntime(Platform& platform, const std::string& extr
     RegisterServiceComponents(registry);
     RegisterLevelScreenComponents(registry);
     RegisterMapComponents(registry);
+    RegisterCityComponents(registry);
 
     std::vector<std::string> folders{platform::ShippedAssetsFolder()};
     if (!extraAssets.empty()) folders.push_back(extraAssets);

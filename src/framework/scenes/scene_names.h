@@ -8,6 +8,7 @@ namespace orbwright {
 inline constexpr std::string_view kStartScene = "Start";
 inline constexpr std::string_view kLevelScene = "GameScreen";
 inline constexpr std::string_view kHubScene = "LevelScreen";
+inline constexpr std::string_view kCityScene = "CityScreen";
 // The hub without its map, for when the map of an earlier visit is still alive.
 inline constexpr std::string_view kHubWithKeptMapScene = "LevelScreenOnlyLoader";
 

@@ -1,0 +1,10 @@
+#include "city/city_components.h"
+
+#include "city/dragon_panel.h"
+#include "engine/scene/component_registry.h"
+
+namespace orbwright {
+
+void RegisterCityComponents(ComponentRegistry& registry) { RegisterDragonPanel(registry); }
+
+}  // namespace orbwright
