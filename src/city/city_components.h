@@ -1,9 +1,9 @@
 // The components of the city scene and of the city's parts on the hub and in a level.
 #pragma once
 
-namespace orbwright {
+#include "engine/scene/component_registry.h"
 
-class ComponentRegistry;
+namespace orbwright {
 
 void RegisterCityComponents(ComponentRegistry& registry);
 
