@@ -1,10 +1,16 @@
 #include "city/city_components.h"
 
+#include "city/city_hub.h"
+#include "city/city_title_box.h"
 #include "city/dragon_panel.h"
 #include "engine/scene/component_registry.h"
 
 namespace orbwright {
 
-void RegisterCityComponents(ComponentRegistry& registry) { RegisterDragonPanel(registry); }
+void RegisterCityComponents(ComponentRegistry& registry) {
+    RegisterDragonPanel(registry);
+    RegisterCityTitleBox(registry);
+    RegisterCityHub(registry);
+}
 
 }  // namespace orbwright

@@ -1,4 +1,5 @@
 // How a level is paused, won, continued and lost, and what is saved of it.
+#include "city/city_manager.h"
 #include "engine/core/device/store.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
@@ -120,6 +121,7 @@ void GameScreen::SaveProgress() {
         if (std::ranges::count(kMilestoneLevels, number) > 0) AttributionEventBase::Milestone("Level", number).Track();
         AnnounceNextLevel();
         SccessiveVctoryManager::GetInstanse().AddWin();
+        CityManager::GetInstanse().OweBookForWin(number);
     }
     Store().SetInt("unlocked_next_level", isUnlockNewLevel ? 1 : 0);
 }

@@ -1,5 +1,6 @@
 #include "map/level_screen.h"
 
+#include "city/city_hub.h"
 #include "engine/engine.h"
 #include "framework/dates.h"
 #include "framework/events.h"
@@ -52,6 +53,7 @@ void LevelScreen::Bind(Fields& fields) {
     fields.Required("FreeCoinsNode", FreeCoinsNode);
     fields.Required("RankNode", RankNode);
     fields.Required("mainUIRight", mainUIRight);
+    fields.Required("cityHub", cityHub);
     fields.Required("hoodReach", hoodReach);
     fields.Required("hoodReachInfo", hoodReachInfo);
     fields.Required("hitEffect", hitEffect);
@@ -104,6 +106,11 @@ Routine LevelScreen::ActivationGreeting() {
     constexpr float kSettleSeconds = 1.2F;
     constexpr float kGapSeconds = 0.5F;
     co_await Seconds(kSettleSeconds);
+    if (TempData().isStartGuide()) {
+        cityHub->EnterCityForTheFirstDragon();
+        co_return;
+    }
+    cityHub->ShowDragonMask();
     co_await Until([] { return TempData().OpenedWeekBag; });
     co_await Seconds(kGapSeconds);
     TempData().OpenedSigninPop = true;
@@ -114,6 +121,12 @@ void LevelScreen::OnButtonPressed() {
     CloseLevelBtnGuide();
     OpenLevelStart(LevelNum);
 }
+
+void LevelScreen::PlayCityItemParticles(const CityItemData& cityItemData) {
+    cityHub->PlayCityItemParticles(cityItemData);
+}
+
+bool LevelScreen::isCityHand() const { return cityHub->isCityHand(); }
 
 void LevelScreen::ShowFreeCoins() const { FreeCoinsNode->SetActive(IsOpen(UnlockGameType::freeCoins)); }
 

@@ -11,7 +11,9 @@
 
 namespace orbwright {
 
+class CityHub;
 class MainUIRight;
+struct CityItemData;
 struct AwardCfg;
 struct ItemModel;
 struct ShowAwardEvent;
@@ -34,6 +36,9 @@ public:
     void SetLock(bool locked) const { lockPop->SetActive(locked); }
     // Shows the free coins button until today's bonus is claimed.
     void ShowFreeCoins() const;
+    // The city's part of the hub.
+    void PlayCityItemParticles(const CityItemData& cityItemData);
+    bool isCityHand() const;
 
     // Rewards (level_screen_rewards.cpp)
 
@@ -51,7 +56,7 @@ protected:
     void OnDisable() override;
 
 private:
-    static Routine ActivationGreeting();
+    Routine ActivationGreeting();
     Routine DragonBox();
     Routine ShowItem(int glodNum, int typeNum);
     void BumpPlayButton() const;
@@ -62,6 +67,7 @@ private:
     Ref<Object> FreeCoinsNode;
     Ref<Object> RankNode;
     Ref<MainUIRight> mainUIRight;
+    Ref<CityHub> cityHub;
     int LevelNum = 0;
     // In real time.
     double _timeRecord = 0;

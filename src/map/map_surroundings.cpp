@@ -1,5 +1,6 @@
 #include "map/map_surroundings.h"
 
+#include "city/city_title_box.h"
 #include "engine/engine.h"
 #include "engine/ui/scroll_view.h"
 #include "map/level_screen.h"
@@ -11,6 +12,7 @@ void MapSurroundings::Bind(Fields& fields) {
     fields.Required("scrollRect", scrollRect);
     fields.Required("Mask", Mask);
     fields.Required("guideHand", guideHand);
+    fields.Required("cityTitleBox", cityTitleBox);
     fields.Required("bgBtn", bgBtn);
     fields.Required("buyItemBox", buyItemBox);
     fields.Required("buttonBox", buttonBox);

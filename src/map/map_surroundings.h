@@ -7,6 +7,7 @@
 namespace orbwright {
 
 class LevelScreen;
+class cityTitleBox;
 
 class MapSurroundings : public Component {
 public:
@@ -20,6 +21,8 @@ public:
     Ref<Object> guideHand;
     // Takes the taps on the scenery.
     Ref<Control> bgBtn;
+    // Where a won book lands.
+    Ref<orbwright::cityTitleBox> cityTitleBox;
 
     // The top, left and right boxes, which make way while the map scrolls.
     Ref<Object> buyItemBox;

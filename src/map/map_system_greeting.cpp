@@ -59,7 +59,8 @@ void MapSystem::FreeCoinPop() {
 }
 
 void MapSystem::StartGamePop() const {
-    if (!openUI) hub->screen->OpenLevelStart(Player().NextLevel.Value());
+    if (openUI || hub->screen->isCityHand()) return;
+    hub->screen->OpenLevelStart(Player().NextLevel.Value());
 }
 
 }  // namespace orbwright

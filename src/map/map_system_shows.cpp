@@ -1,4 +1,6 @@
 // What the map plays when the player comes back to it, and the greeting that follows.
+#include "city/city_manager.h"
+#include "city/city_title_box.h"
 #include "engine/engine.h"
 #include "framework/config/configuration.h"
 #include "framework/pools/object_pool.h"
@@ -27,6 +29,8 @@ int LevelAheadOf(int next) { return std::min(next + (next % 6 == 1 || next % 6 =
 
 Routine MapSystem::StartGamePopup() {
     const bool isHaveHood = TempData().FirstGitLevel > 0;
+    const CityItemData* const owedBook = CityManager::GetInstanse().bookParticlesData;
+    const bool isHaveCityFly = owedBook != nullptr;
     const bool isHaveGoalBoxShow = !Player().goalBoxShowList.Levels().empty();
     const bool isHaveSurpriseBoxShow = !Player().SurpriseBoxShowList.Levels().empty();
     const bool isHaveSurpriseBoxOpen = !Player().SurpriseBoxOpenList.Levels().empty();
@@ -38,11 +42,12 @@ Routine MapSystem::StartGamePopup() {
     if (isHaveBox) OnOpenOrClosClickEventsystem(false);
 
     if (isHaveHood) co_await hub->screen->Start(hub->screen->Hood());
+    if (isHaveCityFly) co_await hub->cityTitleBox->Start(hub->cityTitleBox->PlayBooksParticle(owedBook->cityBookType));
     if (isGoalBoxOwed) co_await OpenOwedGoalBox();
     if (isHaveSurpriseBoxOpen) co_await SetSurpriseBoxOpen();
     co_await ShowBox();
     // A player who comes back with nothing new is left in peace.
-    if (isHaveHood || isHaveBox) OnFucusCurLevelOpenStartGamePopUp(false, true);
+    if (isHaveHood || isHaveCityFly || isHaveBox) OnFucusCurLevelOpenStartGamePopUp(false, true);
 }
 
 Routine MapSystem::OpenOwedGoalBox() {
@@ -81,6 +86,8 @@ Routine MapSystem::ShowBox() {
 Routine MapSystem::SetGoalBoxShow() {
     co_await Seconds(kPauseSeconds);
     if (Player().goalBoxShowList.Levels().empty()) co_return;
+    // The box rises where the city's box stands.
+    hub->cityTitleBox->Self().SetScale(0);
     const int queued = Player().goalBoxShowList.Levels().front();
     const int level = Config().levelBoxes.GetCycleMaxLevelNum(queued);
     Player().RemoveShowGoalBox(queued);
@@ -91,6 +98,7 @@ Routine MapSystem::SetGoalBoxShow() {
     button->SetGoalBoxShow(BoxState::Play);
     SoundPlayer::PlaySoundFx("box_popsup");
     co_await Seconds(kGoalBoxSeconds);
+    hub->cityTitleBox->Self().SetScale(1);
     co_await Seconds(kPauseSeconds);
 }
 

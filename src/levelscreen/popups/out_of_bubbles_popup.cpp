@@ -1,5 +1,6 @@
 #include "levelscreen/popups/out_of_bubbles_popup.h"
 
+#include "city/city_manager.h"
 #include "engine/engine.h"
 #include "framework/config/configuration.h"
 #include "framework/event_manager.h"
@@ -43,6 +44,7 @@ void OutOfBubblesPopup::Bind(Fields& fields) {
     fields.Required("hoodGo", hoodGo);
     fields.Required("hoodItem", hoodItem);
     fields.Required("hoodNum", hoodNum);
+    fields.Required("bookItem", bookItem);
     fields.Required("boxItem", boxItem);
     fields.Required("start", start);
     fields.Required("show", show);
@@ -91,8 +93,10 @@ void OutOfBubblesPopup::SetLevelGoals(const LevelInfo& levelInfo) {
 void OutOfBubblesPopup::SetHoodGoals(int levelNumber) {
     hoodItem->SetActive(HoodMark::IsAtStake());
     hoodNum->Set(levelNumber);
+    CityManager& city = CityManager::GetInstanse();
+    bookItem->SetActive(city.ResolveIsCityBoos(Player().NextLevel.Value()) && city.GetTargetCityItemData() != nullptr);
     boxItem->SetActive(!Player().SurpriseBoxOpenList.Levels().empty());
-    if (hoodItem->IsActiveSelf() || boxItem->IsActiveSelf()) GoQueue.push_back(hoodGo);
+    if (hoodItem->IsActiveSelf() || bookItem->IsActiveSelf() || boxItem->IsActiveSelf()) GoQueue.push_back(hoodGo);
 }
 
 // Extra shots release one lock as the level resumes and another when they have arrived, so each continue takes one.

@@ -69,6 +69,8 @@ private:
     Ref<Object> hoodGo;
     Ref<Object> hoodItem;
     Ref<Text> hoodNum;
+    // The city book that a win would earn.
+    Ref<Object> bookItem;
     Ref<Object> boxItem;
 
     // Where a panel comes from, stands and goes.
