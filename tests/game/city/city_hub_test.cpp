@@ -1,0 +1,104 @@
+// The city on the hub: the box that counts the next building's books, the book that a first win flies into it, the
+// building that then flies into the city button, and the book at stake when the shots run out.
+#include <fmt/format.h>
+
+#include "city/city_manager.h"
+#include "engine/engine.h"
+#include "framework/scenes/scene_names.h"
+#include "game/levelscreen/popup_game.h"
+
+namespace orbwright {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class CityHubTest : public PopupGame {
+protected:
+    // From the hub's play button to the hub again.
+    void WinFromTheHub() {
+        Do("tap PlayButton; until popup StartGamePopup; tap Play; until scene GameScreen; autoplay; until popup "
+           "WinPopup");
+        Do("wait 4; tap OnCloseButtonPressed; until scene LevelScreen");
+    }
+    static int BooksOf(int id) { return Store().GetInt(fmt::format("cityBookNum{}", id)); }
+    static bool Shown(std::string_view name) { return static_cast<bool>(FindObject(name)); }
+};
+
+TEST_F(CityHubTest, AFirstWinFromLevelTwentyFliesABookToTheBoxAndTheFinishedBuildingToTheCityButton) {
+    WriteWinnable(20);
+    AlreadyRated();
+    Do("put freeCoinsPop int 1");
+    LaunchIntoHub(19);
+    EXPECT_TRUE(Shown("Locked"));
+    EXPECT_FALSE(Shown("CityButton"));
+    Do("kill");
+    LaunchIntoHub(20);
+    EXPECT_TRUE(Shown("CityButton"));
+    EXPECT_THAT(Texts(), Contains("0/1"));
+
+    WinFromTheHub();
+    // The hood's show comes first; the book is the building's as soon as its own show begins.
+    Do("wait 1.8");
+    EXPECT_EQ(BooksOf(1), 1);
+    EXPECT_EQ(Store().GetInt("cityOwedBook"), 0);
+    EXPECT_TRUE(Shown("Lock")) << "the hub takes no taps while the book and then the building fly";
+    Do("wait 5");
+    EXPECT_FALSE(Shown("Lock"));
+    EXPECT_THAT(Texts(), Contains("0/2")) << "the box moves on to the next building";
+    EXPECT_EQ(CityManager::GetInstanse().cityParticlesData, nullptr);
+    EXPECT_EQ(Store().GetString("obtainBooksLevelList"), "20");
+    // The greeting ends at the city button, not in the level-start popup.
+    EXPECT_TRUE(Shown("CityHand"));
+    EXPECT_THAT(Popups(), Not(Contains("StartGamePopup")));
+
+    Do(fmt::format("tap CityButton; until scene {}", kCityScene));
+}
+
+TEST_F(CityHubTest, ABookIsNeitherLostByQuittingBeforeTheHubNorDoubledByQuittingDuringItsFlight) {
+    WriteWinnable(20);
+    AlreadyRated();
+    LaunchIntoHub(20);
+    Do("tap PlayButton; until popup StartGamePopup; tap Play; until scene GameScreen; autoplay; until popup WinPopup");
+    Do("wait 0.1; kill");
+
+    LaunchIntoHub(21);
+    Do("wait 0.5");
+    EXPECT_EQ(BooksOf(1), 1) << "the owed book is delivered at the next visit";
+    Do("kill");
+    LaunchIntoHub(21);
+    Do("wait 6");
+    EXPECT_EQ(BooksOf(1), 1);
+    EXPECT_EQ(BooksOf(2), 0);
+    EXPECT_THAT(Texts(), Contains("0/2"));
+}
+
+TEST_F(CityHubTest, TheBoxAndItsPopupShowTheFinishedCity) {
+    for (std::size_t i = 0; i < CityManager::cityBooksMaxNumList.size(); ++i)
+        Do(fmt::format("put cityBookNum{} int {}", i + 1, CityManager::cityBooksMaxNumList[i]));
+    LaunchIntoHub(120);
+    EXPECT_THAT(Texts(), Contains("coming soom"));
+    Do("tap CityTitle; until popup StarCityPop; wait 0.5");
+    EXPECT_EQ(FindObject("StarCityPop")->FindDescendant("BookFill")->Get<Image>()->fill, 1);
+    Do("tap OnClickClose; wait 1");
+    EXPECT_THAT(Popups(), Not(Contains("StarCityPop")));
+}
+
+TEST_F(CityHubTest, TheOutOfShotsPopupPutsTheBookAtStakeOnlyWhenTheLevelWouldGiveOne) {
+    const struct {
+        std::string booksLevels;
+        bool atStake;
+    } cases[]{{"", true}, {"20", false}};
+    for (const auto& each : cases) {
+        WriteHopeless(20);
+        if (!each.booksLevels.empty()) Do("put obtainBooksLevelList string " + each.booksLevels);
+        Enter(20);
+        ShootAndWaitFor("OutOfBubblesPopup");
+        const Ref<Object> popup = FindObject("OutOfBubblesPopup");
+        EXPECT_EQ(popup->FindDescendant("CityBook")->IsActiveSelf(), each.atStake) << each.booksLevels;
+        Do("kill");
+    }
+}
+
+}  // namespace
+}  // namespace orbwright
