@@ -55,12 +55,14 @@ TEST_F(CityModel, ABookWonJustBeforeTheGameIsKilledIsStillDelivered) {
     game.Step();
     Do("kill");
     LaunchIntoHub();
-    ASSERT_NE(City().bookParticlesData, nullptr);
-    EXPECT_EQ(City().bookParticlesData->cityId, 1);
-    ShowOwedBook();
+    // The hub shows the owed book as soon as its map is laid out.
+    Do("wait 0.1");
+    EXPECT_EQ(BooksOf(1), 1);
+    EXPECT_EQ(City().bookParticlesData, nullptr);
     game.Step();
     Do("kill");
     LaunchIntoHub();
+    Do("wait 0.1");
     EXPECT_EQ(City().bookParticlesData, nullptr);
     EXPECT_EQ(BooksOf(1), 1);
 }
