@@ -1,10 +1,14 @@
 #include "city/city_components.h"
 
+#include "city/city_screen.h"
 #include "city/dragon_panel.h"
 #include "engine/scene/component_registry.h"
 
 namespace orbwright {
 
-void RegisterCityComponents(ComponentRegistry& registry) { RegisterDragonPanel(registry); }
+void RegisterCityComponents(ComponentRegistry& registry) {
+    RegisterDragonPanel(registry);
+    RegisterCityScreen(registry);
+}
 
 }  // namespace orbwright
