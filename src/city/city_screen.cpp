@@ -70,7 +70,8 @@ void CityScreen::OnCreate() {
         pop->cityScreen = this;
         pop->ParentScreen = this;
     }
-    for (const auto& [id, item] : City().cityItemData()) cityItemArr[id - 1]->SetActive(item.cityIsComplete > 0);
+    cityDec = &City().cityItemData();
+    for (const auto& [id, item] : *cityDec) cityItemArr[id - 1]->SetActive(item.cityIsComplete > 0);
     boxEffect->SetActive(false);
     boxFlyParticle->SetActive(false);
     closeGuideHand->SetActive(false);
@@ -171,7 +172,7 @@ void CityScreen::CreateCityItem() {
 void CityScreen::ZoomInDone(int cityId) {
     cityItemArr[cityId - 1]->SetActive(true);
     cityXvyingArr[cityId - 1]->SetActive(false);
-    City().cityItemData().at(cityId).cityIsComplete = 1;
+    cityDec->at(cityId).cityIsComplete = 1;
     City().SetCityItemData();
     UpdataAwardData();
     TweenLocalMove(*this, cityBg, cityBgHome, kZoomSeconds).SetDelay(kBuiltHoldSeconds).SetEase(Ease::OutCirc);

@@ -2,6 +2,7 @@
 // its plot, the bar towards the next city award and the box that brings it, and the dragons' panel along the bottom.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/motion/routine.h"
@@ -70,6 +71,8 @@ private:
     Ref<Object> boxEffect;
     Ref<Object> boxFlyParticle;
 
+    // The city's own building records, shared with the rest of the game.
+    std::map<int, CityItemData>* cityDec = nullptr;
     const CityAward* awardData = nullptr;
     bool isCloseGuide = false;
     bool isClick = false;
