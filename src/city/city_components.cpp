@@ -1,6 +1,7 @@
 #include "city/city_components.h"
 
 #include "city/city_hub.h"
+#include "city/city_screen.h"
 #include "city/city_title_box.h"
 #include "city/dragon_panel.h"
 #include "engine/scene/component_registry.h"
@@ -11,6 +12,7 @@ void RegisterCityComponents(ComponentRegistry& registry) {
     RegisterDragonPanel(registry);
     RegisterCityTitleBox(registry);
     RegisterCityHub(registry);
+    RegisterCityScreen(registry);
 }
 
 }  // namespace orbwright

@@ -1,0 +1,133 @@
+#include "city/city_popups.h"
+
+#include "city/dragon_panel.h"
+#include "engine/engine.h"
+#include "framework/rewards/reward_views.h"
+#include "framework/widgets/small_widgets.h"
+#include "services/ads/ads_system.h"
+#include "services/shop/buy_coins_widget.h"
+
+namespace orbwright {
+namespace {
+
+constexpr float kCloseDelay = 1;
+
+}  // namespace
+
+void CityAwardTips::Bind(Fields& fields) {
+    Popup::Bind(fields);
+    fields.Required("coinAdd", coinAdd);
+    fields.Required("coinAddNum", coinAddNum);
+    fields.Required("CoinWidget", CoinWidget);
+    fields.Required("daojv1", daojv1);
+    fields.Required("daojv2", daojv2);
+    fields.Handler("OnClosePop", [this] { OnClosePop(); });
+}
+
+void CityAwardTips::SetAnimatorType(int coinNum, int /*itemNum*/) {
+    coinAdd->SetActive(false);
+    coinAddNum->Set(fmt::format("x{}", coinNum));
+    targetCoin = coinNum;
+    daojv1->Self().SetActive(true);
+    daojv2->Self().SetActive(true);
+}
+
+void CityAwardTips::ShowItems(const std::vector<ItemModel>& lines) const {
+    const std::array icons{daojv1, daojv2};
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        if (i < lines.size()) icons[i]->SetView(lines[i]);
+        icons[i]->Self().SetActive(i < lines.size());
+    }
+}
+
+void CityAwardTips::OnClosePop() {
+    AdsSystem::PlayRandomAds({*this, [this](bool /*shown*/) {
+                                  if (!std::exchange(btnLock, false)) return;
+                                  // The coins are already in the balance: with none there is nothing to count in.
+                                  if (targetCoin <= 0) return ClosePop();
+                                  DoOut();
+                                  coinAdd->SetActive(true);
+                                  CoinWidget->Self().SetActive(true);
+                                  CoinWidget->FlyEndAction = {*this, [this] { ClosePop(); }};
+                                  CoinWidget->AddCoinEffectCall(targetCoin);
+                              }});
+}
+
+void CityAwardTips::DoOut() {
+    const Ref<Object> amount = coinAdd;
+    const float risen = amount->LocalPosition().y + offsetY;
+    Sequence(*this)
+        .Append(TweenScale(*this, amount, showScale, showTime))
+        .Append(TweenScale(*this, amount, toSmallScale, toSmallTime))
+        .AppendCallback([this] {
+            daojv1->Self().SetActive(false);
+            daojv2->Self().SetActive(false);
+        })
+        .AppendInterval(stopTime)
+        .Append(TweenLocalMoveY(*this, amount, risen, fadeDuration).SetEase(Ease::InSine))
+        .Join(TweenAlpha(*this, amount, 0, fadeDuration).SetEase(Ease::InSine));
+}
+
+void CityAwardTips::ClosePop() { Start(AutoKill()); }
+
+Routine CityAwardTips::AutoKill() {
+    co_await Seconds(kCloseDelay);
+    CoinWidget->Self().SetActive(false);
+    coinAdd->SetActive(false);
+    btnLock = true;
+    Close();
+    call.CallOnce();
+}
+
+void CityDataPop::Bind(Fields& fields) {
+    Popup::Bind(fields);
+    fields.Handler("OnClickClose", [this] { OnClickClose(); });
+}
+
+void GuideCityBuildPop::Bind(Fields& fields) {
+    Popup::Bind(fields);
+    fields.Required("hand", hand);
+    fields.Required("Mask", Mask);
+    fields.Handler("ClickTarget", [this] { ClickTarget(); });
+}
+
+void GuideCityBuildPop::Init(const Ref<Object>& target) {
+    hand->SetPosition(Vec2(target->Position()));
+    LetGoOfTarget();
+    Target = target;
+    TargetBtn = target->Get<Control>();
+    if (!TargetBtn) TargetBtn = target->Add<Button>();
+    // Held by this overlay, so that the hook ends with it at the latest.
+    TargetBtn->onClick.Connect(*this, [this] { ClickTarget(); });
+    Mask->SetHollowOutArea(target);
+    Mask->ForceUpdate();
+}
+
+void GuideCityBuildPop::LetGoOfTarget() {
+    if (TargetBtn) TargetBtn->onClick.Disconnect(*this);
+}
+
+void GuideCityBuildPop::ClickTarget() {
+    LogDebug("引导点击 {}", static_cast<int>(GuideStep));
+    LetGoOfTarget();
+    Close();
+}
+
+void CityBuildPop::Bind(Fields& fields) {
+    Popup::Bind(fields);
+    fields.Optional("pop", pop);
+    fields.Handler("OnCloseClick", [this] { OnCloseClick(); });
+}
+
+void CityBuildPop::OnStart() {
+    Popup::OnStart();
+    if (!pop) pop = Self().GetInChildren<CityBuildDragonPop>();
+    if (pop) pop->ParentScreen = ParentScreen;
+}
+
+void CityBuildPop::OnCloseClick() {
+    Close();
+    CloseCall.CallOnce();
+}
+
+}  // namespace orbwright

@@ -1,0 +1,103 @@
+// The city's popups: the award that a number of buildings unlocks, what the city is about, the hand that leads a
+// newcomer from one button to the next, and the dragons shown in a popup of their own.
+#pragma once
+
+#include <vector>
+
+#include "engine/motion/routine.h"
+#include "framework/popups/popup.h"
+#include "framework/profile/temp_data_manager.h"
+#include "framework/rewards/award_cfg.h"
+
+namespace orbwright {
+
+class BuyCoinsWidget;
+class CityBuildDragonPop;
+class HollowOutMask;
+class UIItemIcon;
+
+// Shows a claimed city award. The award is granted, coins included, before this opens; the button only counts the
+// coins into the counter and closes.
+class CityAwardTips : public Popup {
+public:
+    void Bind(Fields& fields) override;
+
+    // The count of reward lines is not shown.
+    void SetAnimatorType(int coinNum, int itemNum);
+    void ShowItems(const std::vector<ItemModel>& lines) const;
+
+    void OnClosePop();
+    void DoOut();
+    void ClosePop();
+
+    // Runs once the popup has closed.
+    Callback<> call;
+
+private:
+    Routine AutoKill();
+
+    Ref<Object> coinAdd;
+    Ref<Text> coinAddNum;
+    Ref<BuyCoinsWidget> CoinWidget;
+    Ref<UIItemIcon> daojv1;
+    Ref<UIItemIcon> daojv2;
+
+    // The button acts once for each opening.
+    bool btnLock = true;
+    int targetCoin = 0;
+
+    float showTime = 0.2F;
+    float showScale = 2;
+    float toSmallTime = 0.4F;
+    float toSmallScale = 1;
+    float stopTime = 0.4F;
+    float offsetY = 200;
+    float fadeDuration = 0.5F;
+};
+
+// What the city is, and how its awards come.
+class CityDataPop : public Popup {
+public:
+    void Bind(Fields& fields) override;
+
+    void OnClickClose() { Close(); }
+};
+
+// Darkens all but one button and points at it. The target's own handlers still run when it is tapped; the overlay
+// closes at that first tap and lets go of the button, so a later tap finds nothing of it.
+class GuideCityBuildPop : public Popup {
+public:
+    void Bind(Fields& fields) override;
+
+    void Init(const Ref<Object>& target);
+    void ClickTarget();
+
+    // Which step of the introduction this belongs to.
+    orbwright::GuideStep GuideStep = GuideStep::none;
+
+private:
+    void LetGoOfTarget();
+
+    Ref<Object> hand;
+    Ref<HollowOutMask> Mask;
+    Ref<Object> Target;
+    Ref<Control> TargetBtn;
+};
+
+// The dragons' panel inside a popup.
+class CityBuildPop : public Popup {
+public:
+    void Bind(Fields& fields) override;
+
+    void OnCloseClick();
+
+    Callback<> CloseCall;
+
+protected:
+    void OnStart() override;
+
+private:
+    Ref<CityBuildDragonPop> pop;
+};
+
+}  // namespace orbwright
