@@ -1,6 +1,7 @@
 #include "city/city_hub.h"
 
 #include "city/city_manager.h"
+#include "city/city_popups.h"
 #include "city/city_title_box.h"
 #include "engine/engine.h"
 #include "engine/scene/component_registry.h"
@@ -51,6 +52,7 @@ void CityHub::Bind(Fields& fields) {
     fields.Required("dragonMask", dragonMask);
     fields.Required("cityTitleBox", titleBox);
     fields.Required("cityFxPool", cityFxPool);
+    fields.Required("levelBtn", levelBtn);
     fields.Handler("OpenCityScreen", [this] { OpenCityScreen(); });
     fields.Handler("OpenStartCityPop", [this] { OpenStartCityPop(); });
 }
@@ -95,7 +97,12 @@ bool CityHub::isCityHand() const {
 // The newcomer comes back from building the first building: the play button is next.
 Routine CityHub::CityBack() const {
     co_await Seconds(kCityBackSeconds);
-    if (TempData().GuideStep == GuideStep::levelBtn) TempData().GuideStep = GuideStep::enterGame;
+    if (TempData().GuideStep != GuideStep::levelBtn) co_return;
+    levelScreen->OpenPopup<GuideCityBuildPop>("Popups/GuideCityBuildPop", [this](GuideCityBuildPop& guide) {
+        guide.Init(levelBtn);
+        guide.GuideStep = GuideStep::levelBtn;
+    });
+    TempData().GuideStep = GuideStep::enterGame;
 }
 
 // The city sent the newcomer back to play: the level-start popup opens by itself.

@@ -42,6 +42,8 @@ private:
     Ref<Object> cityBtn;
     Ref<Object> cityhand;
     Ref<Object> dragonMask;
+    // The hub's play button, where the introduction points next.
+    Ref<Object> levelBtn;
     Ref<cityTitleBox> titleBox;
     Ref<CityFxPool> cityFxPool;
 };

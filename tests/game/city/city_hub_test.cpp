@@ -4,6 +4,8 @@
 
 #include "city/city_manager.h"
 #include "engine/engine.h"
+#include "framework/profile/temp_data_manager.h"
+#include "framework/scenes/globals.h"
 #include "framework/scenes/scene_names.h"
 #include "game/levelscreen/popup_game.h"
 
@@ -71,6 +73,17 @@ TEST_F(CityHubTest, ABookIsNeitherLostByQuittingBeforeTheHubNorDoubledByQuitting
     EXPECT_EQ(BooksOf(1), 1);
     EXPECT_EQ(BooksOf(2), 0);
     EXPECT_THAT(Texts(), Contains("0/2"));
+}
+
+TEST_F(CityHubTest, BackFromTheCityTheIntroductionPointsAtThePlayButton) {
+    LaunchIntoHub(21);
+    TempData().GuideStep = GuideStep::levelBtn;
+    Globals::Instance()->LoadScene(kHubScene, true, false);
+    Do("until scene LevelScreen; wait 1");
+    EXPECT_THAT(Popups(), Contains("GuideCityBuildPop"));
+    EXPECT_EQ(TempData().GuideStep, GuideStep::enterGame);
+    Do("tap PlayButton; until popup StartGamePopup");
+    EXPECT_THAT(Popups(), Not(Contains("GuideCityBuildPop")));
 }
 
 TEST_F(CityHubTest, TheBoxAndItsPopupShowTheFinishedCity) {
