@@ -66,7 +66,7 @@ TEST_F(DragonPanel, DropsOpenTheNextEmptySlotsAndTappingAnEggHatchesIt) {
     EXPECT_EQ(Key("dragon_open_1"), 2);
     // Only the first dragon comes with a hire.
     EXPECT_EQ(Key("dragon_buy_time_1"), 0);
-    Do("wait 4; screenshot /tmp/c3/hatched.png; kill");
+    Do("wait 4; kill");
 
     // Nothing is lost or gained by the restart; the last drop still waits in slot 2.
     LaunchIntoHub(25);
@@ -100,13 +100,12 @@ TEST_F(DragonPanel, AHatchedDragonExploresAcrossARestartAndBringsItsBoxHome) {
     EXPECT_EQ(Key(fmt::format("dragon_explore_time_{}", TimeHelper::GetTimeDay())), 1);
     const int end = Key("dragon_0_explore_time");
     Visit();
-    Do("wait 1; screenshot /tmp/c3/exploring.png");
+    Do("wait 1");
     Do("clock 2024-03-06T11:00:00");
     Do("wait 2.5");
     EXPECT_GT(TimeHelper::GetTimeSecond(), end);
     EXPECT_EQ(Key("dragon_0_explore_state"), 3);
     EXPECT_EQ(Key("dragon_0_explore_build"), 0);
-    Do("screenshot /tmp/c3/home-with-box.png");
 
     const int coins = Player().GetCoins();
     Do("tap 235 1730; until popup GoalBoxPopup");
@@ -121,8 +120,7 @@ TEST_F(DragonPanel, AHatchedDragonExploresAcrossARestartAndBringsItsBoxHome) {
 TEST_F(DragonPanel, FinishingForCoinsChargesOnceAndKeepsTheEndAtOnce) {
     EnterCity(31, {{"open_dragon_one", 1}, {"dragon_open_0", 2}, {"cityIsComplete1", 1}, {"num_coins", 25}});
     DragOntoCity();
-    Do("wait 1.5; screenshot /tmp/c3/timer.png; tap OnClickTimeBtn; until popup BuyDragonExploreTimePopup; wait 0.5");
-    Do("screenshot /tmp/c3/buy.png");
+    Do("wait 1.5; tap OnClickTimeBtn; until popup BuyDragonExploreTimePopup; wait 0.5");
     Do("press 540 1194; release; press 540 1194; release; wait 0.1");
     EXPECT_EQ(Player().GetCoins(), 5);
     EXPECT_LE(Key("dragon_0_explore_time"), TimeHelper::GetTimeSecond());
@@ -137,7 +135,6 @@ TEST_F(DragonPanel, ADragonLeftInItsFlightHomeLandsWithItsBox) {
                    {"dragon_0_explore_box", 2},
                    {"dragon_0_explore_build", 0}});
     EXPECT_EQ(Key("dragon_0_explore_state"), 3);
-    Do("screenshot /tmp/c3/box.png");
     Do("tap 235 1730; until popup GoalBoxPopup");
     EXPECT_EQ(Key("dragon_0_explore_box"), 0);
 }
