@@ -39,6 +39,7 @@ void CityScreen::Bind(Fields& fields) {
     BaseScreen::Bind(fields);
     fields.Optional("pop", pop);
     fields.Required("dragonPop", dragonPop);
+    fields.Optional("quitBtn", quitBtn);
     fields.Required("cityItemArr", cityItemArr);
     fields.Required("cityXvyingArr", cityXvyingArr);
     fields.Optional("cityIdelArr", cityIdelArr);
@@ -69,6 +70,7 @@ void CityScreen::OnCreate() {
     if (pop) {
         pop->cityScreen = this;
         pop->ParentScreen = this;
+        if (quitBtn) pop->quitBtn = quitBtn;
     }
     cityDec = &City().cityItemData();
     for (const auto& [id, item] : *cityDec) cityItemArr[id - 1]->SetActive(item.cityIsComplete > 0);

@@ -59,6 +59,7 @@ private:
 
     Ref<CityBuildDragonPop> pop;
     Ref<Object> dragonPop;
+    Ref<Object> quitBtn;
     std::vector<Ref<Object>> cityItemArr;
     std::vector<Ref<Object>> cityXvyingArr;
     std::vector<Ref<Object>> cityIdelArr;

@@ -1,5 +1,6 @@
 #include "city/dragon_panel.h"
 
+#include "city/city_popups.h"
 #include "city/dragon_exploration.h"
 #include "engine/engine.h"
 #include "engine/motion/rig.h"
@@ -249,12 +250,17 @@ void CityBuildDragonPop::OnClickInfo(int /*index*/) {
     if (const Ref<BaseScreen> screen = Screen()) screen->OpenPopup(kInfoPopup);
 }
 
-// The pointing overlay belongs to the city screen, which lays it over the target; the introduction moves on either way.
+// The pointing overlay opens over the city; the introduction moves on either way.
 void CityBuildDragonPop::OpenGuide(const Ref<Object>& target, GuideStep step) {
     if (!target) return;
-    LogInfo("Tovo dragon guide {} at {}", kGuidePopup, target->Path());
     guideTarget = target;
     guideStep = step;
+    const Ref<BaseScreen> screen = Screen();
+    if (!screen) return;
+    screen->OpenPopup<GuideCityBuildPop>(kGuidePopup, [target, step](GuideCityBuildPop& guide) {
+        guide.GuideStep = step;
+        guide.Init(target);
+    });
 }
 
 void CityBuildDragonPop::BindDrag(int index) {

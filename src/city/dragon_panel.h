@@ -99,6 +99,8 @@ public:
     Ref<TimeNode> TimeNodeOf(int buildingId) const;
 
     Ref<CityScreen> cityScreen;
+    // The city's back button, where the introduction points after the first dragon is built.
+    Ref<Object> quitBtn;
     // Where the introduction points now, for the city screen's overlay.
     Ref<Object> guideTarget;
     GuideStep guideStep = GuideStep::none;
@@ -134,7 +136,6 @@ private:
     std::vector<Sprite> boxSpriteList;
 
     Ref<Object> dragon0;
-    Ref<Object> quitBtn;
     Ref<Object> smoke;
     Ref<Object> dragHand;
     Ref<Animator> dragHandSkeleton;

@@ -82,8 +82,9 @@ TEST_F(DragonPanel, TheFirstDragonsHireIsKeptAtTheHatchingAndLeavingMovesTheGuid
     Do(fmt::format("tap {}; wait 0.1", kDragonZero));
     EXPECT_GT(Key("dragon_buy_time_0"), TimeHelper::GetTimeSecond());
     Globals::Instance()->LoadScene(kHubScene, false, false);
-    Do("until scene LevelScreen");
-    EXPECT_EQ(TempData().GuideStep, GuideStep::levelBtn);
+    // The hub takes the introduction on to its play button.
+    Do("until scene LevelScreen; wait 1");
+    EXPECT_EQ(TempData().GuideStep, GuideStep::enterGame);
 }
 
 TEST_F(DragonPanel, AHatchedDragonExploresAcrossARestartAndBringsItsBoxHome) {
