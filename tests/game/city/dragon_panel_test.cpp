@@ -13,19 +13,6 @@
 namespace orbwright {
 namespace {
 
-// The city with a screen to open popups on, and its first three buildings to look at.
-constexpr std::string_view kCityWithScreen = R"(<Scene>
-  <Camera name="Main Camera" at="0,0,-10"/>
-  <Object name="Sound" extends="Prefab/Sound:System"/>
-  <Canvas name="Canvas">
-    <BaseScreen Canvas="#Canvas"/>
-    <Object name="City" extends="City/Look:CityPicture">
-      <Edit target="Building1" active="true"/><Edit target="Building2" active="true"/>
-    </Object>
-    <Object name="DragonPanel" extends="City/DragonPanel:Panel"/>
-  </Canvas>
-</Scene>)";
-
 // Screen points (design pixels from the top left): dragon 0 in its slot, and the city above the slots.
 constexpr std::string_view kDragonZero = "150 1680";
 constexpr std::string_view kOverCity = "540 1150";
@@ -33,7 +20,6 @@ constexpr std::string_view kOverCity = "540 1150";
 class DragonPanel : public GameTest {
 protected:
     void SetUp() override {
-        WriteAsset("scenes/CityScreen.xml", kCityWithScreen);
         WriteAsset("config/AwardConfiguration.json",
                    R"({"Dragons": [{"color": "red", "name": "Red", "index": 0, "id": 1, "price": 100, "time": 600,
                                     "type": "bomb", "skillDes": "", "icon": "dr-red-icon"}]})");
@@ -42,6 +28,8 @@ protected:
     // Writes the keys, launches into the hub, and goes to the city.
     void EnterCity(int nextLevel, std::initializer_list<std::pair<std::string_view, int>> keys) {
         for (const auto& [key, value] : keys) Do(fmt::format("put {} int {}", key, value));
+        // The city's awards would open over the dragons.
+        Do("put AawardLingqvList string 1,2,3,4,5,6,7,8");
         LaunchIntoHub(nextLevel);
         Visit();
     }
