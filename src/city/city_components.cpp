@@ -1,10 +1,16 @@
 #include "city/city_components.h"
 
+#include "city/carry_items.h"
+#include "city/dragon_items.h"
 #include "city/dragon_panel.h"
 #include "engine/scene/component_registry.h"
 
 namespace orbwright {
 
-void RegisterCityComponents(ComponentRegistry& registry) { RegisterDragonPanel(registry); }
+void RegisterCityComponents(ComponentRegistry& registry) {
+    RegisterDragonPanel(registry);
+    RegisterDragonItems(registry);
+    RegisterCarryItems(registry);
+}
 
 }  // namespace orbwright
