@@ -121,8 +121,9 @@ Routine BubbleDragon::Dragon(const LevelInfo& levelInfo, Component& boardLogic, 
 
 void BubbleDragon::TailEffectFly(const Scope& owner, Vec3 target, const Ref<Object>& tailEffect) {
     tailEffect->SetActive(true);
-    TweenMove(owner, tailEffect, WithZ(Vec2(target), tailEffect->Position().z), kTailSeconds)
-        .OnComplete([tailEffect] { tailEffect->SetActive(false); });
+    TweenMove(owner, tailEffect, WithZ(Vec2(target), tailEffect->Position().z), kTailSeconds).OnComplete([tailEffect] {
+        tailEffect->SetActive(false);
+    });
 }
 
 }  // namespace orbwright

@@ -35,8 +35,8 @@ namespace BubbleDragon {
 
 // Ends within five seconds; nothing happens when no help was chosen or the level does not allow it. `boardLogic`
 // owns the waits.
-Routine Dragon(const LevelInfo& levelInfo, Component& boardLogic, GameScreen& gameScreen,
-               PlayerBubbles& playerBubbles, BubbleFactory& bubbleFactory, FxPool& fxPool, LevelDragons dragons);
+Routine Dragon(const LevelInfo& levelInfo, Component& boardLogic, GameScreen& gameScreen, PlayerBubbles& playerBubbles,
+               BubbleFactory& bubbleFactory, FxPool& fxPool, LevelDragons dragons);
 void TailEffectFly(const Scope& owner, Vec3 target, const Ref<Object>& tailEffect);
 
 }  // namespace BubbleDragon

@@ -44,9 +44,9 @@ void CarryItemNode::FlyTarget(float flyTime) {
     // An arc that rises over the straight line, so that icons bound for near cells still read as thrown.
     const Vec3 from = self->Position();
     const Vec3 top = (from + targetPos) * 0.5F + Vec3(0, kArcHeight, 0);
-    TweenPath(*this, self, {top, targetPos}, flyTime, PathType::CatmullRom)
-        .SetEase(Ease::InOutSine)
-        .OnComplete([this] { Land(); });
+    TweenPath(*this, self, {top, targetPos}, flyTime, PathType::CatmullRom).SetEase(Ease::InOutSine).OnComplete([this] {
+        Land();
+    });
 }
 
 void CarryItemNode::Land() {
@@ -112,7 +112,7 @@ void Dice::ReadyData() {
         CarryItemNode& node = *carryItemList[i];
         node.Self().SetActive(true);
         node.targetPos = i < TargetBubbleList.size() && TargetBubbleList[i] ? TargetBubbleList[i]->Self().Position()
-                                                                           : node.Self().Position();
+                                                                            : node.Self().Position();
         node.isAddBubble = false;
         node.icon->sprite = IconOf(*BubbleList[i]);
         showCarryList.push_back(carryItemList[i]);
@@ -147,7 +147,8 @@ Routine Dice::StartFlyAddBubble() {
     }
     co_await Seconds(flyTime2);
     // Three shots for each point of the die.
-    if (addBubbleNum > 0 && playerBubbles) co_await playerBubbles->Start(playerBubbles->AddBubbleNumText(3 * addBubbleNum));
+    if (addBubbleNum > 0 && playerBubbles)
+        co_await playerBubbles->Start(playerBubbles->AddBubbleNumText(3 * addBubbleNum));
 }
 
 void RegisterDice(ComponentRegistry& registry) {
