@@ -14,9 +14,10 @@ void CarryItemNode::Bind(Fields& fields) {
     fields.Required("particles", particles);
 }
 
-void CarryItemNode::OnCreate() {
+void CarryItemNode::Rest() {
     pos = Self().LocalPosition();
     scale = Self().Scale();
+    Self().SetActive(false);
 }
 
 void CarryItemNode::ResetPos() {
@@ -74,7 +75,7 @@ void Dice::Bind(Fields& fields) {
 }
 
 void Dice::OnCreate() {
-    for (const Ref<CarryItemNode>& node : carryItemList) node->Self().SetActive(false);
+    for (const Ref<CarryItemNode>& node : carryItemList) node->Rest();
 }
 
 void Dice::SetDataAndShow(int points, const orbwright::BubbleList& created, const orbwright::BubbleList& targets,
@@ -84,8 +85,9 @@ void Dice::SetDataAndShow(int points, const orbwright::BubbleList& created, cons
     TargetBubbleList = targets;
     playerBubbles = &bubbles;
     if (points >= 1 && points <= std::ssize(DicePointIconList)) DicePoint->sprite = DicePointIconList[points - 1];
-    for (const Ref<CarryItemNode>& node : carryItemList) node->ResetPos();
+    // The nodes learn where they rest when the die is first shown.
     Self().SetActive(true);
+    for (const Ref<CarryItemNode>& node : carryItemList) node->ResetPos();
 }
 
 Sprite Dice::IconOf(const Bubble& bubble) const {

@@ -14,6 +14,8 @@ class CarryItemNode : public Component {
 public:
     void Bind(Fields& fields) override;
 
+    // Remembers where it rests on the die, and hides.
+    void Rest();
     // Back where it rests on the die.
     void ResetPos();
     void FlyTarget(float flyTime);
@@ -24,9 +26,6 @@ public:
     Ref<Image> icon;
     Vec3 targetPos{0};
     bool isAddBubble = false;
-
-protected:
-    void OnCreate() override;
 
 private:
     static constexpr int kIconOrder = 8;
