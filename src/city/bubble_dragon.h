@@ -12,7 +12,8 @@ class GameScreen;
 class PlayerBubbles;
 struct LevelInfo;
 
-// The dragons that the level scene holds for their help, each with its effect, and the tail that flies to the target.
+// The dragons that the level scene holds for their help, each with its effect, the tail that flies to the target,
+// and the two gauges that the red and the green dragon fill.
 struct LevelDragons {
     Ref<Object> red;
     Ref<Object> blue;
@@ -23,16 +24,20 @@ struct LevelDragons {
     Ref<Object> greenEffect;
     Ref<Object> yellowEffect;
     Ref<Object> tailEffect;
+    Ref<Object> energyOrb;
+    Ref<Object> needleTube;
 
     void Bind(Fields& fields);
+    void HideAll() const;
 };
 
 namespace BubbleDragon {
 
-// Ends within five seconds; nothing happens when no help was chosen or the level does not allow it.
-Routine Dragon(const LevelInfo& levelInfo, Object& anchor, GameScreen& gameScreen, PlayerBubbles& playerBubbles,
+// Ends within five seconds; nothing happens when no help was chosen or the level does not allow it. `boardLogic`
+// owns the waits.
+Routine Dragon(const LevelInfo& levelInfo, Component& boardLogic, GameScreen& gameScreen, PlayerBubbles& playerBubbles,
                BubbleFactory& bubbleFactory, FxPool& fxPool, LevelDragons dragons);
-void TailEffectFly(Vec3 target, const Ref<Object>& tailEffect);
+void TailEffectFly(const Scope& owner, Vec3 target, const Ref<Object>& tailEffect);
 
 }  // namespace BubbleDragon
 

@@ -1,6 +1,7 @@
 #include "levelscreen/game_screen.h"
 
 #include "bubbles/blockers.h"
+#include "city/dice.h"
 #include "combos/fx_pool.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
@@ -71,6 +72,7 @@ void GameScreen::Bind(Fields& fields) {
     fields.Required("m_skipBtn", m_skipBtn);
     fields.Required("inGameBoostersWidget", inGameBoostersWidget);
     fields.Required("lujing", lujing);
+    fields.Required("DiceSctipt", DiceSctipt);
     fields.Required("HitAnimator", HitAnimator);
     fields.Records("ByScore", diffcultyConfiguration.list);
     fields.Records("ByFailures", diffcultyConfiguration_level.list);

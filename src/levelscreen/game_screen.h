@@ -14,6 +14,7 @@ class BuyCoinsWidget;
 class CoinBoss;
 class CookingCollectPanel;
 class CheckForFreeLives;
+class Dice;
 class GameLogic;
 class GameScroll;
 class GameUi;
@@ -98,6 +99,8 @@ public:
     // Cooking and colour-paint levels: special_levels.cpp.
 
     Ref<CookingCollectPanel> cookingCollectPanel;
+    // The die of the carried items.
+    Ref<Dice> DiceSctipt;
 
     // A signed count, never clamped: a continue passes through -1.
     int IsInputLocked = 0;

@@ -73,7 +73,7 @@ void GameLogic::SetGameInfo() {
 
 Routine GameLogic::StartGame() {
     LockInput();
-    co_await BubbleDragon::Dragon(GetLevelInfo(), Self(), *gameScreen, *playerBubbles, *BubbleFactory::Instance(),
+    co_await BubbleDragon::Dragon(GetLevelInfo(), *this, *gameScreen, *playerBubbles, *BubbleFactory::Instance(),
                                   *FxPool::Instance(), dragons);
     co_await GamePropsUtility::Carry({*this, [this] { OnOpened(); }}, *gameScreen, *playerBubbles, GetLevel(),
                                      *FxPool::Instance(), GetLevelInfo());

@@ -1,5 +1,7 @@
 #include "levelscreen/popups/start_game_popup.h"
 
+#include "city/carry_items.h"
+#include "city/dragon_items.h"
 #include "engine/engine.h"
 #include "framework/config/configuration.h"
 #include "framework/pools/lists.h"
@@ -19,6 +21,11 @@ namespace {
 
 constexpr float kLoadDelayAnimated = 0.6F;
 constexpr float kLoadDelayPlain = 0.1F;
+// The carousel moves by one dragon's page.
+constexpr float kPageWidth = 667;
+constexpr float kPageSeconds = 0.2F;
+constexpr float kTipSeconds = 0.7F;
+constexpr int kDragonOwned = 2;
 
 Routine StarLoadScene(float delay) {
     co_await Seconds(delay);
@@ -50,6 +57,29 @@ void StartGamePopup::Bind(Fields& fields) {
     fields.Required("kulou2", kulou2);
     fields.Required("kulou3", kulou3);
     fields.Required("kulou4", kulou4);
+    fields.Required("carryItemList", carryItemList);
+    fields.Required("itemUnLockTips", itemUnLockTips);
+    fields.Required("haveTips", haveTips);
+    fields.Required("ItemList", ItemList);
+    fields.Required("content", content);
+    fields.Required("lastBtn", lastBtn);
+    fields.Required("nextBtn", nextBtn);
+    fields.Required("UnLock", UnLock);
+    fields.Required("Locked", Locked);
+    fields.Required("LockedIcon", LockedIcon);
+    fields.Required("LockedTips", LockedTips);
+    fields.Required("lightBg", lightBg);
+    fields.Required("lightLock", lightLock);
+    fields.Required("lightAdd", lightAdd);
+    fields.Required("lightNum", lightNum);
+    fields.Required("lightHook", lightHook);
+    fields.Required("grayBg", grayBg);
+    fields.Required("grayLock", grayLock);
+    fields.Required("grayAdd", grayAdd);
+    fields.Required("grayNum", grayNum);
+    fields.Required("buyAnimator", buyAnimator);
+    fields.Handler("OnLastBtn", [this] { OnLastBtn(); });
+    fields.Handler("OnNextBtn", [this] { OnNextBtn(); });
     fields.Handler("OnPlayButtonPressed", [this] { OnPlayButtonPressed(); });
     fields.Handler("OnInfoBtn", [this] { OnInfoBtn(); });
     fields.Handler("onClosePop", [this] { onClosePop(); });
@@ -61,13 +91,119 @@ void StartGamePopup::LoadLevelData(int levelNum) {
     levelText->Set(numLevel);
     ShowBestStars();
     StoreColors();
+    if (level) {
+        numBubblesText->Set(level->NumBubbles);
+        countedGoal->ShowFirstGoal(*level);
+        GoalPanel()->SetActive(true);
+    }
+    SetCarryItem();
+    SetDragonItem();
+    SetDragonIndex();
     ShowHood();
-    if (!level) return;
-    numBubblesText->Set(level->NumBubbles);
-    countedGoal->ShowFirstGoal(*level);
-    GoalPanel()->SetActive(true);
-    SetDifficultUI();
+    if (level) SetDifficultUI();
 }
+
+void StartGamePopup::SetCarryItem() {
+    const std::span<CarryData> carried = CarryItems();
+    if (carryItemList.size() != carried.size()) return;
+    for (std::size_t k = 0; k < carried.size(); ++k) {
+        carryItemList[k]->Self().SetActive(true);
+        carryItemList[k]->Init(carried[k], *this, static_cast<int>(k) + 1, level ? &*level : nullptr);
+    }
+}
+
+bool StartGamePopup::ForbidsHelpers() const {
+    return level && (level->Type == LevelType::PaintColor || level->IsShieldDragonSieve4Prop);
+}
+
+void StartGamePopup::SetDragonItem() {
+    const auto showLocked = [this](Sprite lockSprite, std::string_view tips) {
+        UnLock->SetActive(false);
+        Locked->SetActive(true);
+        LockedIcon->sprite = lockSprite;
+        LockedTips->Set(std::string(tips));
+    };
+    if (ForbidsHelpers()) return showLocked(grayLock, "This level unavailable");
+    const std::vector<Dragon>& dragons = Config().awards.Dragons;
+    const auto owned = [](std::size_t i) { return Store().GetInt(fmt::format("dragon_open_{0}", i)) == kDragonOwned; };
+    itemNum = 0;
+    for (std::size_t i = 0; i < dragons.size(); ++i) itemNum += owned(i) ? 1 : 0;
+    if (itemNum <= 0) {
+        showLocked(lightLock, "Not enough buildings");
+    } else {
+        UnLock->SetActive(true);
+        Locked->SetActive(false);
+    }
+    for (std::size_t i = 0; i < dragons.size() && i < ItemList.size(); ++i) {
+        ItemList[i]->Self().SetActive(owned(i));
+        if (owned(i)) ItemList[i]->InitUI(dragons[i], *this);
+    }
+    nextBtn->SetActive(itemNum > 1);
+}
+
+void StartGamePopup::SetDragonIndex() {
+    for (const Dragon& dragon : Config().awards.Dragons) {
+        if (DragonTimeLeft(dragon.index) > 0) curItemIndex = dragon.index;
+    }
+    AutoShow();
+}
+
+void StartGamePopup::AutoShow() {
+    if (itemNum < 2) return;
+    if (curItemIndex == 0) {
+        lastBtn->SetActive(false);
+        nextBtn->SetActive(true);
+        return;
+    }
+    if (curItemIndex < itemNum - 1) {
+        lastBtn->SetActive(true);
+        nextBtn->SetActive(true);
+    } else if (curItemIndex == itemNum - 1) {
+        lastBtn->SetActive(true);
+        nextBtn->SetActive(false);
+    } else {
+        return;
+    }
+    MoveContent(0);
+}
+
+void StartGamePopup::MoveContent(float seconds) const {
+    const Vec3 to(-kPageWidth * static_cast<float>(curItemIndex), 0, content->LocalPosition().z);
+    if (seconds <= 0) return content->SetLocalPosition(to);
+    TweenLocalMove(*this, content, to, seconds);
+}
+
+void StartGamePopup::OnNextBtn() {
+    LogDebug("Tovo next dragon {0}", curItemIndex + 1);
+    if (curItemIndex >= itemNum - 1) return;
+    ++curItemIndex;
+    lastBtn->SetActive(true);
+    MoveContent(kPageSeconds);
+    if (curItemIndex == itemNum - 1) nextBtn->SetActive(false);
+}
+
+void StartGamePopup::OnLastBtn() {
+    LogDebug("Tovo last dragon {0}", curItemIndex - 1);
+    if (curItemIndex <= 0) return;
+    --curItemIndex;
+    nextBtn->SetActive(true);
+    MoveContent(kPageSeconds);
+    if (curItemIndex == 0) lastBtn->SetActive(false);
+}
+
+void StartGamePopup::Flash(const Ref<Object>& shown) {
+    shown->SetActive(true);
+    Tween& running = shown == haveTips ? haveTipsTween : tipsTween;
+    running.Kill();
+    running = Sequence(*this).AppendInterval(kTipSeconds).AppendCallback([shown] { shown->SetActive(false); });
+}
+
+void StartGamePopup::ShowLockTips(std::string_view tips) {
+    itemUnLockTips->Set(std::string(tips));
+    Flash(itemUnLockTips->Self().Parent());
+}
+
+void StartGamePopup::ShowHaveTips() { Flash(haveTips); }
 
 void StartGamePopup::ShowBestStars() const {
     const int best = Store().GetInt(PlayerModel::StarsKey(numLevel));

@@ -9,7 +9,9 @@
 
 namespace orbwright {
 
+class CarryItem;
 class DifficultUI;
+class DragonItem;
 class GoalMark;
 
 class StartGamePopup : public Popup {
@@ -21,6 +23,25 @@ public:
     void OnPlayButtonPressed();
     void OnInfoBtn() const;
     void onClosePop() { Close("DX_StartGamePopup_Close"); }
+    // The dragon carousel's arrows.
+    void OnLastBtn();
+    void OnNextBtn();
+    // A carry item's slot explains itself for a moment.
+    void ShowLockTips(std::string_view tips);
+    // A dragon is hired already.
+    void ShowHaveTips();
+
+    // What the carry items' slots and the dragon rows show.
+    Sprite lightBg;
+    Sprite lightLock;
+    Sprite lightAdd;
+    Sprite lightNum;
+    Sprite lightHook;
+    Sprite grayBg;
+    Sprite grayLock;
+    Sprite grayAdd;
+    Sprite grayNum;
+    Ref<Animator> buyAnimator;
 
 private:
     void ShowBestStars() const;
@@ -28,6 +49,15 @@ private:
     Ref<Object> GoalPanel() const;
     void ShowHood() const;
     void SetDifficultUI() const;
+    void SetCarryItem();
+    void SetDragonItem();
+    // Shows the dragon whose hire runs, if any.
+    void SetDragonIndex();
+    void AutoShow();
+    void MoveContent(float seconds) const;
+    bool ForbidsHelpers() const;
+    // Shows the object for a moment.
+    void Flash(const Ref<Object>& shown);
 
     int numLevel = 0;
     std::optional<LevelInfo> level;
@@ -58,6 +88,24 @@ private:
     Sprite kulou2;
     Sprite kulou3;
     Sprite kulou4;
+
+    std::vector<Ref<CarryItem>> carryItemList;
+    Ref<Text> itemUnLockTips;
+    Ref<Object> haveTips;
+
+    // The dragons that the player owns, one page each.
+    std::vector<Ref<DragonItem>> ItemList;
+    Ref<Object> content;
+    Ref<Object> lastBtn;
+    Ref<Object> nextBtn;
+    Ref<Object> UnLock;
+    Ref<Object> Locked;
+    Ref<Image> LockedIcon;
+    Ref<Text> LockedTips;
+    int itemNum = 0;
+    int curItemIndex = 0;
+    Tween tipsTween;
+    Tween haveTipsTween;
 };
 
 }  // namespace orbwright

@@ -1,5 +1,6 @@
 #include "levelscreen/popups/win_popup.h"
 
+#include "city/carry_items.h"
 #include "engine/engine.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/profile/player_model.h"
@@ -150,6 +151,9 @@ void WinPopup::OnCloseButtonPressed() {
     if (!replayedOlderLevel) Player().LastSelectLevel.SetValue(nextLevel);
     // Until there are items to choose before a level, one level leads straight into the next.
     if (replayedOlderLevel || targetLevel == GameplayConstants::slotUnlock || TempDataManager::IsOpenCarry()) {
+        // The items carried into the won level are used up; a level won without them takes nothing.
+        if (targetLevel != GameplayConstants::slotUnlock && TempDataManager::IsOpenCarry())
+            GamePropsUtility::DeleteCarry();
         LevelExits::GoTo(kHubScene, Self());
     } else {
         const auto loadNextLevel = [] { Globals::Instance()->LoadScene(kLevelScene, true, false); };
