@@ -99,8 +99,21 @@ void GuideCityBuildPop::Init(const Ref<Object>& target) {
     if (!TargetBtn) TargetBtn = target->Add<Button>();
     // Held by this overlay, so that the hook ends with it at the latest.
     TargetBtn->onClick.Connect(*this, [this] { ClickTarget(); });
-    Mask->SetHollowOutArea(target);
+    Mask->SetHollowOutArea(TappableArea(target));
     Mask->ForceUpdate();
+}
+
+void GuideCityBuildPop::OnLateUpdate() {
+    if (!Target) return;
+    hand->SetPosition(Vec2(Target->Position()));
+    Mask->ForceUpdate();
+}
+
+// A target without a size of its own, such as a character, is tapped where its hit area lies.
+Ref<Object> GuideCityBuildPop::TappableArea(const Ref<Object>& target) {
+    if (target->Size() != Vec2(0)) return target;
+    const Ref<HitArea> hit = target->GetInChildren<HitArea>();
+    return hit ? Ref<Object>(&hit->Self()) : target;
 }
 
 void GuideCityBuildPop::LetGoOfTarget() {

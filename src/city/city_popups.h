@@ -75,8 +75,13 @@ public:
     // Which step of the introduction this belongs to.
     orbwright::GuideStep GuideStep = GuideStep::none;
 
+protected:
+    // The target may still be moving, as a popup springs open under the overlay: the hole and the hand follow it.
+    void OnLateUpdate() override;
+
 private:
     void LetGoOfTarget();
+    static Ref<Object> TappableArea(const Ref<Object>& target);
 
     Ref<Object> hand;
     Ref<HollowOutMask> Mask;

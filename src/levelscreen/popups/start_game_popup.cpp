@@ -1,6 +1,7 @@
 #include "levelscreen/popups/start_game_popup.h"
 
 #include "city/carry_items.h"
+#include "city/city_popups.h"
 #include "city/dragon_items.h"
 #include "engine/engine.h"
 #include "framework/config/configuration.h"
@@ -99,6 +100,7 @@ void StartGamePopup::LoadLevelData(int levelNum) {
     SetCarryItem();
     SetDragonItem();
     SetDragonIndex();
+    IfOpenGuide();
     ShowHood();
     if (level) SetDifficultUI();
 }
@@ -139,6 +141,16 @@ void StartGamePopup::SetDragonItem() {
         if (owned(i)) ItemList[i]->InitUI(dragons[i], *this);
     }
     nextBtn->SetActive(itemNum > 1);
+}
+
+// The city's introduction ends on the Play button.
+void StartGamePopup::IfOpenGuide() const {
+    if (TempData().GuideStep != GuideStep::enterGame) return;
+    ParentScreen->OpenPopup<GuideCityBuildPop>("Popups/GuideCityBuildPop", [this](GuideCityBuildPop& guide) {
+        guide.Init(playButton);
+        guide.GuideStep = GuideStep::enterGame;
+    });
+    TempData().GuideStep = GuideStep::end;
 }
 
 void StartGamePopup::SetDragonIndex() {

@@ -48,6 +48,7 @@ private:
     void StoreColors() const;
     Ref<Object> GoalPanel() const;
     void ShowHood() const;
+    void IfOpenGuide() const;
     void SetDifficultUI() const;
     void SetCarryItem();
     void SetDragonItem();

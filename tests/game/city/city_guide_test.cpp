@@ -1,0 +1,44 @@
+// The introduction that the first dragon brings: from its arrival in the city to the first level it helps in.
+#include <fmt/format.h>
+
+#include "framework/config/configuration.h"
+#include "framework/profile/temp_data_manager.h"
+#include "support/game_test.h"
+
+namespace orbwright {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+using CityGuide = GameTest;
+
+// Design pixels from the top left: the egg in the first slot.
+constexpr std::string_view kFirstEgg = "150 1710";
+
+TEST_F(CityGuide, TheFirstDragonLeadsThePlayerFromTheCityToTheLevel) {
+    Do("put dragon_drop_num int 1; put cityIsComplete1 int 1; put cityBookNum1 int 1; put AawardLingqvList string 1");
+    // At the launch after its drop the game goes to the city, and the dragon arrives.
+    Do("put next_level int 25; launch; until scene CityScreen; wait 12");
+    EXPECT_THAT(Popups(), ElementsAre("GuideCityBuildPop"));
+    EXPECT_EQ(TempData().GuideStep, GuideStep::quitBtn);
+
+    Do(fmt::format("tap {}; wait 5", kFirstEgg));
+    EXPECT_EQ(Store().GetInt("dragon_open_0"), 2);
+    EXPECT_EQ(Store().GetInt("dragon_drop_num"), 0);
+    EXPECT_THAT(Popups(), ElementsAre("GuideCityBuildPop"));
+    EXPECT_EQ(TempData().GuideStep, GuideStep::levelBtn);
+
+    Do("tap BackButton; until scene LevelScreen; wait 2");
+    EXPECT_THAT(Popups(), Contains("GuideCityBuildPop"));
+    Do("tap PlayButton; until popup StartGamePopup; wait 1");
+    EXPECT_EQ(TempData().GuideStep, GuideStep::end);
+    EXPECT_EQ(TempData().GetEffect(Config().awards), EffectType::bomb) << "the first dragon helps for free";
+
+    Do("tap Play; until scene GameScreen; wait 1");
+    EXPECT_THAT(Popups(), Not(Contains("GuideCityBuildPop")));
+}
+
+}  // namespace
+}  // namespace orbwright
