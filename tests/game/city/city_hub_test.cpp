@@ -82,8 +82,9 @@ TEST_F(CityHubTest, BackFromTheCityTheIntroductionPointsAtThePlayButton) {
     Do("until scene LevelScreen; wait 1");
     EXPECT_THAT(Popups(), Contains("GuideCityBuildPop"));
     EXPECT_EQ(TempData().GuideStep, GuideStep::enterGame);
+    // The level-start popup takes the introduction to its own Play button, where it ends.
     Do("tap PlayButton; until popup StartGamePopup");
-    EXPECT_THAT(Popups(), Not(Contains("GuideCityBuildPop")));
+    EXPECT_EQ(TempData().GuideStep, GuideStep::end);
 }
 
 TEST_F(CityHubTest, TheBoxAndItsPopupShowTheFinishedCity) {
