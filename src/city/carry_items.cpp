@@ -138,7 +138,7 @@ Routine GamePropsUtility::Carry(Callback<> end, GameScreen& gameScreen, PlayerBu
         co_return;
     }
     if (list.size() != kCarryCount) {
-        LogError("Tovo carry list holds {} items, not {}", list.size(), kCarryCount);
+        LogError("The carry list holds {} items, not {}", list.size(), kCarryCount);
         end();
         co_return;
     }
@@ -169,7 +169,7 @@ void GamePropsUtility::DeleteCarry() {
     TempDataManager& temp = TempData();
     if (temp.GetCarryNum() == 0) return;
     if (temp.CarryList.size() != kCarryCount) {
-        LogError("Tovo carry list holds {} items, not {}", temp.CarryList.size(), kCarryCount);
+        LogError("The carry list holds {} items, not {}", temp.CarryList.size(), kCarryCount);
         return;
     }
     for (const CarryIndex index : {CarryIndex::MagicCube, CarryIndex::TreasureChest, CarryIndex::ExtraBalls}) {

@@ -41,7 +41,10 @@ void CityAwardTips::ShowItems(const std::vector<ItemModel>& lines) const {
 }
 
 void CityAwardTips::OnClosePop() {
+    // One answer at a time: a second tap while the first is asked would ask for a second advert.
+    if (std::exchange(asking, true)) return;
     AdsSystem::PlayRandomAds({*this, [this](bool /*shown*/) {
+                                  asking = false;
                                   if (!std::exchange(btnLock, false)) return;
                                   // The coins are already in the balance: with none there is nothing to count in.
                                   if (targetCoin <= 0) return ClosePop();
@@ -121,7 +124,7 @@ void GuideCityBuildPop::LetGoOfTarget() {
 }
 
 void GuideCityBuildPop::ClickTarget() {
-    LogDebug("引导点击 {}", static_cast<int>(GuideStep));
+    LogDebug("Guide overlay tapped at step {}", static_cast<int>(GuideStep));
     LetGoOfTarget();
     Close();
 }

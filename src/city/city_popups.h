@@ -44,6 +44,7 @@ private:
 
     // The button acts once for each opening.
     bool btnLock = true;
+    bool asking = false;
     int targetCoin = 0;
 
     float showTime = 0.2F;

@@ -122,7 +122,8 @@ Routine cityTitleBox::PlayBooksParticle(int booksType) {
     TweenMove(*this, flyer, target, kBookFlightSeconds).SetEase(Ease::Linear).OnComplete([this, flyer, received] {
         LandBook(flyer, *received);
     });
-    co_await Seconds(kBookFlightSeconds + hold);
+    // The hold counts from the flight's start.
+    co_await Seconds(hold);
 }
 
 void cityTitleBox::LandBook(Ref<Object> flyer, CityItemData& building) {

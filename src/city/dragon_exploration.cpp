@@ -155,7 +155,7 @@ void CityBuildDragonPop::OnClickOneBox(int index) {
     SetState(index, ExploreState::Home);
     const int boxId = Store().GetInt(DragonKeys::ExploreBox(index));
     if (boxId <= 0) {
-        LogError("宝箱没有记录 (slot {})", index);
+        LogError("No box is kept for the dragon of slot {}", index);
     } else {
         Store().SetInt(DragonKeys::ExploreBox(index), 0);
         RandomBoxProp(boxId - 1, index);
@@ -287,7 +287,7 @@ void Drag::OnEndDrag(const PointerEvent& event) {
             candidates.push_back(id);
     }
     if (candidates.empty()) {
-        LogError("没有可以探索的建筑");
+        LogError("No built building is free to explore");
         goHome();
         return;
     }

@@ -94,7 +94,9 @@ void OutOfBubblesPopup::SetHoodGoals(int levelNumber) {
     hoodItem->SetActive(HoodMark::IsAtStake());
     hoodNum->Set(levelNumber);
     CityManager& city = CityManager::GetInstanse();
-    bookItem->SetActive(city.ResolveIsCityBoos(Player().NextLevel.Value()) && city.GetTargetCityItemData() != nullptr);
+    // Only a first win of the player's next level earns a book; a replay has none at stake.
+    const int next = Player().NextLevel.Value();
+    bookItem->SetActive(levelNumber == next && city.ResolveIsCityBoos(next) && city.GetTargetCityItemData() != nullptr);
     boxItem->SetActive(!Player().SurpriseBoxOpenList.Levels().empty());
     if (hoodItem->IsActiveSelf() || bookItem->IsActiveSelf() || boxItem->IsActiveSelf()) GoQueue.push_back(hoodGo);
 }

@@ -186,7 +186,7 @@ void StartGamePopup::MoveContent(float seconds) const {
 }
 
 void StartGamePopup::OnNextBtn() {
-    LogDebug("Tovo next dragon {0}", curItemIndex + 1);
+    LogDebug("Next dragon {0}", curItemIndex + 1);
     if (curItemIndex >= itemNum - 1) return;
     ++curItemIndex;
     lastBtn->SetActive(true);
@@ -195,7 +195,7 @@ void StartGamePopup::OnNextBtn() {
 }
 
 void StartGamePopup::OnLastBtn() {
-    LogDebug("Tovo last dragon {0}", curItemIndex - 1);
+    LogDebug("Previous dragon {0}", curItemIndex - 1);
     if (curItemIndex <= 0) return;
     --curItemIndex;
     nextBtn->SetActive(true);

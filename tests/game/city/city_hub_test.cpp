@@ -101,15 +101,18 @@ TEST_F(CityHubTest, TheBoxAndItsPopupShowTheFinishedCity) {
 TEST_F(CityHubTest, TheOutOfShotsPopupPutsTheBookAtStakeOnlyWhenTheLevelWouldGiveOne) {
     const struct {
         std::string booksLevels;
+        int nextLevel;
         bool atStake;
-    } cases[]{{"", true}, {"20", false}};
+    } cases[]{{"", 20, true}, {"20", 20, false}, {"", 25, false}};
     for (const auto& each : cases) {
         WriteHopeless(20);
         if (!each.booksLevels.empty()) Do("put obtainBooksLevelList string " + each.booksLevels);
-        Enter(20);
+        // Next level 25: level 20 is replayed, and a replay earns no book.
+        Enter(20, each.nextLevel);
         ShootAndWaitFor("OutOfBubblesPopup");
         const Ref<Object> popup = FindObject("OutOfBubblesPopup");
-        EXPECT_EQ(popup->FindDescendant("CityBook")->IsActiveSelf(), each.atStake) << each.booksLevels;
+        EXPECT_EQ(popup->FindDescendant("CityBook")->IsActiveSelf(), each.atStake)
+            << each.booksLevels << " " << each.nextLevel;
         Do("kill");
     }
 }
