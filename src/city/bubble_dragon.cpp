@@ -47,9 +47,11 @@ bool AllowsHelp(const LevelInfo& levelInfo) {
 
 // The dragon springs up where it stands and cheers.
 void ShowDragon(const Scope& owner, const Ref<Object>& dragon, std::string_view clip) {
+    // Each level scene is new, so the dragon still has the size that the scene gives it.
+    const Vec2 size = dragon->Scale();
     dragon->SetScale(0);
     dragon->SetActive(true);
-    TweenScale(owner, dragon, 1, kPopInSeconds).SetEase(Ease::OutBack);
+    TweenScale(owner, dragon, size, kPopInSeconds).SetEase(Ease::OutBack);
     if (const Ref<Rig> rig = dragon->Get<Rig>()) rig->PlayOnce(clip);
 }
 

@@ -179,7 +179,8 @@ Routine CityBuildDragonPop::StartPlay() {
 }
 
 void CityBuildDragonPop::MoveStar(const Ref<Object>& dragon, int index) {
-    TweenLocalMove(*this, dragon, idleList.at(index)->LocalPosition(), kStarFlightSeconds);
+    // Each nest sits inside its own slot, so the star flies to where the nest is on the screen.
+    TweenMove(*this, dragon, idleList.at(index)->Position(), kStarFlightSeconds);
 }
 
 void CityBuildDragonPop::OnClickOneDragon(int index) {

@@ -70,6 +70,8 @@ void AwardConfiguration::Read(const Json& json) {
     json.Expect(std::ranges::all_of(CoinList, [](int coins) { return coins > 0; }), "CoinList", "amounts above 0");
     json.Expect(std::ranges::is_sorted(boxList, {}, &BoxData::probability), "boxList",
                 "probabilities that add up from box to box");
+    // A dragon's exploration draws among these by the number of dragons built.
+    json.Expect(boxList.size() == 3, "boxList", "three boxes: wood, silver and gold");
 }
 
 const AwardCfg* AwardConfiguration::GetAwardCfg(int id) const {

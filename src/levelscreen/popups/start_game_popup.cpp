@@ -136,9 +136,17 @@ void StartGamePopup::SetDragonItem() {
         UnLock->SetActive(true);
         Locked->SetActive(false);
     }
+    // The owned dragons stand one page after another, whichever slots they come from.
+    dragonPage.assign(dragons.size(), -1);
+    int page = 0;
     for (std::size_t i = 0; i < dragons.size() && i < ItemList.size(); ++i) {
-        ItemList[i]->Self().SetActive(owned(i));
-        if (owned(i)) ItemList[i]->InitUI(dragons[i], *this);
+        Object& row = ItemList[i]->Self();
+        row.SetActive(owned(i));
+        if (!owned(i)) continue;
+        dragonPage[i] = page;
+        const Vec3 at = row.LocalPosition();
+        row.SetLocalPosition(Vec3(kPageWidth * static_cast<float>(page++), at.y, at.z));
+        ItemList[i]->InitUI(dragons[i], *this);
     }
     nextBtn->SetActive(itemNum > 1);
 }
@@ -155,7 +163,9 @@ void StartGamePopup::IfOpenGuide() const {
 
 void StartGamePopup::SetDragonIndex() {
     for (const Dragon& dragon : Config().awards.Dragons) {
-        if (DragonTimeLeft(dragon.index) > 0) curItemIndex = dragon.index;
+        const auto slot = static_cast<std::size_t>(dragon.index);
+        if (DragonTimeLeft(dragon.index) > 0 && slot < dragonPage.size() && dragonPage[slot] >= 0)
+            curItemIndex = dragonPage[slot];
     }
     AutoShow();
 }

@@ -61,6 +61,8 @@ private:
     void Flash(const Ref<Object>& shown);
 
     int numLevel = 0;
+    // The page of each owned dragon's row, by slot; -1 for a slot without a dragon.
+    std::vector<int> dragonPage;
     std::optional<LevelInfo> level;
 
     Ref<Text> levelText;

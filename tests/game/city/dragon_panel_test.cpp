@@ -97,7 +97,7 @@ TEST_F(DragonPanel, AHatchedDragonExploresAcrossARestartAndBringsItsBoxHome) {
     EXPECT_EQ(Key("dragon_0_explore_build"), 0);
 
     const int coins = Player().GetCoins();
-    Do("tap 235 1730; until popup GoalBoxPopup");
+    Do("tap 90 1730; until popup GoalBoxPopup");
     EXPECT_EQ(Key("dragon_0_explore_state"), 0);
     EXPECT_EQ(Key("dragon_0_explore_box"), 0);
     Do("wait 0.1; kill");
@@ -124,7 +124,7 @@ TEST_F(DragonPanel, ADragonLeftInItsFlightHomeLandsWithItsBox) {
                    {"dragon_0_explore_box", 2},
                    {"dragon_0_explore_build", 0}});
     EXPECT_EQ(Key("dragon_0_explore_state"), 3);
-    Do("tap 235 1730; until popup GoalBoxPopup");
+    Do("tap 90 1730; until popup GoalBoxPopup");
     EXPECT_EQ(Key("dragon_0_explore_box"), 0);
 }
 

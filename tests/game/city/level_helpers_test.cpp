@@ -140,5 +140,19 @@ TEST_F(LevelHelpers, AHireCostsItsPriceOrAnAdAndOnlyOneRunsAtATime) {
     EXPECT_TRUE(FindObject("HaveTip")->IsActive());
 }
 
+TEST_F(LevelHelpers, OwnedDragonsStandOnePageAfterAnotherWhateverSlotsTheyHold) {
+    // The second slot's egg waits while the third dragon, hired, is built.
+    Do("put dragon_open_0 int 2; put dragon_open_1 int 1; put dragon_open_2 int 2; put dragon_buy_time_2 int "
+       "2000000000");
+    LaunchIntoHub(kLevel);
+    Do("tap PlayButton; until popup StartGamePopup; wait 0.5");
+    const Ref<Object> strip = FindObject("StartGamePopup")->FindDescendant("Strip");
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->FindDescendant("DragonGreen")->LocalPosition().x, 667) << "on the second page";
+    EXPECT_EQ(strip->LocalPosition().x, -667) << "showing the hired one";
+    Do("tap OnLastBtn; wait 0.5");
+    EXPECT_EQ(strip->LocalPosition().x, 0);
+}
+
 }  // namespace
 }  // namespace orbwright
