@@ -40,6 +40,7 @@ void CityScreen::Bind(Fields& fields) {
     fields.Optional("pop", pop);
     fields.Required("dragonPop", dragonPop);
     fields.Optional("quitBtn", quitBtn);
+    fields.Optional("buildButton", buildButton);
     fields.Required("cityItemArr", cityItemArr);
     fields.Required("cityXvyingArr", cityXvyingArr);
     fields.Optional("cityIdelArr", cityIdelArr);
@@ -95,6 +96,18 @@ void CityScreen::UpdataAwardData() {
     progressBarImage->fill = needed > 0 ? std::min(static_cast<float>(built) / static_cast<float>(needed), 1.0F) : 1;
     showXvying();
     redpoint->SetActive(isCreate());
+    ShowNextBuilding();
+}
+
+// The build button shows what it would build: the building that can be built, else the one that books go to.
+void CityScreen::ShowNextBuilding() const {
+    const Ref<Object> icon = buildButton ? buildButton->FindDescendant("Icon") : nullptr;
+    const Ref<Image> picture = icon ? icon->Get<Image>() : nullptr;
+    if (!picture) return;
+    const CityItemData* next = City().GetIsCreateCityItem();
+    if (next == nullptr) next = City().GetTargetCityItemData();
+    const int id = next != nullptr ? next->cityId : static_cast<int>(CityManager::openLevelList.size());
+    picture->sprite = Sprite::Named(fmt::format("city-item-{}", id));
 }
 
 void CityScreen::showXvying() {

@@ -35,6 +35,7 @@ public:
     void EnterLevelScene();
 
     void showXvying();
+    void ShowNextBuilding() const;
     // Whether a building has all its books and waits to be built.
     static bool isCreate();
     void isGuidePop();
@@ -60,6 +61,7 @@ private:
     Ref<CityBuildDragonPop> pop;
     Ref<Object> dragonPop;
     Ref<Object> quitBtn;
+    Ref<Object> buildButton;
     std::vector<Ref<Object>> cityItemArr;
     std::vector<Ref<Object>> cityXvyingArr;
     std::vector<Ref<Object>> cityIdelArr;
