@@ -24,11 +24,6 @@ constexpr std::string_view kDragHandClip = "drag_dragon";
 constexpr float kNoDragTipsSeconds = 0.7F;
 constexpr float kCoinsTipsSeconds = 1;
 
-// The drop area, in the dragons' parent's space: the city above the slots.
-constexpr float kDropLeft = -450;
-constexpr float kDropBottom = -220;
-constexpr float kDropWidth = 900;
-constexpr float kDropHeight = 900;
 constexpr float kAtHome = 1;
 constexpr float kHomeSeconds = 0.3F;
 constexpr float kTurnSeconds = 0.6F;
@@ -268,8 +263,8 @@ void Drag::OnEndDrag(const PointerEvent& event) {
     if (!std::exchange(dragging, false) || !CanDrag()) return;
     endPos = MyScreenPointToWorldPoint(event.position, Self());
     const Vec3 at = Self().LocalPosition();
-    const bool inDropArea =
-        at.x >= kDropLeft && at.x < kDropLeft + kDropWidth && at.y >= kDropBottom && at.y < kDropBottom + kDropHeight;
+    const Box& area = dragTargeRect;
+    const bool inDropArea = at.x >= area.min.x && at.x < area.max.x && at.y >= area.min.y && at.y < area.max.y;
     const auto goHome = [this] {
         TweenLocalMove(*this, Self(), OriginalPos, kHomeSeconds).OnComplete([this] {
             _animation->Loop(DragonClip(Index, "_idle"));

@@ -33,6 +33,8 @@ public:
 
     int Index = 0;
     Vec3 OriginalPos{0};
+    // Where a drop sends the dragon exploring, in its parent's space: the city above the slots.
+    Box dragTargeRect{{-450, -220}, {450, 680}};
 
 private:
     bool AwayFromHome() const;
