@@ -40,5 +40,23 @@ TEST_F(CityGuide, TheFirstDragonLeadsThePlayerFromTheCityToTheLevel) {
     EXPECT_THAT(Popups(), Not(Contains("GuideCityBuildPop")));
 }
 
+TEST_F(CityGuide, KillingTheGameAnywhereInTheFirstDragonsArrivalNeitherLosesNorDoublesIt) {
+    for (float moment = 0.5F; moment < 24; moment += 1.5F) {
+        SCOPED_TRACE(fmt::format("killed {} s after the launch", moment));
+        Do("put dragon_drop_num int 1; put open_dragon_one int 0; put dragon_open_0 int 0; put cityIsComplete1 int 1; "
+           "put cityBookNum1 int 1; put AawardLingqvList string 1; put next_level int 25");
+        Do(fmt::format("launch; until scene CityScreen; wait {}; tap {}; wait {}; kill", std::min(moment, 12.0F),
+                       kFirstEgg, std::max(moment - 12, 0.0F)));
+        // The next launch opens the hub, and the city opens from it.
+        Do("launch; until scene LevelScreen; wait 2");
+        if (!Popups().empty()) Do("kill; launch; until scene LevelScreen; wait 2");
+        Do("tap CityButton; until scene CityScreen; wait 13");
+        const int built = Store().GetInt("dragon_open_0") == 2 ? 1 : 0;
+        EXPECT_EQ(Store().GetInt("dragon_drop_num") + built, 1) << "the dragon is neither lost nor doubled";
+        EXPECT_GE(Store().GetInt("dragon_open_0"), 1) << "it waits or stands in its slot";
+        Do("kill");
+    }
+}
+
 }  // namespace
 }  // namespace orbwright
