@@ -87,6 +87,25 @@ TEST_F(CityHubTest, BackFromTheCityTheIntroductionPointsAtThePlayButton) {
     EXPECT_EQ(TempData().GuideStep, GuideStep::end);
 }
 
+TEST_F(CityHubTest, KillingTheGameAnywhereInTheBooksDeliveryGivesItOnce) {
+    WriteWinnable(20);
+    AlreadyRated();
+    for (float moment = 0; moment < 6; moment += 0.4F) {
+        SCOPED_TRACE(fmt::format("killed {} s into the hub", moment));
+        Do("put cityBookNum1 int 0; put cityOwedBook int 0; put obtainBooksLevelList string ,");
+        LaunchIntoHub(20);
+        Do("tap PlayButton; until popup StartGamePopup; tap Play; until scene GameScreen; autoplay; "
+           "until popup WinPopup; wait 4; tap OnCloseButtonPressed; until scene LevelScreen");
+        Do(fmt::format("wait {}; kill", moment));
+        LaunchIntoHub(21);
+        Do("wait 6");
+        EXPECT_EQ(BooksOf(1), 1);
+        EXPECT_EQ(BooksOf(2), 0);
+        EXPECT_EQ(Store().GetString("obtainBooksLevelList"), "20");
+        Do("kill");
+    }
+}
+
 TEST_F(CityHubTest, TheBoxAndItsPopupShowTheFinishedCity) {
     for (std::size_t i = 0; i < CityManager::cityBooksMaxNumList.size(); ++i)
         Do(fmt::format("put cityBookNum{} int {}", i + 1, CityManager::cityBooksMaxNumList[i]));
