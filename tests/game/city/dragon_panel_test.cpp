@@ -128,5 +128,31 @@ TEST_F(DragonPanel, ADragonLeftInItsFlightHomeLandsWithItsBox) {
     EXPECT_EQ(Key("dragon_0_explore_box"), 0);
 }
 
+TEST_F(DragonPanel, KillingTheGameAnywhereInADragonsFlightOutKeepsOneExploration) {
+    LaunchIntoHub(31);
+    const std::string today = fmt::format("dragon_explore_time_{}", TimeHelper::GetTimeDay());
+    Do("kill");
+    for (float moment = 0; moment < 2.4F; moment += 0.3F) {
+        SCOPED_TRACE(fmt::format("killed {} s after the drop", moment));
+        EnterCity(31, {{"open_dragon_one", 1},
+                       {"dragon_open_0", 2},
+                       {"cityIsComplete1", 1},
+                       {today, 0},
+                       {"dragon_0_explore_state", 0},
+                       {"dragon_0_explore_build", 0},
+                       {"dragon_0_explore_box", 0}});
+        DragOntoCity();
+        Do(fmt::format("wait {}; kill", moment));
+        LaunchIntoHub(31);
+        Visit();
+        Do("wait 1.5");
+        EXPECT_EQ(Key("dragon_0_explore_state"), 1);
+        EXPECT_EQ(Key("dragon_0_explore_build"), 1);
+        EXPECT_EQ(Key(today), 1) << "one exploration counted";
+        EXPECT_GT(Key("dragon_0_explore_time"), TimeHelper::GetTimeSecond());
+        Do("kill");
+    }
+}
+
 }  // namespace
 }  // namespace orbwright
