@@ -77,6 +77,21 @@ TEST_F(LevelHelpers, WithNoPlainBubbleTheShotsStillComeAndTheLevelStarts) {
     EXPECT_EQ(OfLevel("lock"), 0);
 }
 
+TEST_F(LevelHelpers, KillingTheGameAnywhereInTheDiceUsesNothingUp) {
+    Board();
+    AlreadyRated();
+    for (float moment = 0.5F; moment < 9; moment += 1) {
+        SCOPED_TRACE(fmt::format("killed {} s into the level", moment));
+        Own(3, 3, 3);
+        LaunchIntoHub(kLevel);
+        Do("tap PlayButton; until popup StartGamePopup; wait 0.5; tap OnPlayButtonPressed; until scene GameScreen");
+        Do(fmt::format("wait {}; kill", moment));
+        Do("launch; until scene LevelScreen");
+        for (const int item : {1, 2, 3}) EXPECT_EQ(Player().GetCarryItem(item), 3) << item;
+        Do("kill");
+    }
+}
+
 TEST_F(LevelHelpers, ItemsAreUsedUpOnceAndOnlyByAWin) {
     Board();
     Own(0, 4, 2);
