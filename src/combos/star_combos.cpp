@@ -196,6 +196,20 @@ void MakePacMan(CombinationBombManager& manager, StarRun& run, const Landing& la
     run.bubbleClearList.emplace_back(made);
 }
 
+// Lightning and one-star, two-star and pac-man: the picks become specials, which all go off once the last star is in.
+Routine ConvertThenSetOff(CombinationBombManager* manager, FusedBubble propBubble, const StarMember* member,
+                          OnLanding make) {
+    const auto run = manager->BeginRun();
+    const auto stars = std::make_shared<StarRun>(run);
+    co_await GatherAndSend(manager, stars, member, propBubble, make);
+    if (!stars->sent) co_return;
+    co_await AllLanded(stars);
+    manager->UnlockInput();
+    stars->PutStarsBack();
+    stars->GiveEffectsBack();
+    manager->DestroyTiles(manager->StillOnBoard(stars->bubbleClearList));
+}
+
 }  // namespace
 
 Routine CombinationBombManager::BombAndThreeStarCombo(FusedBubble propBubble) {
@@ -226,27 +240,11 @@ Routine CombinationBombManager::ThreeAndOneStar(FusedBubble propBubble) {
 }
 
 Routine CombinationBombManager::LightingAndOneStar(FusedBubble propBubble) {
-    const auto run = BeginRun();
-    const auto stars = std::make_shared<StarRun>(run);
-    co_await GatherAndSend(this, stars, &kLightingAndOneStar, propBubble, &MakeLightning);
-    if (!stars->sent) co_return;
-    co_await AllLanded(stars);
-    UnlockInput();
-    stars->PutStarsBack();
-    stars->GiveEffectsBack();
-    DestroyTiles(StillOnBoard(stars->bubbleClearList));
+    return ConvertThenSetOff(this, propBubble, &kLightingAndOneStar, &MakeLightning);
 }
 
 Routine CombinationBombManager::ThreeStarAndPacMan(FusedBubble propBubble) {
-    const auto run = BeginRun();
-    const auto stars = std::make_shared<StarRun>(run);
-    co_await GatherAndSend(this, stars, &kThreeStarAndPacMan, propBubble, &MakePacMan);
-    if (!stars->sent) co_return;
-    co_await AllLanded(stars);
-    UnlockInput();
-    stars->PutStarsBack();
-    stars->GiveEffectsBack();
-    DestroyTiles(StillOnBoard(stars->bubbleClearList));
+    return ConvertThenSetOff(this, propBubble, &kThreeStarAndPacMan, &MakePacMan);
 }
 
 }  // namespace orbwright

@@ -45,9 +45,7 @@ protected:
     };
 
     void Lay(const Layout& layout) {
-        std::string legend;
-        for (const auto& [letter, tile] : kLegend)
-            legend += fmt::format(R"({}"{}": "{}")", legend.empty() ? "" : ", ", letter, tile);
+        const std::string legend = LegendJson(kLegend);
         WriteAsset("levels/2.json",
                    fmt::format(R"({{"Number": 2, "NumBubbles": {}, "ShootTiles": [{}], {} "Legend": {{{}}},
                                     "Tiles": ["{}"]}})",
@@ -57,28 +55,8 @@ protected:
         ClearEvents();
     }
 
-    // A row as drawn: the colour bubbles by their first letter, the rest by the legend.
-    static std::string Cells(int row) {
-        const Level& level = GameInfo::Current().level;
-        if (row >= level.RowCount()) return {};
-        std::string text;
-        for (const Ref<Bubble>& bubble : level.Tiles.at(row)) {
-            if (!bubble) {
-                text += '.';
-                continue;
-            }
-            const std::string name = GetBubbleIconName(bubble->AsTile());
-            const auto* entry =
-                std::ranges::find(kLegend, std::string_view(name), &std::pair<char, std::string_view>::second);
-            text += entry != kLegend.end() ? entry->first : name.front();
-        }
-        return text;
-    }
-    static std::vector<std::string> Board(int rows) {
-        std::vector<std::string> board;
-        for (int row = 0; row < rows; ++row) board.push_back(Cells(row));
-        return board;
-    }
+    static std::string Cells(int row) { return DrawnRow(row, kLegend); }
+    static std::vector<std::string> Board(int rows) { return DrawnBoard(rows, kLegend); }
 
     static int Lock() { return RunningLevel()->IsInputLocked; }
     static int Score() { return Logic().State().Score; }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <fmt/ranges.h>
+
 #include <gmock/gmock.h>
+#include <span>
 
 #include "engine/engine.h"
 #include "levelscreen/game_screen.h"
@@ -46,6 +48,39 @@ protected:
                                                                              : letter;
         }
         return text;
+    }
+
+    // A drawn board's characters and the tiles they stand for.
+    using Legend = std::span<const std::pair<char, std::string_view>>;
+
+    // The legend as a level file writes it.
+    static std::string LegendJson(Legend legend) {
+        std::string json;
+        for (const auto& [letter, tile] : legend)
+            json += fmt::format(R"({}"{}": "{}")", json.empty() ? "" : ", ", letter, tile);
+        return json;
+    }
+    // A row as drawn: the colour bubbles by their first letter, the rest by the legend.
+    static std::string DrawnRow(int row, Legend legend) {
+        const Level& level = GameInfo::Current().level;
+        if (row >= level.RowCount()) return {};
+        std::string text;
+        for (const Ref<Bubble>& bubble : level.Tiles.at(row)) {
+            if (!bubble) {
+                text += '.';
+                continue;
+            }
+            const std::string name = GetBubbleIconName(bubble->AsTile());
+            const auto entry =
+                std::ranges::find(legend, std::string_view(name), &std::pair<char, std::string_view>::second);
+            text += entry != legend.end() ? entry->first : name.front();
+        }
+        return text;
+    }
+    static std::vector<std::string> DrawnBoard(int rows, Legend legend) {
+        std::vector<std::string> board;
+        for (int row = 0; row < rows; ++row) board.push_back(DrawnRow(row, legend));
+        return board;
     }
 
     static PlayerBubbles& Launcher() { return *FindComponent<PlayerBubbles>(); }
