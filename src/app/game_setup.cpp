@@ -3,6 +3,7 @@
 #include "city/city_components.h"
 #include "engine/core/device/device_services.h"
 #include "engine/scene/scenes.h"
+#include "features/feature_components.h"
 #include "framework/config/configuration.h"
 #include "framework/framework_components.h"
 #include "framework/scenes/scene_names.h"
@@ -23,6 +24,7 @@ std::unique_ptr<Runtime> MakeRuntime(Platform& platform, const std::string& extr
     RegisterLevelScreenComponents(registry);
     RegisterMapComponents(registry);
     RegisterCityComponents(registry);
+    RegisterFeatureComponents(registry);
 
     std::vector<std::string> folders{platform::ShippedAssetsFolder()};
     if (!extraAssets.empty()) folders.push_back(extraAssets);

@@ -52,6 +52,13 @@ void LevelScreen::Bind(Fields& fields) {
     fields.Required("lockPop", lockPop);
     fields.Required("FreeCoinsNode", FreeCoinsNode);
     fields.Required("RankNode", RankNode);
+    fields.Required("SignNode", SignNode);
+    fields.Required("m_spinUI", m_spinUI);
+    fields.Required("m_slotUI", m_slotUI);
+    fields.Required("slotGuide", slotGuide);
+    fields.Required("passCarBtn", passCarBtn);
+    fields.Required("ThanksgivingNode", ThanksgivingNode);
+    fields.Required("GiftBag", GiftBag);
     fields.Required("mainUIRight", mainUIRight);
     fields.Required("cityHub", cityHub);
     fields.Required("hoodReach", hoodReach);
@@ -75,13 +82,28 @@ void LevelScreen::OnEnable() {
     _timeRecord = Time().realNow;
     EventManager::RegisterListener<ShowAwardEvent>(*this);
     if (const auto ads = AdsSystem::Instance()) ads->AdsOpenFailCallBack = {*this, [this] { OpenCutOffNet(); }};
-    RankNode->SetActive(IsOpen(UnlockGameType::rank));
+    ShowFeatureEntries();
     LevelNum = Player().NextLevel.Value();
     playGameLevelText->Set(DigitText(LevelNum, "white-font-"));
     Start(ActivationGreeting());
     ShowFreeCoins();
     Start(DragonBox());
+    ShowSignEnter();
     ResetThanksgivingData();
+    ShowThanksgivingNodeAndGiftBag();
+}
+
+void LevelScreen::ShowFeatureEntries() const {
+    m_spinUI->SetActive(IsOpen(UnlockGameType::spin));
+    m_slotUI->SetActive(IsOpen(UnlockGameType::slot));
+    passCarBtn->SetActive(IsOpen(UnlockGameType::passCar));
+    RankNode->SetActive(IsOpen(UnlockGameType::rank));
+}
+
+void LevelScreen::ShowThanksgivingNodeAndGiftBag() const {
+    const bool isOpen = IsOpen(UnlockGameType::thanks);
+    ThanksgivingNode->SetActive(isOpen);
+    GiftBag->SetActive(isOpen && !TimeHelper::isSameDay("thanks_gift_buy10_day"));
 }
 
 void LevelScreen::OnStart() {

@@ -36,6 +36,7 @@ public:
     void SetLock(bool locked) const { lockPop->SetActive(locked); }
     // Shows the free coins button until today's bonus is claimed.
     void ShowFreeCoins() const;
+    void ShowSignEnter() const { SignNode->SetActive(false); }
     // The city's part of the hub.
     void PlayCityItemParticles(const CityItemData& cityItemData);
     bool isCityHand() const;
@@ -60,12 +61,22 @@ private:
     Routine DragonBox();
     Routine ShowItem(int glodNum, int typeNum);
     void BumpPlayButton() const;
+    void ShowFeatureEntries() const;
+    void ShowThanksgivingNodeAndGiftBag() const;
 
     Ref<Object> levelBtn;
     Ref<Text> playGameLevelText;
     Ref<Object> lockPop;
     Ref<Object> FreeCoinsNode;
     Ref<Object> RankNode;
+    // The side features' entries, each shown while its feature is open.
+    Ref<Object> SignNode;
+    Ref<Object> m_spinUI;
+    Ref<Object> m_slotUI;
+    Ref<Object> slotGuide;
+    Ref<Object> passCarBtn;
+    Ref<Object> ThanksgivingNode;
+    Ref<Object> GiftBag;
     Ref<MainUIRight> mainUIRight;
     Ref<CityHub> cityHub;
     int LevelNum = 0;
