@@ -1,6 +1,8 @@
 // The city's dragon slots and their explorations, played by taps and drags, with the game killed in between.
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "city/dragon_panel.h"
 #include "engine/engine.h"
 #include "framework/dates.h"
@@ -150,6 +152,49 @@ TEST_F(DragonPanel, KillingTheGameAnywhereInADragonsFlightOutKeepsOneExploration
         EXPECT_EQ(Key("dragon_0_explore_build"), 1);
         EXPECT_EQ(Key(today), 1) << "one exploration counted";
         EXPECT_GT(Key("dragon_0_explore_time"), TimeHelper::GetTimeSecond());
+        Do("kill");
+    }
+}
+
+// From the moment the exploration ends to the box's coins, a kill anywhere pays the box exactly once.
+TEST_F(DragonPanel, KillingTheGameAnywhereInTheFlightHomeOrTheBoxPaysTheBoxOnce) {
+    LaunchIntoHub(31);
+    const int start = Player().GetCoins();
+    Do("clock 2024-03-06T10:00:00");
+    const int end = TimeHelper::GetTimeSecond() + 600;
+    Do("kill");
+    struct Kill {
+        bool afterTheTap;
+        float moment;
+    };
+    std::vector<Kill> kills;
+    for (float moment = 0; moment < 3.5F; moment += 0.25F) kills.push_back({false, moment});
+    for (float moment = 0; moment < 1.5F; moment += 0.1F) kills.push_back({true, moment});
+    for (const auto& [afterTheTap, moment] : kills) {
+        SCOPED_TRACE(
+            fmt::format("killed {} s {}", moment, afterTheTap ? "after the tap on the box" : "into the visit"));
+        // The clock passes the exploration's end in the visit: the dragon flies home and lands with its box.
+        Do("clock 2024-03-06T10:00:00");
+        EnterCity(31, {{"open_dragon_one", 1},
+                       {"dragon_open_0", 2},
+                       {"cityIsComplete1", 1},
+                       {"num_coins", start},
+                       {"dragon_0_explore_state", 1},
+                       {"dragon_0_explore_build", 1},
+                       {"dragon_0_explore_box", 1},
+                       {"dragon_0_explore_time", end}});
+        Do("wait 0.5; clock 2024-03-06T11:00:00");
+        if (afterTheTap) Do("wait 3; tap 90 1730");
+        Do(fmt::format("wait {}; kill", moment));
+
+        LaunchIntoHub(31);
+        Visit();
+        Do("wait 3");
+        if (Key("dragon_0_explore_box") != 0) Do("tap 90 1730; until popup GoalBoxPopup");
+        Do("wait 0.1");
+        EXPECT_EQ(Key("dragon_0_explore_state"), 0);
+        EXPECT_EQ(Key("dragon_0_explore_box"), 0);
+        EXPECT_EQ(Player().GetCoins(), start + 30);
         Do("kill");
     }
 }

@@ -121,6 +121,23 @@ TEST_F(LevelHelpers, APackIsBoughtWithExactlyItsPrice) {
     EXPECT_EQ(Coins(), 0);
 }
 
+TEST_F(LevelHelpers, KillingTheGameAnywhereInAPurchaseKeepsThePriceAndThePackTogether) {
+    Board();
+    for (float moment = 0; moment < 1.2F; moment += 0.1F) {
+        SCOPED_TRACE(fmt::format("killed {} s after the press", moment));
+        Own(0, 0, 0);
+        Do("put num_coins int 150");
+        LaunchIntoHub(kLevel);
+        Do("tap PlayButton; until popup StartGamePopup; wait 0.5; tap Carry1; until popup BuyCarryPopup; wait 0.5");
+        Do(fmt::format("tap OnBuyBtn; wait {}; kill", moment));
+        Do("launch; until scene LevelScreen");
+        const bool bought = Player().GetCarryItem(1) > 0;
+        EXPECT_EQ(Player().GetCarryItem(1), bought ? 3 : 0);
+        EXPECT_EQ(Coins(), bought ? 0 : 150);
+        Do("kill");
+    }
+}
+
 struct Assist {
     int slot;
     std::string_view shown;  // what the assist leaves on the level
