@@ -60,6 +60,7 @@ void CityProgressView::Bind(Fields& fields) {
     fields.Required("spriteList", spriteList);
     fields.Required("booksSpriteList", booksSpriteList);
     fields.Required("jinduBar", jinduBar);
+    fields.Optional("iconMaxHeight", iconMaxHeight);
 }
 
 void CityProgressView::Show(const CityItemData* building, bool capFill) const {
@@ -78,6 +79,8 @@ void CityProgressView::Show(const CityItemData* building, bool capFill) const {
         progressBarImage->fill = capFill ? std::min(filled, 1.0F) : filled;
     }
     iconImg->SetNativeSize();
+    const Vec2 size = iconImg->sprite->size;
+    if (iconMaxHeight > 0 && size.y > iconMaxHeight) iconImg->Self().SetSize(size * (iconMaxHeight / size.y));
     bookIcon->SetNativeSize();
 }
 

@@ -57,6 +57,8 @@ struct CityProgressView {
     std::vector<Sprite> spriteList;
     std::vector<Sprite> booksSpriteList;
     Ref<Text> jinduBar;
+    // Taller buildings are shown smaller, so that each stays inside its frame. 0 leaves them at their own size.
+    float iconMaxHeight = 0;
 };
 
 class cityTitleBox : public Component {
