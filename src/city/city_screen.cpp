@@ -170,7 +170,7 @@ void CityScreen::CreateCityItem() {
         guideHand->SetActive(false);
         isCloseGuide = true;
     }
-    dragonPop->SetActive(false);
+    ShowDragonPanel(false);
     cityBgHome = cityBg->LocalPosition();
     const Vec2 plot = Vec2(cityItemArr[cityId - 1]->LocalPosition());
     TweenLocalMove(*this, cityBg, WithZ(kZoomShift * plot, cityBgHome.z), kZoomSeconds)
@@ -184,6 +184,13 @@ void CityScreen::CreateCityItem() {
     });
 }
 
+// The panel steps aside while a building goes up, but is not switched off: dragons on their way keep flying and
+// countdowns keep counting.
+void CityScreen::ShowDragonPanel(bool shown) const {
+    dragonPop->SetAlpha(shown ? 1 : 0);
+    if (const Ref<Group> group = dragonPop->Get<Group>()) group->interactable = shown;
+}
+
 void CityScreen::ZoomInDone(int cityId) {
     cityItemArr[cityId - 1]->SetActive(true);
     cityXvyingArr[cityId - 1]->SetActive(false);
@@ -195,7 +202,7 @@ void CityScreen::ZoomInDone(int cityId) {
 
 void CityScreen::ZoomOutDone() {
     LingQvAward();
-    dragonPop->SetActive(true);
+    ShowDragonPanel(true);
     ShowCloseGuideHand();
     isClick = false;
 }

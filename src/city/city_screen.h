@@ -55,6 +55,7 @@ private:
     Routine TipsAward();
     Routine LianClick();
     void OpenAwardTips();
+    void ShowDragonPanel(bool shown) const;
     void ZoomInDone(int cityId);
     void ZoomOutDone();
 

@@ -164,7 +164,11 @@ void CityBuildDragonPop::OnClickOneBox(int index) {
 void CityBuildDragonPop::RandomBoxProp(int boxDataIndex, int boxGoIndex) {
     const BoxData* box = BoxOfId(boxDataIndex + 1);
     const Ref<BaseScreen> screen = Screen();
-    if (box == nullptr || box->item.empty() || !screen) return;
+    if (box == nullptr || box->item.empty()) {
+        LogError("The dragon of slot {} brought box {}, which holds nothing", boxGoIndex, boxDataIndex + 1);
+        return;
+    }
+    if (!screen) return;
     const ItemModel line = Random().Pick(box->item);
     AwardCfg award;
     BoxType look = BoxType::WoodBox;

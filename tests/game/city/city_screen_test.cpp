@@ -57,7 +57,7 @@ TEST_F(CityScreenGame, TheFirstBuildZoomsInStoresTheBuildingAndSendsTheNewcomerB
     const int coins = Player().GetCoins();
     Do("tap BuildButton; wait 0.3");
     EXPECT_FALSE(Shown("GuideHand"));
-    EXPECT_FALSE(Shown("DragonPanel"));
+    EXPECT_EQ(FindObject("DragonPanel")->Alpha(), 0) << "the dragons step aside";
     EXPECT_TRUE(Screen()->IsBusy());
     // The building stands, and is stored, once the zoom has reached its plot.
     Do("wait 0.3");

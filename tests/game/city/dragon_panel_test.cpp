@@ -119,6 +119,15 @@ TEST_F(DragonPanel, FinishingForCoinsChargesOnceAndKeepsTheEndAtOnce) {
     EXPECT_EQ(Key("dragon_0_explore_state"), 3);
 }
 
+TEST_F(DragonPanel, ABuildingGoingUpLetsADragonOnItsWayFlyOnToItsCountdown) {
+    // Building 2 has its books; building 1 stands, for the dragon to explore.
+    EnterCity(31, {{"open_dragon_one", 1}, {"dragon_open_0", 2}, {"cityIsComplete1", 1}, {"cityBookNum2", 2}});
+    DragOntoCity();
+    Do("tap BuildButton; wait 4");
+    EXPECT_EQ(Key("cityIsComplete2"), 1);
+    EXPECT_TRUE(FindObject("Timer1")->IsActive()) << "the dragon reached its building and counts down";
+}
+
 TEST_F(DragonPanel, ADragonLeftInItsFlightHomeLandsWithItsBox) {
     EnterCity(31, {{"open_dragon_one", 1},
                    {"dragon_open_0", 2},
