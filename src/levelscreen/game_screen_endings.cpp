@@ -1,4 +1,5 @@
 // How a level is paused, won, continued and lost, and what is saved of it.
+#include "city/carry_items.h"
 #include "city/city_manager.h"
 #include "engine/core/device/store.h"
 #include "framework/config/gameplay_constants.h"
@@ -124,6 +125,8 @@ void GameScreen::SaveProgress() {
         CityManager::GetInstanse().OweBookForWin(number);
     }
     Store().SetInt("unlocked_next_level", isUnlockNewLevel ? 1 : 0);
+    // The items carried into a won level are used up with the win, however the player then leaves it.
+    if (TempDataManager::IsOpenCarry()) GamePropsUtility::DeleteCarry();
 }
 
 void GameScreen::OpenWinPopup() {

@@ -151,9 +151,6 @@ void WinPopup::OnCloseButtonPressed() {
     if (!replayedOlderLevel) Player().LastSelectLevel.SetValue(nextLevel);
     // Until there are items to choose before a level, one level leads straight into the next.
     if (replayedOlderLevel || targetLevel == GameplayConstants::slotUnlock || TempDataManager::IsOpenCarry()) {
-        // The items carried into the won level are used up; a level won without them takes nothing.
-        if (targetLevel != GameplayConstants::slotUnlock && TempDataManager::IsOpenCarry())
-            GamePropsUtility::DeleteCarry();
         LevelExits::GoTo(kHubScene, Self());
     } else {
         const auto loadNextLevel = [] { Globals::Instance()->LoadScene(kLevelScene, true, false); };

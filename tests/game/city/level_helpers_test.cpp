@@ -94,16 +94,21 @@ TEST_F(LevelHelpers, KillingTheGameAnywhereInTheDiceUsesNothingUp) {
 
 TEST_F(LevelHelpers, ItemsAreUsedUpOnceAndOnlyByAWin) {
     Board();
-    Own(0, 4, 2);
     AlreadyRated();
-    PlayFromHub("tap Carry3; wait 0.5");
-    Do("shoot 88; until popup WinPopup; wait 3");
-    EXPECT_EQ(Player().GetCarryItem(2), 4);  // not before the player goes on
-    Do("tap OnCloseButtonPressed; wait 0.1");
-    Do("kill; launch; until scene LevelScreen");
-    // The chest was owned but not taken: the slot chose it, and the player put it back.
-    EXPECT_EQ(Player().GetCarryItem(2), 3);
-    EXPECT_EQ(Player().GetCarryItem(3), 2);
+    // However the player leaves the win popup, or if the game is killed on it.
+    for (const std::string_view leave : {"tap OnCloseButtonPressed", "wait 0.1; kill"}) {
+        SCOPED_TRACE(leave);
+        Own(0, 4, 2);
+        PlayFromHub("tap Carry3; wait 0.5");
+        Do("shoot 88; until popup WinPopup; wait 3");
+        Do(leave);
+        if (game.IsRunning()) Do("wait 0.5; kill");
+        Do("launch; until scene LevelScreen");
+        // The chest was owned but not taken: the slot chose it, and the player put it back.
+        EXPECT_EQ(Player().GetCarryItem(2), 3);
+        EXPECT_EQ(Player().GetCarryItem(3), 2);
+        Do("kill");
+    }
 }
 
 TEST_F(LevelHelpers, APackIsBoughtWithExactlyItsPrice) {
