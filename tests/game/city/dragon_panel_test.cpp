@@ -99,7 +99,7 @@ TEST_F(DragonPanel, AHatchedDragonExploresAcrossARestartAndBringsItsBoxHome) {
     EXPECT_EQ(Key("dragon_0_explore_build"), 0);
 
     const int coins = Player().GetCoins();
-    Do("tap 90 1730; until popup GoalBoxPopup");
+    Do("tap 180 1820; until popup GoalBoxPopup");
     EXPECT_EQ(Key("dragon_0_explore_state"), 0);
     EXPECT_EQ(Key("dragon_0_explore_box"), 0);
     Do("wait 0.1; kill");
@@ -135,7 +135,7 @@ TEST_F(DragonPanel, ADragonLeftInItsFlightHomeLandsWithItsBox) {
                    {"dragon_0_explore_box", 2},
                    {"dragon_0_explore_build", 0}});
     EXPECT_EQ(Key("dragon_0_explore_state"), 3);
-    Do("tap 90 1730; until popup GoalBoxPopup");
+    Do("tap 180 1820; until popup GoalBoxPopup");
     EXPECT_EQ(Key("dragon_0_explore_box"), 0);
 }
 
@@ -193,13 +193,13 @@ TEST_F(DragonPanel, KillingTheGameAnywhereInTheFlightHomeOrTheBoxPaysTheBoxOnce)
                        {"dragon_0_explore_box", 1},
                        {"dragon_0_explore_time", end}});
         Do("wait 0.5; clock 2024-03-06T11:00:00");
-        if (afterTheTap) Do("wait 3; tap 90 1730");
+        if (afterTheTap) Do("wait 3; tap 180 1820");
         Do(fmt::format("wait {}; kill", moment));
 
         LaunchIntoHub(31);
         Visit();
         Do("wait 3");
-        if (Key("dragon_0_explore_box") != 0) Do("tap 90 1730; until popup GoalBoxPopup");
+        if (Key("dragon_0_explore_box") != 0) Do("tap 180 1820; until popup GoalBoxPopup");
         Do("wait 0.1");
         EXPECT_EQ(Key("dragon_0_explore_state"), 0);
         EXPECT_EQ(Key("dragon_0_explore_box"), 0);
