@@ -96,7 +96,10 @@ Routine MapSystem::OpenPassAndBoxShow() {
 // The keys of the last win fly from the middle of the screen into the pass card's button, which opens its popup when a
 // stage is there to claim.
 Routine MapSystem::DoShowPassCardKeyItem() {
-    if (std::exchange(PassCardSystem::Instance().CurrViewAddKeyCount, 0) <= 0) co_return co_await NextFrame();
+    const bool owed = std::exchange(PassCardSystem::Instance().CurrViewAddKeyCount, 0) > 0;
+    // The hub shows its buttons as it is enabled, which may be after the map.
+    co_await NextFrame();
+    if (!owed) co_return;
     const Ref<PassCardBtn> button = hub->screen->PassCardButton();
     if (!button || !button->Self().IsActive()) {
         co_await Seconds(kAfterKeySeconds);

@@ -6,8 +6,8 @@
 #include "engine/ui/scroll_view.h"
 #include "features/pass_card/pass_card_system.h"
 #include "framework/config/configuration.h"
-#include "framework/popups/base_screen.h"
 #include "framework/pools/object_pool.h"
+#include "framework/popups/base_screen.h"
 #include "framework/profile/player_model.h"
 #include "framework/rewards/award_system.h"
 #include "framework/rewards/item_key.h"
@@ -177,9 +177,8 @@ void AwardItem::PlayClaimStateAnim() {
     for (Side* side : {&free, &vip}) {
         if (IsClaimed(*side)) continue;
         side->claimBtn->SetActive(false);
-        After(kClaimButtonsDelay, [this, side] {
-            side->claimBtn->SetActive(IsReached() && side->awardId > 0 && !IsClaimed(*side));
-        });
+        After(kClaimButtonsDelay,
+              [this, side] { side->claimBtn->SetActive(IsReached() && side->awardId > 0 && !IsClaimed(*side)); });
     }
 }
 
@@ -289,7 +288,9 @@ void Pass_cardPopup::InitView() {
     int stage = 0;
     for (const PassCardStage& passCardStage : _passCardConfig->Stages) {
         ++stage;
-        const Ref<AwardItem> row = Instantiate(purchasableItemPrefab.name, m_ScrollContent)->Get<AwardItem>();
+        const Ref<Object> rowObject = Instantiate(purchasableItemPrefab.name, m_ScrollContent);
+        rowObject->SetName(fmt::format("Stage{}", stage));
+        const Ref<AwardItem> row = rowObject->Get<AwardItem>();
         row->Init(stage, passCardStage, *this, stage == current);
         rows.push_back(row);
     }
@@ -314,18 +315,18 @@ void Pass_cardPopup::RefreshView() {
     if (stage < 1 || stage > std::ssize(_passCardConfig->Stages)) return;
 
     _CurrStagNeedCount = _passCardConfig->Stages[static_cast<std::size_t>(stage - 1)].UnlockKeyCount;
-    _CurrStageHasCount = std::min(
-        _currKeyCount - PassCardSystem::GetStageKeyCountByStage(stage) + _CurrStagNeedCount, _CurrStagNeedCount);
+    _CurrStageHasCount = std::min(_currKeyCount - PassCardSystem::GetStageKeyCountByStage(stage) + _CurrStagNeedCount,
+                                  _CurrStagNeedCount);
     scrolling.Stop();
     scrolling = Start(JumpScrollViewToItem(stage - 1, [this, claimable] {
         if (claimable) PlayUnlockEffect();
     }));
     targetLevelLab->Set(fmt::format("{}/{}", _CurrStageHasCount, _CurrStagNeedCount));
 
-    const float value = _CurrStagNeedCount > 0 ? std::clamp(static_cast<float>(_CurrStageHasCount) /
-                                                                static_cast<float>(_CurrStagNeedCount),
-                                                            0.0F, 1.0F)
-                                               : 1.0F;
+    const float value =
+        _CurrStagNeedCount > 0
+            ? std::clamp(static_cast<float>(_CurrStageHasCount) / static_cast<float>(_CurrStagNeedCount), 0.0F, 1.0F)
+            : 1.0F;
     if (claimable) {
         m_ProgressBar->SetPercentage(0);
         m_ProgressBar->SetPercentage(value, value == 1 ? kBarFillSeconds : 0);
@@ -366,33 +367,34 @@ Routine Pass_cardPopup::FlyItem(std::string itemId) {
     co_await NextFrame();
 
     itemFlight.Kill();
-    itemFlight = Sequence(*this)
-                     .Append(TweenMove(*this, m_ItemIcon, m_ItemWidgetIcon->Self().Position(), kItemFlySeconds)
-                                 .SetEase(Ease::Linear))
-                     .Join(TweenScale(*this, m_ItemIcon, kItemFlyScale, kItemFlySeconds).SetEase(Ease::Linear))
-                     .AppendCallback([this, itemId] {
-                         m_ItemIcon->SetActive(false);
-                         const Ref<Object> landing = m_Gold_coin_Fall_pool->GetAt(m_ItemWidgetIcon->Self().Position());
-                         After(kLandingSeconds, [landing] { ReturnToPool(landing); });
-                         TweenScale(*this, m_ItemWidget, kBumpScale, kBumpSeconds)
-                             .SetEase(Ease::Linear)
-                             .OnComplete([this] {
-                                 TweenScale(*this, m_ItemWidget, 1, kBumpSeconds).SetEase(Ease::Linear);
-                             });
-                         m_ItemWidgetNum->Set(AwardSystem::StockOf(itemId));
-                     });
+    itemFlight =
+        Sequence(*this)
+            .Append(TweenMove(*this, m_ItemIcon, m_ItemWidgetIcon->Self().Position(), kItemFlySeconds)
+                        .SetEase(Ease::Linear))
+            .Join(TweenScale(*this, m_ItemIcon, kItemFlyScale, kItemFlySeconds).SetEase(Ease::Linear))
+            .AppendCallback([this, itemId] {
+                m_ItemIcon->SetActive(false);
+                const Ref<Object> landing = m_Gold_coin_Fall_pool->GetAt(m_ItemWidgetIcon->Self().Position());
+                After(kLandingSeconds, [landing] { ReturnToPool(landing); });
+                TweenScale(*this, m_ItemWidget, kBumpScale, kBumpSeconds).SetEase(Ease::Linear).OnComplete([this] {
+                    TweenScale(*this, m_ItemWidget, 1, kBumpSeconds).SetEase(Ease::Linear);
+                });
+                m_ItemWidgetNum->Set(AwardSystem::StockOf(itemId));
+            });
     co_await Seconds(kItemFlySeconds + kItemWidgetLingerSeconds);
     m_ItemWidget->SetActive(false);
 }
 
-// The counter is told where the balance stands, so that it ends on it whatever it showed before.
+// The counter is told where the balance stands, so that it ends on it whatever it showed before; and a claim made
+// while it is still up keeps it up.
 void Pass_cardPopup::PlayAddCoin(int count) {
+    coinWidgetHiding.Stop();
     m_CoinWidget->Self().SetActive(true);
     After(kCoinFlyDelay, [this, count] {
         if (!m_CoinWidget) return;
         m_CoinWidget->FlyEndAction = {*this, [this] {
-                                          After(kCoinWidgetLingerSeconds,
-                                                [this] { m_CoinWidget->Self().SetActive(false); });
+                                          coinWidgetHiding = After(kCoinWidgetLingerSeconds,
+                                                                   [this] { m_CoinWidget->Self().SetActive(false); });
                                       }};
         m_CoinWidget->AddCoinEffectCall(count, Player().GetCoins() - count);
     });

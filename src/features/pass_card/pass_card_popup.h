@@ -98,7 +98,8 @@ public:
 
     void Bind(Fields& fields) override;
 
-    // The claim rules of the card that was opened hold only while it is in force. Once it is not, this closes the popup.
+    // The claim rules of the card that was opened hold only while it is in force. Once it is not, this closes the
+    // popup.
     bool KeepsItsCard();
     void PlayAddItem(const std::string& itemId) { Start(FlyItem(itemId)); }
     void PlayAddCoin(int count);
@@ -150,6 +151,7 @@ private:
     TimeStamp _endTime = 0;
     Timer _downTimer;
     RoutineHandle scrolling;
+    RoutineHandle coinWidgetHiding;
     Tween itemFlight;
 };
 
