@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "features/pass_card/pass_card_system.h"
 #include "framework/pools/object_pool.h"
+#include "map/level_screen.h"
 
 namespace orbwright {
 namespace {
@@ -19,6 +20,10 @@ void PassCardBtn::Bind(Fields& fields) {
     fields.Required("m_BtnAnimator", m_BtnAnimator);
     fields.Required("m_passCardKeyFlyEffect", m_passCardKeyFlyEffect);
     fields.Required("Gold_coin_Fall_pool", Gold_coin_Fall_pool);
+    // A press is the hub's to answer.
+    fields.Handler("OnButtonPassCar", [] {
+        if (const Ref<LevelScreen> hub = LevelScreen::Current()) hub->OnButtonPassCar();
+    });
 }
 
 std::string PassCardBtn::CountdownText(TimeStamp secondsLeft) {

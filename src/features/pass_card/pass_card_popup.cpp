@@ -135,8 +135,8 @@ void AwardItem::InitView() {
     m_OutEffect->SetActive(false);
     ShowAward(free);
     ShowAward(vip);
-    RefreshClaimStateView(free);
-    RefreshClaimStateView(vip);
+    RefreshFreeClaimStateView();
+    RefreshVipClaimStateView();
     PlayClaimStateAnim();
     m_StageNumText->Set(_stageID);
     m_EffectStageNumText->Set(_stageID);

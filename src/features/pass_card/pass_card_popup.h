@@ -65,6 +65,8 @@ private:
     bool IsClaimed(const Side& side) const;
     void InitView();
     void ShowAward(Side& side) const;
+    void RefreshFreeClaimStateView() const { RefreshClaimStateView(free); }
+    void RefreshVipClaimStateView() const { RefreshClaimStateView(vip); }
     void RefreshClaimStateView(const Side& side) const;
     void PlayClaimStateAnim();
     void Claim(const Side& side);

@@ -190,6 +190,7 @@ TEST_F(PassCardTest, ABoxOfSeveralRewardsPaysAtOnceThroughTheGoalBox) {
     PassBegan(kDay, 1);
     LaunchIntoHub(30);
     OpenPopup();
+    EXPECT_THAT(EventNames("analytics"), Contains("Click_Traffic_Permit"));
     for (const auto& [side, look] : {std::pair{"Free", PlayBoxType::Default}, {"Vip", PlayBoxType::Goal}}) {
         const int coins = Player().GetCoins();
         const int boosters = Booster2();
