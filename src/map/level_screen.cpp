@@ -2,6 +2,8 @@
 
 #include "city/city_hub.h"
 #include "engine/engine.h"
+#include "features/pass_card/pass_card_btn.h"
+#include "features/pass_card/pass_card_popup.h"
 #include "framework/dates.h"
 #include "framework/events.h"
 #include "framework/profile/game_unlock_manager.h"
@@ -75,6 +77,7 @@ void LevelScreen::Bind(Fields& fields) {
     fields.Required("awardEndEffectFall", awardEndEffectFall);
     fields.Handler("OnButtonPressed", [this] { OnButtonPressed(); });
     fields.Handler("OnPauseBtn", [this] { OnPauseBtn(); });
+    fields.Handler("OnButtonPassCar", [this] { OnButtonPassCar(); });
     fields.Handler("CloseLevelBtnGuide", [] { CloseLevelBtnGuide(); });
 }
 
@@ -143,6 +146,14 @@ void LevelScreen::OnButtonPressed() {
     CloseLevelBtnGuide();
     OpenLevelStart(LevelNum);
 }
+
+void LevelScreen::OnButtonPassCar() {
+    CloseLevelBtnGuide();
+    Click_Traffic_Permit().Track();
+    OpenPopup(Pass_cardPopup::kPath);
+}
+
+Ref<PassCardBtn> LevelScreen::PassCardButton() const { return passCarBtn->Get<PassCardBtn>(); }
 
 void LevelScreen::PlayCityItemParticles(const CityItemData& cityItemData) {
     cityHub->PlayCityItemParticles(cityItemData);

@@ -13,6 +13,7 @@ namespace orbwright {
 
 class CityHub;
 class MainUIRight;
+class PassCardBtn;
 struct CityItemData;
 struct AwardCfg;
 struct ItemModel;
@@ -28,6 +29,8 @@ public:
     // The play button.
     void OnButtonPressed();
     void OnPauseBtn() { OpenPopup("Popups/SettingPopup"); }
+    void OnButtonPassCar();
+    Ref<PassCardBtn> PassCardButton() const;
     void OpenCutOffNet() { OpenPopup("Popups/CutOffNetPop"); }
     static void CloseLevelBtnGuide();
     // Does nothing while the level-start popup is open.

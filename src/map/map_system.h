@@ -83,6 +83,8 @@ private:
     Routine OpenOwedGoalBox();
     Routine SetSurpriseBoxOpen();
     Routine LetPlayerCollect(Ref<GoalBoxPopup> popup);
+    Routine OpenPassAndBoxShow();
+    Routine DoShowPassCardKeyItem();
     Routine ShowBox();
     Routine SetGoalBoxShow();
     Routine SetSurpriseBoxShow();

@@ -2,6 +2,10 @@
 #include "city/city_manager.h"
 #include "city/city_title_box.h"
 #include "engine/engine.h"
+#include "engine/ui/scroll_view.h"
+#include "features/pass_card/pass_card_btn.h"
+#include "features/pass_card/pass_card_popup.h"
+#include "features/pass_card/pass_card_system.h"
 #include "framework/config/configuration.h"
 #include "framework/pools/object_pool.h"
 #include "framework/profile/player_model.h"
@@ -21,6 +25,10 @@ constexpr float kPauseSeconds = 0.5F;
 constexpr float kGoalBoxSeconds = 1.5F;
 constexpr float kSurpriseBoxSeconds = 2;
 constexpr float kBoxBurstSeconds = 0.7F;
+constexpr float kKeyShownSeconds = 0.5F;
+constexpr float kKeyFlySeconds = 0.2F;
+constexpr float kKeyLandSeconds = 0.2F;
+constexpr float kAfterKeySeconds = 1.5F;
 
 // A new goal box stands some levels ahead, so the map looks a little further up.
 int LevelAheadOf(int next) { return std::min(next + (next % 6 == 1 || next % 6 == 4 ? 2 : 1), Config().game.maxLevel); }
@@ -35,7 +43,9 @@ Routine MapSystem::StartGamePopup() {
     const bool isHaveSurpriseBoxShow = !Player().SurpriseBoxShowList.Levels().empty();
     const bool isHaveSurpriseBoxOpen = !Player().SurpriseBoxOpenList.Levels().empty();
     const bool isGoalBoxOwed = BoxClaims::OwedGoalBox() > 0;
-    const bool isHaveBox = isGoalBoxOwed || isHaveSurpriseBoxOpen || isHaveGoalBoxShow || isHaveSurpriseBoxShow;
+    const bool isShowPassCard = PassCardSystem::Instance().CurrViewAddKeyCount > 0;
+    const bool isHaveBox =
+        isGoalBoxOwed || isHaveSurpriseBoxOpen || isShowPassCard || isHaveGoalBoxShow || isHaveSurpriseBoxShow;
 
     const int next = Player().NextLevel.Value();
     OnFucusByLevelNum(isHaveGoalBoxShow ? LevelAheadOf(next) : next, false);
@@ -45,7 +55,7 @@ Routine MapSystem::StartGamePopup() {
     if (isHaveCityFly) co_await hub->cityTitleBox->Start(hub->cityTitleBox->PlayBooksParticle(owedBook->cityBookType));
     if (isGoalBoxOwed) co_await OpenOwedGoalBox();
     if (isHaveSurpriseBoxOpen) co_await SetSurpriseBoxOpen();
-    co_await ShowBox();
+    co_await OpenPassAndBoxShow();
     // A player who comes back with nothing new is left in peace.
     if (isHaveHood || isHaveCityFly || isHaveBox) OnFucusCurLevelOpenStartGamePopUp(false, true);
 }
@@ -76,6 +86,47 @@ Routine MapSystem::LetPlayerCollect(Ref<GoalBoxPopup> popup) {
     OnOpenOrClosClickEventsystem(true);
     while (popup) co_await NextFrame();
     OnOpenOrClosClickEventsystem(false);
+}
+
+Routine MapSystem::OpenPassAndBoxShow() {
+    if (PassCardSystem::Instance().CurrViewAddKeyCount > 0) co_await DoShowPassCardKeyItem();
+    co_await ShowBox();
+}
+
+// The keys of the last win fly from the middle of the screen into the pass card's button, which opens its popup when a
+// stage is there to claim.
+Routine MapSystem::DoShowPassCardKeyItem() {
+    const bool owed = std::exchange(PassCardSystem::Instance().CurrViewAddKeyCount, 0) > 0;
+    // The hub shows its buttons as it is enabled, which may be after the map.
+    co_await NextFrame();
+    if (!owed) co_return;
+    const Ref<PassCardBtn> button = hub->screen->PassCardButton();
+    if (!button || !button->Self().IsActive()) {
+        co_await Seconds(kAfterKeySeconds);
+        co_return co_await NextFrame();
+    }
+    const Ref<Object> key = button->m_passCardKeyFlyEffect;
+    key->SetPosition(WithZ(Vec2(hub->scrollRect->Self().Position()), key->Position().z));
+    key->SetActive(true);
+    SoundPlayer::PlaySoundFx("uifeedback1");
+    co_await Seconds(kKeyShownSeconds);
+
+    TweenMove(*this, key, button->Self().Position(), kKeyFlySeconds);
+    co_await Seconds(kKeyFlySeconds);
+    SoundPlayer::PlaySoundFx("keyFly");
+    key->SetActive(false);
+    const Ref<Object> landing = button->Gold_coin_Fall_pool->GetAt(button->Self().Position());
+    button->PlayHit();
+    co_await Seconds(kKeyLandSeconds);
+    ReturnToPool(landing);
+
+    if (PassCardSystem::CanGiveAward()) {
+        OnOpenOrClosClickEventsystem(true);
+        const Ref<Pass_cardPopup> popup = hub->screen->OpenPopup<Pass_cardPopup>(Pass_cardPopup::kPath);
+        while (popup) co_await NextFrame();
+        OnOpenOrClosClickEventsystem(false);
+    }
+    co_await Seconds(kAfterKeySeconds);
 }
 
 Routine MapSystem::ShowBox() {

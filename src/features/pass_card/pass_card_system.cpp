@@ -52,13 +52,18 @@ TimeStamp PassCardSystem::GetUnlockTime() {
 
 const PassCard* PassCardSystem::GetPassCard() { return Config().passCards.GetPassCard(GetUnlockTime()); }
 
-TimeStamp PassCardSystem::GetSurplusTime() {
+TimeStamp PassCardSystem::GetEndTime() {
     TimeStamp end = GetUnlockTime();
     for (const PassCard& card : Config().passCards.PassCards) {
         end = card.GetEndTime(end);
-        if (DateUtil::SubNow(end) <= 0) return -DateUtil::SubNow(end);
+        if (DateUtil::SubNow(end) <= 0) return end;
     }
     return 0;
+}
+
+TimeStamp PassCardSystem::GetSurplusTime() {
+    const TimeStamp end = GetEndTime();
+    return end != 0 ? -DateUtil::SubNow(end) : 0;
 }
 
 bool PassCardSystem::IsCompleteFreeStage(int stage) { return IsClaimed(stage, kFreeTrack); }

@@ -21,6 +21,8 @@ public:
     static const PassCard* GetPassCard();
     // The seconds that are left of it.
     static TimeStamp GetSurplusTime();
+    // When it ends: the start of the pass and the days of every card up to it. 0 without one.
+    static TimeStamp GetEndTime();
     static bool IsOpen() { return GetSurplusTime() > 0; }
 
     // Stages count from 1, and these are about the card in force.

@@ -1,0 +1,59 @@
+#include "features/pass_card/pass_card_btn.h"
+
+#include <fmt/core.h>
+
+#include "engine/engine.h"
+#include "features/pass_card/pass_card_system.h"
+#include "framework/pools/object_pool.h"
+#include "map/level_screen.h"
+
+namespace orbwright {
+namespace {
+
+constexpr TimeStamp kSecondsAnHour = 3600;
+
+}  // namespace
+
+void PassCardBtn::Bind(Fields& fields) {
+    fields.Required("m_RedPoint", m_RedPoint);
+    fields.Required("m_PassCardLab", m_PassCardLab);
+    fields.Required("m_BtnAnimator", m_BtnAnimator);
+    fields.Required("m_passCardKeyFlyEffect", m_passCardKeyFlyEffect);
+    fields.Required("Gold_coin_Fall_pool", Gold_coin_Fall_pool);
+    // A press is the hub's to answer.
+    fields.Handler("OnButtonPassCar", [] {
+        if (const Ref<LevelScreen> hub = LevelScreen::Current()) hub->OnButtonPassCar();
+    });
+}
+
+std::string PassCardBtn::CountdownText(TimeStamp secondsLeft) {
+    return fmt::format("{}d {}h", secondsLeft / kSecondsPerDay, secondsLeft % kSecondsPerDay / kSecondsAnHour);
+}
+
+void PassCardBtn::OnEnable() {
+    const TimeStamp left = PassCardSystem::GetSurplusTime();
+    if (left > 0 && !_endDownTimer) {
+        TimerManager& timers = TimerManager::Instance();
+        _endDownTimer = timers.CreateTimer(static_cast<float>(left), {*this, [this] { Self().SetActive(false); }},
+                                           TimerType::RealTime, false);
+        _TickTimer = timers.CreateTimer(1, {*this, [this] { RefreshText(); }}, TimerType::RealTime, true);
+        _endDownTimer->Start();
+        _TickTimer->Start();
+    }
+    RefreshRedPoint();
+    RefreshText();
+}
+
+void PassCardBtn::OnDisable() {
+    for (Timer* timer : {&_endDownTimer, &_TickTimer}) {
+        if (*timer) std::exchange(*timer, {})->Stop();
+    }
+}
+
+void PassCardBtn::PlayHit() const { m_BtnAnimator->Play("Pressed"); }
+
+void PassCardBtn::RefreshRedPoint() const { m_RedPoint->SetActive(PassCardSystem::CanGiveAward()); }
+
+void PassCardBtn::RefreshText() const { m_PassCardLab->Set(CountdownText(PassCardSystem::GetSurplusTime())); }
+
+}  // namespace orbwright
