@@ -89,6 +89,7 @@ private:
 
     void NewCommerPop();
     void FreeCoinPop();
+    void SpinPop();
     void StartGamePop() const;
 
     Ref<Object> root;
