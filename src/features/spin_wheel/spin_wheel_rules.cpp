@@ -18,7 +18,8 @@ std::string_view BoosterOf(std::string_view prizeName) {
         {"star", ItemKey::num_boosters_2},
         {"hor", ItemKey::num_boosters_3},
     }};
-    const auto* booster = std::ranges::find(kBoosters, prizeName, &std::pair<std::string_view, std::string_view>::first);
+    const auto* booster =
+        std::ranges::find(kBoosters, prizeName, &std::pair<std::string_view, std::string_view>::first);
     return booster != kBoosters.end() ? booster->second : std::string_view{};
 }
 

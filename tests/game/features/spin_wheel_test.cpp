@@ -14,7 +14,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
+using testing::IsSupersetOf;
 
 // The shipped prizes in sector order, as the wheel's sectors show them.
 constexpr std::array<std::pair<std::string_view, int>, 8> kPrizes{
@@ -61,31 +61,34 @@ TEST_F(SpinWheelTest, FourPrizesADayWithWaitsPricesAdsAndADoubling) {
     EXPECT_TRUE(Shown("SpinFreeArea"));
     EXPECT_FALSE(Shown("SpinBuyArea"));
 
+    // Spins, checks that the pointer stands on the prize that is then paid, and gives what the spin itself cost.
     const auto spinAndClaim = [this](std::string_view button, bool doubled) {
-        const int coins = Player().GetCoins();
+        const int coinsBefore = Player().GetCoins();
         SpinWith(button);
         const int drawn = Stored(SpinUI::kAwardKey);
         EXPECT_EQ(SectorUnderPointer(), drawn);
         if (doubled) Do("tap SpinDouble; wait 4");
-        EXPECT_THAT(Texts(), Contains(fmt::format("x{}", kPrizes[drawn].second * (doubled ? 2 : 1))));
         const auto [name, count] = kPrizes[drawn];
-        const int before = Holding(name);
+        const int prize = (doubled ? 2 : 1) * count;
+        EXPECT_THAT(Texts(), Contains(fmt::format("x{}", prize)));
+        const int held = Holding(name);
         Do("tap SpinClaim; wait 1.5");
-        EXPECT_EQ(Holding(name) - before, (doubled ? 2 : 1) * count) << name;
-        return name == "coin" ? Player().GetCoins() - coins - (doubled ? 2 : 1) * count : Player().GetCoins() - coins;
+        EXPECT_EQ(Holding(name) - held, prize) << name;
+        const int coinPrize = name == "coin" ? prize : 0;
+        return coinsBefore - (Player().GetCoins() - coinPrize);
     };
 
     EXPECT_EQ(spinAndClaim("SpinButton", false), 0);
     EXPECT_EQ(Stored(SpinUI::kAwardCountKey), 1);
     Open();
     EXPECT_TRUE(Shown("SpinBuyArea"));
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"00:15:00", "(3/3)", "100"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"00:15:00", "(3/3)", "100"}));
 
     // The second turn is bought out of its wait, at exactly its price.
     Player().SpendCoins(Player().GetCoins() - 100);
-    EXPECT_EQ(spinAndClaim("SpinCostButton", false), -100);
+    EXPECT_EQ(spinAndClaim("SpinCostButton", false), 100);
     Open();
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"00:20:00", "(2/3)", "150"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"00:20:00", "(2/3)", "150"}));
 
     // Once the wait is over, an ad unlocks the spin.
     Do("clock 2024-03-06T10:20:01 frozen; wait 0.2");
@@ -105,8 +108,8 @@ TEST_F(SpinWheelTest, FourPrizesADayWithWaitsPricesAdsAndADoubling) {
     EXPECT_TRUE(Shown("SpinDoneArea"));
     EXPECT_FALSE(Shown("SpinBuyArea"));
     EXPECT_THAT(Texts(), Contains("13:09:59"));
-    EXPECT_THAT(EventNames("analytics"), testing::IsSupersetOf({"Click_Level_Wheel_Disc", "Click_Wheel_Disc"}));
-    EXPECT_THAT(EventNames("sound"), testing::IsSupersetOf({"37", "38", "42", "43"}));
+    EXPECT_THAT(EventNames("analytics"), IsSupersetOf({"Click_Level_Wheel_Disc", "Click_Wheel_Disc"}));
+    EXPECT_THAT(EventNames("sound"), IsSupersetOf({"37", "38", "42", "43"}));
 
     Do("clock 2024-03-07T00:00:01 frozen; wait 0.2");
     EXPECT_EQ(Stored(SpinUI::kAwardCountKey), 0);
@@ -225,7 +228,8 @@ TEST_F(SpinWheelTest, TheGreetingOpensTheWheelOnceFromLevel34AndEndsThere) {
 
 TEST(SpinWheelRules, ADrawTakesTheFirstPrizeAboveItAndOtherwiseTheFirst) {
     SpinAward award;
-    for (const float weight : {0.2F, 0.2F, 0.5F, 0.6F, 0.7F, 0.8F, 0.9F, 1.0F}) award.list.push_back({.weight = weight});
+    for (const float weight : {0.2F, 0.2F, 0.5F, 0.6F, 0.7F, 0.8F, 0.9F, 1.0F})
+        award.list.push_back({.weight = weight});
     const std::pair<float, int> draws[]{{0, 0}, {0.19F, 0}, {0.2F, 2}, {0.55F, 3}, {0.99F, 7}, {1, 0}};
     for (const auto& [draw, index] : draws) EXPECT_EQ(award.IndexOfDraw(draw), index) << draw;
 }
@@ -239,8 +243,8 @@ TEST(SpinWheelRules, ThePointerEndsOnTheCentreOfItsSectorLessTheJitter) {
 
 TEST(SpinWheelRules, ABoosterFillsUpTo99AndSaysSoWhenItGetsThere) {
     using SpinWheelRules::AddBooster;
-    const std::array<std::array<int, 4>, 5> cases{{{0, 5, 5, 0}, {93, 5, 98, 0}, {94, 5, 99, 1}, {97, 5, 99, 1},
-                                                   {99, 5, 99, 1}}};
+    const std::array<std::array<int, 4>, 5> cases{
+        {{0, 5, 5, 0}, {93, 5, 98, 0}, {94, 5, 99, 1}, {97, 5, 99, 1}, {99, 5, 99, 1}}};
     for (const auto& [stock, count, after, full] : cases) {
         const auto fill = AddBooster(stock, count);
         EXPECT_EQ(fill.stock, after) << stock;
