@@ -1,10 +1,13 @@
 #include "features/feature_components.h"
 
 #include "features/pass_card/pass_card_components.h"
+#include "features/spin_wheel/spin_ui.h"
 
 namespace orbwright {
 
-// Each feature adds its own registration here, one line each.
-void RegisterFeatureComponents(ComponentRegistry& registry) { RegisterPassCardComponents(registry); }
+void RegisterFeatureComponents(ComponentRegistry& registry) {
+    RegisterPassCardComponents(registry);
+    RegisterSpinWheelComponents(registry);
+}
 
 }  // namespace orbwright

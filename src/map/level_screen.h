@@ -40,6 +40,8 @@ public:
     // Shows the free coins button until today's bonus is claimed.
     void ShowFreeCoins() const;
     void ShowSignEnter() const { SignNode->SetActive(false); }
+    // The spin wheel's entry, which carries its widget.
+    const Ref<Object>& SpinEntry() const { return m_spinUI; }
     // The city's part of the hub.
     void PlayCityItemParticles(const CityItemData& cityItemData);
     bool isCityHand() const;

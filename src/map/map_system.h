@@ -91,6 +91,7 @@ private:
 
     void NewCommerPop();
     void FreeCoinPop();
+    void SpinPop();
     void StartGamePop() const;
 
     Ref<Object> root;

@@ -1,5 +1,6 @@
 // The greeting that follows the map's shows: a chain of popups, each of which leads to the next when it closes.
 #include "engine/engine.h"
+#include "features/spin_wheel/spin_ui.h"
 #include "framework/profile/player_model.h"
 #include "framework/stored/daily_records.h"
 #include "map/free_coin_popup.h"
@@ -52,10 +53,21 @@ void MapSystem::NewCommerPop() {
 void MapSystem::FreeCoinPop() {
     if (Player().NextLevel.Value() <= GameplayConstants::freeCoinsUnlock ||
         Store().GetInt(GameplayConstants::freeCoinsPop) != 0 || PlayerPrefsTool::GetCurrentDayData().IsGot)
-        return StartGamePop();
+        return SpinPop();
     Store().SetInt(GameplayConstants::freeCoinsPop, 1);
     openUI = true;
-    hub->screen->OpenPopup<FreeCoinPopup>("Popups/FreeCoinPopup")->OnCloseAction = {*hub, [this] { StartGamePop(); }};
+    hub->screen->OpenPopup<FreeCoinPopup>("Popups/FreeCoinPopup")->OnCloseAction = {*hub, [this] { SpinPop(); }};
+}
+
+// The wheel's panel ends the greeting: nothing follows it.
+void MapSystem::SpinPop() {
+    const Ref<SpinUI> spinUI = hub->screen->SpinEntry()->Get<SpinUI>();
+    if (Player().NextLevel.Value() <= GameplayConstants::spinUnlock ||
+        Store().GetInt(GameplayConstants::spinPop) != 0 || !spinUI || !spinUI->IsLive())
+        return StartGamePop();
+    Store().SetInt(GameplayConstants::spinPop, 1);
+    openUI = true;
+    spinUI->OnOpenClick();
 }
 
 void MapSystem::StartGamePop() const {

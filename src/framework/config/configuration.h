@@ -6,6 +6,7 @@
 #include "framework/config/game_configuration.h"
 #include "framework/config/level_box_configuration.h"
 #include "framework/config/pass_card_configuration.h"
+#include "framework/config/spin_award.h"
 
 namespace orbwright {
 
@@ -67,6 +68,7 @@ struct Configuration {
     LevelBoxConfiguration levelBoxes;
     BeatBossLevelConfiguration beatBossLevelConfiguration;
     PassCardConfiguration passCards;
+    SpinAward spinAward;
     UILayerConfig layers;
     BubbleConfiguration bubbles;
     SoundCollection sounds;

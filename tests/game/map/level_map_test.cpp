@@ -117,7 +117,7 @@ TEST_F(LevelMapTest, TheKeptMapFollowsTheProgressOnEveryVisit) {
 TEST_F(LevelMapTest, QueuedShowsPlayInTurnWithInputBlockedAndThenOfferTheNextLevel) {
     WriteAsset("config/LevelBoxConfiguration.json", R"({"surpriseBoxUnlockLevel": 7, "goalBoxStage": [
         {"startValue": 7, "endValue": 350, "cycleNum": 5, "surpriseBoxOffsetNum": 1}]})");
-    Do("put freeCoinsPop int 1");
+    Do("put freeCoinsPop int 1; put spinPop int 1");
     LaunchIntoHub(11);
     // Each visit follows the win that completes a cycle of five levels.
     for (int won = 11; won <= 56; won += 5) {
