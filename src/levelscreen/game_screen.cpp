@@ -3,6 +3,7 @@
 #include "bubbles/blockers.h"
 #include "city/dice.h"
 #include "combos/fx_pool.h"
+#include "features/turkey/turkey_manager.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
 #include "framework/event_manager.h"
@@ -327,6 +328,7 @@ void GameScreen::ResetObjectPools() {
 
 void GameScreen::OnGameRestarted() {
     previewTime = kRestartPreviewTime;
+    if (gameInfo->levelInfo.turkeyBubble) TurkeyManager::GetInstanse().ClearTurkey();
     StopRoutines();
     KillAllTweens();
     ResetObjectPools();
