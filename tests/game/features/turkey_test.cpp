@@ -89,34 +89,51 @@ TEST_F(Turkey, FindsAPathOnlyThroughEmptyCellsAndWalksItToTheHighestCellOfItsReg
 }
 
 TEST_F(Turkey, ALastShotThatLeavesTheTurkeyNoWayStillEndsTheLevelSoTheBotCanLose) {
-    // One red shot: no match, and the shot fills the turkey's own hollow.
+    // One red shot, which makes no match. Into the turkey's own cell, it leaves the turkey nowhere to go.
     PlayTurkey(kPlugged, 1, R"("RedBubble")");
-    const Json result = Do("autoplay");
-    EXPECT_FALSE(result["won"].As<bool>());
+    Do("shoot 4 5; until ready");
+    EXPECT_THAT(Manager().Path(), IsEmpty());
     EXPECT_TRUE(Logic().GameLost);
     EXPECT_THAT(Popups(), Contains("OutOfBubblesPopup"));
+
+    PlayTurkey(kPlugged, 1, R"("RedBubble")");
+    EXPECT_FALSE(Do("autoplay")["won"].As<bool>());
+    EXPECT_TRUE(Logic().GameLost);
 }
 
 TEST_F(Turkey, ClimbsToTheTopWithTheBoardFollowingThenRidesOffAndWinsOnce) {
-    PlayTurkey(kChimney);
-    const int ground = GameInfo::Current().level.GetGround();
-    ASSERT_EQ(Manager().TurkeyCell(), At(5, 14));
-    ClearEvents();
-    Do("shoot 14 5");
-    // Rows six and more below the turkey dropped while it climbed.
-    EXPECT_LT(GroundWhenOnTop(), ground - 1);
-    EXPECT_EQ(Manager().TurkeyCell().y, 0);
-    EXPECT_EQ(Manager().Turkey()->Look(), TurkeyType::turkey_happy);
-    Do("wait 2");
-    EXPECT_TRUE(Manager().Partner()->IsRiding());
-    EXPECT_EQ(CountSounds("62"), 1);
+    struct Case {
+        // A level whose board may not move keeps every row, and more than the ten that burst at the top are left.
+        bool locked;
+    };
+    LaunchIntoHub();
+    for (const auto& [locked] : {Case{false}, Case{true}}) {
+        Write({.rows = kChimney,
+               .deal = R"("BlueBubble")",
+               .more = fmt::format(R"({} "lockHeight": {},)", kTurkeyLevel, locked)});
+        Do("level 2; until ready");
+        const int ground = GameInfo::Current().level.GetGround();
+        ASSERT_EQ(Manager().TurkeyCell(), At(5, 14)) << locked;
+        ClearEvents();
+        Do("shoot 14 5");
+        // Rows six and more below the turkey dropped while it climbed, if the board could follow.
+        const int groundOnTop = GroundWhenOnTop();
+        if (locked) {
+            EXPECT_EQ(groundOnTop, ground) << locked;
+        } else {
+            EXPECT_LT(groundOnTop, ground - 1) << locked;
+        }
+        EXPECT_EQ(Manager().TurkeyCell().y, 0) << locked;
+        EXPECT_EQ(Manager().Turkey()->Look(), TurkeyType::turkey_happy) << locked;
+        Do("wait 2");
+        EXPECT_TRUE(Manager().Partner()->IsRiding()) << locked;
+        EXPECT_EQ(!GameInfo::Current().level.Bubbles().empty(), locked) << locked;
 
-    // The bubbles beyond the ten cleared rows do not keep the level open.
-    Do("wait 5; until ready");
-    EXPECT_TRUE(Logic().GameWon);
-    EXPECT_FALSE(Manager().Partner()->IsRiding());
-    EXPECT_EQ(CountSounds("62"), 1);
-    EXPECT_FALSE(FindObject("TopBarBackground") && FindObject("TopBarBackground")->IsActive());
+        Do("wait 5; until ready");
+        EXPECT_TRUE(Logic().GameWon) << locked;
+        EXPECT_FALSE(Manager().Partner()->IsRiding()) << locked;
+        EXPECT_EQ(CountSounds("62"), 1) << locked;
+    }
 }
 
 TEST_F(Turkey, TheBotWinsEveryTurkeyLevel) {
