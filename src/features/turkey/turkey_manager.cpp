@@ -312,13 +312,16 @@ void TurkeyManager::SetTurkeyMove(Vec3 destination, bool turning, float partnerS
         TweenMove(*gameLogic, turkeyItem->Self(), destination, kStepSeconds).SetEase(Ease::OutCubic).OnComplete([this] {
             OnStepMoved();
         });
-    gameLogic->Start(IEUnlock());
+    gameLogic->Start(IEUnlock(m_turkeyTweener));
     const Ref<Object> partner = &turkeyFriend->Self();
     TweenMove(*gameLogic, partner, Vec3(0, TopRowY(), partner->Position().z), partnerSeconds);
 }
 
-Routine TurkeyManager::IEUnlock() {
+Routine TurkeyManager::IEUnlock(Tween move) {
     co_await Seconds(kStepSeconds);
+    // A move starts a frame after it is made, so it ends a frame later than this wait: holding the lock until then
+    // leaves no frame between one step and the next in which the player could shoot.
+    co_await Until([move] { return !move.IsRunning(); });
     if (posIndex <= 0 && std::exchange(m_haveDesBubble, false))
         EventManager::RaiseEvent(TurKeyMoveEndAndDesSomeBubble{});
     gameScreen->UnlockInput();

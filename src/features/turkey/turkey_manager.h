@@ -99,7 +99,8 @@ private:
     void PlayGo(bool turning);
     void SetTurkeyMove(Vec3 destination, bool turning, float partnerSeconds);
     void OnStepMoved();
-    Routine IEUnlock();
+    // Gives the step's input lock back once the step is over.
+    Routine IEUnlock(Tween move);
     void DropAndAettlement(Vec3& destination);
     int GetDir(Vec3 from, Vec3 to) const;
     void SetRotate(int direction);
