@@ -167,6 +167,7 @@ void GameScreen::InitializeLevel() {
     const LevelInfo& levelInfo = gameInfo->levelInfo;
     inGameBoostersWidget->Self().SetActive(!levelInfo.IsCloseEnergy);
     if (!levelInfo.IsCloseEnergy) inGameBoostersWidget->Initialize(levelInfo);
+    ShowTurkeyBg();
 }
 
 float GameScreen::Difficulty() const {

@@ -101,6 +101,8 @@ public:
 
     // Puts the turkey on the board of a turkey level, once the opening is over.
     void InitShowTurkey();
+    // Shown on turkey levels alone.
+    void ShowTurkeyBg() const;
 
     Ref<CookingCollectPanel> cookingCollectPanel;
     // The die of the carried items.
@@ -220,6 +222,8 @@ private:
     Ref<Image> cookingSprite;
     std::string cookingAtlas;
     Ref<Object> thanksGivingPinTuShow;
+    // The strip behind the lowest row of a turkey level.
+    Ref<Object> turkeyBg;
     Ref<Image> PinTuIcon;
 };
 

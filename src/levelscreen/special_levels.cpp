@@ -30,12 +30,18 @@ void GameScreen::BindSpecialLevels(Fields& fields) {
     fields.Required("cookingSprite", cookingSprite);
     fields.Required("cookingAtlas", cookingAtlas);
     fields.Required("thanksGivingPinTuShow", thanksGivingPinTuShow);
+    fields.Required("turkeyBg", turkeyBg);
     fields.Required("PinTuIcon", PinTuIcon);
     fields.Handler("OnFinishedPictureTapped", [this] {
         if (!thanksGivingPinTuShow->IsActiveSelf()) return;
         thanksGivingPinTuShow->SetActive(false);
         OpenWinUI();
     });
+}
+
+void GameScreen::ShowTurkeyBg() const {
+    turkeyBg->SetActive(gameInfo->levelInfo.turkeyBubble);
+    turkeyBg->SetPosition(Vec2(0, gameInfo->GetLayout().TileHeight / 2));
 }
 
 void GameScreen::InitShowTurkey() {
