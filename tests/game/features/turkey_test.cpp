@@ -96,6 +96,8 @@ TEST_F(Turkey, ALastShotThatLeavesTheTurkeyNoWayStillEndsTheLevelSoTheBotCanLose
     EXPECT_TRUE(Logic().GameLost);
     EXPECT_THAT(Popups(), Contains("OutOfBubblesPopup"));
 
+    // The bot keeps out of the turkey's cell, which leaves the turkey where it stands: a walk of one cell, which
+    // checks the goals as well.
     PlayTurkey(kPlugged, 1, R"("RedBubble")");
     EXPECT_FALSE(Do("autoplay")["won"].As<bool>());
     EXPECT_TRUE(Logic().GameLost);
