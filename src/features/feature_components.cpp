@@ -2,12 +2,14 @@
 
 #include "features/pass_card/pass_card_components.h"
 #include "features/spin_wheel/spin_ui.h"
+#include "features/turkey/turkey_bubble.h"
 
 namespace orbwright {
 
 void RegisterFeatureComponents(ComponentRegistry& registry) {
     RegisterPassCardComponents(registry);
     RegisterSpinWheelComponents(registry);
+    RegisterTurkeyComponents(registry);
 }
 
 }  // namespace orbwright

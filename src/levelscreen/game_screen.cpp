@@ -3,6 +3,7 @@
 #include "bubbles/blockers.h"
 #include "city/dice.h"
 #include "combos/fx_pool.h"
+#include "features/turkey/turkey_manager.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
 #include "framework/event_manager.h"
@@ -166,6 +167,7 @@ void GameScreen::InitializeLevel() {
     const LevelInfo& levelInfo = gameInfo->levelInfo;
     inGameBoostersWidget->Self().SetActive(!levelInfo.IsCloseEnergy);
     if (!levelInfo.IsCloseEnergy) inGameBoostersWidget->Initialize(levelInfo);
+    ShowTurkeyBg();
 }
 
 float GameScreen::Difficulty() const {
@@ -327,6 +329,7 @@ void GameScreen::ResetObjectPools() {
 
 void GameScreen::OnGameRestarted() {
     previewTime = kRestartPreviewTime;
+    if (gameInfo->levelInfo.turkeyBubble) TurkeyManager::GetInstanse().ClearTurkey();
     StopRoutines();
     KillAllTweens();
     ResetObjectPools();

@@ -43,6 +43,7 @@ public:
     // Where the top row comes to rest.
     Vec3 CalculateTopLinePos() const;
     Rig& Mascot() const { return *mascot; }
+    GameScroll& Scroll() const { return *gameScroll; }
     // Where collected gems and candies fly.
     Object& GoalsPanel() const;
 
@@ -96,7 +97,12 @@ public:
     // The guide cells of the level, in the world.
     const std::vector<Vec3>& GuidePositions() const { return guidePosList; }
 
-    // Cooking and colour-paint levels: special_levels.cpp.
+    // Cooking, colour-paint and turkey levels: special_levels.cpp.
+
+    // Puts the turkey on the board of a turkey level, once the opening is over.
+    void InitShowTurkey();
+    // Shown on turkey levels alone.
+    void ShowTurkeyBg() const;
 
     Ref<CookingCollectPanel> cookingCollectPanel;
     // The die of the carried items.
@@ -216,6 +222,8 @@ private:
     Ref<Image> cookingSprite;
     std::string cookingAtlas;
     Ref<Object> thanksGivingPinTuShow;
+    // The strip behind the lowest row of a turkey level.
+    Ref<Object> turkeyBg;
     Ref<Image> PinTuIcon;
 };
 

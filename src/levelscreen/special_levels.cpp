@@ -1,5 +1,7 @@
-// What cooking and colour-paint levels show above the board, and what their ends show before the win popup.
+// What cooking, colour-paint and turkey levels show above the board, and what their ends show before the win popup.
+#include "combos/fx_pool.h"
 #include "engine/scene/component_registry.h"
+#include "features/turkey/turkey_manager.h"
 #include "framework/res_manager.h"
 #include "framework/sound/sound_player.h"
 #include "levelscreen/color_paint.h"
@@ -9,6 +11,7 @@
 #include "levelscreen/popups/paint_box_popup.h"
 #include "levelscreen/score_widget.h"
 #include "rules/game_logic.h"
+#include "shooter/bubble_factory.h"
 
 namespace orbwright {
 namespace {
@@ -27,12 +30,24 @@ void GameScreen::BindSpecialLevels(Fields& fields) {
     fields.Required("cookingSprite", cookingSprite);
     fields.Required("cookingAtlas", cookingAtlas);
     fields.Required("thanksGivingPinTuShow", thanksGivingPinTuShow);
+    fields.Required("turkeyBg", turkeyBg);
     fields.Required("PinTuIcon", PinTuIcon);
     fields.Handler("OnFinishedPictureTapped", [this] {
         if (!thanksGivingPinTuShow->IsActiveSelf()) return;
         thanksGivingPinTuShow->SetActive(false);
         OpenWinUI();
     });
+}
+
+void GameScreen::ShowTurkeyBg() const {
+    turkeyBg->SetActive(gameInfo->levelInfo.turkeyBubble);
+    turkeyBg->SetPosition(Vec2(0, gameInfo->GetLayout().TileHeight / 2));
+}
+
+void GameScreen::InitShowTurkey() {
+    if (!gameInfo->levelInfo.turkeyBubble) return;
+    TurkeyManager::GetInstanse().SetInitTurkey(*this, *gameLogic, *FxPool::Instance(), *BubbleFactory::Instance(),
+                                               gameInfo->levelInfo, gameInfo->tilePositions);
 }
 
 bool GameScreen::HasSpecialLevelEnd() const {

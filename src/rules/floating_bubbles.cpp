@@ -6,6 +6,7 @@
 #include "bubbles/special_level_bubbles.h"
 #include "combos/combination_bomb_manager.h"
 #include "combos/fx_pool.h"
+#include "features/turkey/turkey_manager.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/event_manager.h"
 #include "framework/sound/sound_player.h"
@@ -118,15 +119,18 @@ void GameLogic::DestroyBubbleFalling(Bubble& bubble) {
     if (colored != nullptr) EventManager::RaiseEvent(BubblesCollectedEvent{colored->Type, 1});
 }
 
-void GameLogic::DestroyTilesWithFalling(const std::vector<BubbleList>& tiles) {
-    if (!gameScroll->ScrollForTurkey(GameplayConstants::turkeyMoveSpeed)) return;
-    for (const BubbleList& group : tiles) {
+bool GameLogic::DestroyTilesWithFalling(std::vector<BubbleList>& tiles) {
+    const std::vector<BubbleList> groups = std::exchange(tiles, {});
+    if (!gameScroll->ScrollForTurkey(GameplayConstants::turkeyMoveSpeed)) return false;
+    TurkeyManager::GetInstanse().isScrollForTurkey = true;
+    for (const BubbleList& group : groups) {
         for (const Ref<Bubble>& bubble : group) {
             bubble->Self().MoveToFront();
             KillTweensOf(bubble->Self());
             DestroyBubbleFalling(*bubble);
         }
     }
+    return true;
 }
 
 }  // namespace orbwright

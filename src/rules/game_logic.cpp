@@ -80,6 +80,7 @@ Routine GameLogic::StartGame() {
 }
 
 void GameLogic::OnOpened() {
+    gameScreen->InitShowTurkey();
     UnlockInput();
     GameStarted = true;
     HitStarBubble = false;

@@ -90,6 +90,8 @@ public:
     // Winning and losing: level_outcome.cpp.
 
     void CheckGoals();
+    // Wins the level whatever remains on the board, unless it has already ended.
+    void EndAsWon();
     void HandleEvent(const orbwright::CheckGoals& /*event*/) { CheckGoals(); }
     // After a shot that did not stay on the board.
     void OnHaveOnBubble();
@@ -186,8 +188,8 @@ public:
     void SearchFloatingBubbles() { Start(DropIslands()); }
     void HandleEvent(const TurKeyMoveEndAndDesSomeBubble& /*event*/) { RemoveFloatingBubbles(); }
     void DestroyBubbleFalling(Bubble& bubble);
-    // Drops the groups if the field can follow.
-    void DestroyTilesWithFalling(const std::vector<BubbleList>& tiles);
+    // Drops the groups if the field can follow, and tells whether it did. The list is emptied in either case.
+    bool DestroyTilesWithFalling(std::vector<BubbleList>& tiles);
 
     bool GameStarted = false;
     bool GameWon = false;

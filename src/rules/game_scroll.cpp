@@ -2,6 +2,7 @@
 
 #include "bubbles/blockers.h"
 #include "engine/core/device/store.h"
+#include "features/turkey/turkey_manager.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/event_manager.h"
 #include "levelscreen/color_paint.h"
@@ -48,12 +49,19 @@ Routine GameScroll::Scroll(float delay) {
     pending = {};
     // Absent ghosts move with the field only from their cells, and the goals see only what is in a cell.
     GhostBubbleManager::GetInstanse().SetGhostType(true);
-    if (!GameInfo::Current().levelInfo.turkeyBubble) GameLogic::Instance()->CheckGoals();
+    // On a turkey level the turkey checks the goals when its walk ends.
+    const bool turkey = GameInfo::Current().levelInfo.turkeyBubble;
+    if (!turkey) GameLogic::Instance()->CheckGoals();
     const int rows = Ground() - std::max(prevLevelGround, gameScreen->m_lockMoveRow);
     if (rows != 0 && MayMove(rows)) {
         MoveField(rows, GameplayConstants::LevelScrollSpeed);
     } else {
         gameScreen->UnlockInput();
+    }
+    if (turkey) {
+        GameInfo& info = GameInfo::Current();
+        TurkeyManager::GetInstanse().OnScrollUpdate(info.tilePositions[0][0].y, GameplayConstants::LevelScrollSpeed,
+                                                    info.tilePositions);
     }
     if (rows != 0 && !std::exchange(scrolled, true) && !GameLogic::Instance()->HitStarBubble)
         GameLogic::Instance()->OpenBubbleGuide(GameplayConstants::newBubbleGuideLevel5, kNewBubbleGuidePos);

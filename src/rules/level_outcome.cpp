@@ -51,6 +51,11 @@ void GameLogic::CheckGoals() {
     if (const auto verdict = Judge()) End(verdict->fallList, verdict->won);
 }
 
+void GameLogic::EndAsWon() {
+    if (!gameInfo || hasLeft || GameWon || GameLost) return;
+    End(GetLevel().Bubbles(), true);
+}
+
 void GameLogic::End(const BubbleList& fallList, bool allGoalsCompleted) {
     if (allGoalsCompleted) {
         winning = Start(Win({fallList.begin(), fallList.end()}));

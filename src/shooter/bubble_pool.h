@@ -20,6 +20,9 @@ public:
     // The shots that the full energy orb and the full rocket gauge load.
     Ref<ObjectPool> EnergyBubblePool() { return PoolOfTemplate("Bubbles/Energy"); }
     Ref<ObjectPool> RocketBubblePool() { return PoolOfTemplate("Bubbles/Rocket"); }
+    // The turkey of a turkey level and its partner.
+    Ref<ObjectPool> TurkeyPool() { return PoolOfTemplate("Characters/Turkey:Turkey"); }
+    Ref<ObjectPool> TurkeyFriendPool() { return PoolOfTemplate("Characters/Turkey:Partner"); }
 
     // Takes back every bubble and cover that is out.
     void ReturnAll() const;

@@ -9,6 +9,7 @@
 #include "bubbles/launcher_specials.h"
 #include "bubbles/special_level_bubbles.h"
 #include "engine/ui/pointer.h"
+#include "features/turkey/turkey_manager.h"
 #include "framework/config/gameplay_constants.h"
 #include "levelscreen/color_paint.h"
 #include "levelscreen/game_screen.h"
@@ -53,7 +54,8 @@ public:
         // A shot that bursts nothing should at least prepare a match, and low rather than deep in the board.
         if (group.size() + 1 < GameplayConstants::NumBubblesNeededForMatch)
             return static_cast<float>(group.size()) * 2 + static_cast<float>(Buried(landing)) * -0.1F - 3 +
-                   static_cast<float>(std::ranges::count_if(group, IsHammer)) * kHammerNearValue;
+                   static_cast<float>(std::ranges::count_if(group, IsHammer)) * kHammerNearValue +
+                   WorthOfClimb({}, landing);
         Cells gone;
         float worth = 0;
         for (const Ref<Bubble>& bubble : group) {
@@ -63,7 +65,7 @@ public:
             worth += cover == CoverType::Add ? kShotValue : 0;
             worth -= cover == CoverType::Reduce ? kShotValue : 0;
         }
-        return worth + ValueOfDrop(gone);
+        return worth + ValueOfDrop(gone) + WorthOfClimb(Staying(gone), std::nullopt);
     }
     // A blast or a rocket's strip: what it takes, and what falls after.
     float WorthOfArea(const BubbleList& area) const {
@@ -85,6 +87,8 @@ private:
     // A hammer strikes the boss only when it bursts; one that falls is wasted.
     static constexpr float kHammerValue = 8;
     static constexpr float kHammerNearValue = 1.5F;
+    // Each row that the turkey may climb after the shot.
+    static constexpr float kClimbValue = 4;
 
     static bool IsHammer(const Ref<Bubble>& bubble) {
         return bubble->AsColor() != nullptr && bubble->AsColor()->GetCoverType() == CoverType::Hammer;
@@ -116,6 +120,55 @@ private:
     }
 
     int Buried(Cell landing) const { return static_cast<int>(LevelUtils::GetNeighbours(level, landing).size()); }
+
+    // On a turkey level, the rows that the turkey could climb once only these bubbles stay, with one more in `filled`.
+    // Nothing elsewhere, and nothing while the turkey is not on the board.
+    float WorthOfClimb(std::optional<Cells> staying, std::optional<Cell> filled) const {
+        const TurkeyManager& turkey = TurkeyManager::GetInstanse();
+        if (!info.levelInfo.turkeyBubble || !turkey.Turkey()) return 0;
+        const Cell start{static_cast<int>(turkey.TurkeyCell().y), static_cast<int>(turkey.TurkeyCell().x)};
+        if (filled == start) return -kClimbValue * static_cast<float>(level.Rows);
+        const auto free = [&](Cell cell, const std::optional<Cells>& stays) {
+            if (cell.row < 0 || cell.row >= level.Rows || !level.IsValidTile(cell) || cell == filled) return false;
+            return stays ? !stays->contains(cell) : level.GetTile(cell) == nullptr;
+        };
+        const auto highest = [&](const std::optional<Cells>& stays) {
+            Cells seen{start};
+            std::vector<Cell> open{start};
+            int top = start.row;
+            while (!open.empty()) {
+                const Cell cell = open.back();
+                open.pop_back();
+                top = std::min(top, cell.row);
+                for (const Cell next : LevelUtils::NeighbourCells(cell, level.RowLength(cell.row))) {
+                    if (free(next, stays) && seen.insert(next).second) open.push_back(next);
+                }
+            }
+            return top;
+        };
+        const int now = highest(std::nullopt);
+        return kClimbValue * static_cast<float>(now - highest(staying));
+    }
+
+    // What stays on the board when these cells are gone: whatever still hangs from the top.
+    Cells Staying(const Cells& gone) const {
+        Cells reached = gone;
+        std::vector<Cell> open;
+        for (const Ref<Bubble>& bubble : level.Bubbles()) {
+            if ((bubble->Row <= info.levelInfo.TopRow || bubble->Height() > info.top) &&
+                reached.insert(bubble->At()).second)
+                open.push_back(bubble->At());
+        }
+        while (!open.empty()) {
+            const Cell cell = open.back();
+            open.pop_back();
+            for (const Ref<Bubble>& neighbour : LevelUtils::GetNeighbours(level, cell)) {
+                if (reached.insert(neighbour->At()).second) open.push_back(neighbour->At());
+            }
+        }
+        for (const Cell cell : gone) reached.erase(cell);
+        return reached;
+    }
 
     float ValueOfDrop(Cells reached) const {
         const BubbleList bubbles = level.Bubbles();
