@@ -187,6 +187,7 @@ void LevelButtonThanks::Bind(Fields& fields) {
     fields.Required("NumLevel", NumLevel);
     fields.Required("yellowStarSprite", yellowStarSprite);
     fields.Required("buttonImage", buttonImage);
+    fields.Optional("lockedSprite", lockedSprite);
     fields.Required("stars", stars);
     fields.Required("star1", star1);
     fields.Required("star2", star2);
@@ -210,6 +211,7 @@ bool LevelButtonThanks::HasGiftBox() const { return NumLevel == 3 || NumLevel ==
 
 void LevelButtonThanks::Refresh() const {
     const int won = ThanksRules::LevelsWon();
+    if (lockedSprite && !ThanksRules::IsPlayable(NumLevel, won)) buttonImage->sprite = lockedSprite;
     breathingEffect->SetActive(false);
     if (nextAnimator) nextAnimator->Play(won == NumLevel ? "Sfx_KP_UI_Christmas_gkzsd" : "Sfx_KP_UI_Christmas_gkzsd1");
     breathingEffect->SetActive(ThanksRules::PulsingLevel(won) == NumLevel);

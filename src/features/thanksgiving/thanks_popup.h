@@ -73,6 +73,8 @@ private:
     int NumLevel = 1;
     Sprite yellowStarSprite;
     Ref<Image> buttonImage;
+    // The plate of a level that cannot be played yet.
+    Sprite lockedSprite;
     Ref<Object> stars;
     Ref<Image> star1;
     Ref<Image> star2;
