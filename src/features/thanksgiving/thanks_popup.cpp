@@ -198,6 +198,7 @@ void LevelButtonThanks::Bind(Fields& fields) {
     fields.Required("breathingEffect", breathingEffect);
     fields.Optional("nextAnimator", nextAnimator);
     fields.Handler("OnButtonPressed", [this] { OnButtonPressed(); });
+    fields.Handler("OnGlint", [] { SoundPlayer::PlaySoundFx("Sfx_KP_UI_Christmas_gkzsd"); });
 }
 
 void LevelButtonThanks::OnEnable() {
