@@ -2,6 +2,7 @@
 
 #include "features/pass_card/pass_card_components.h"
 #include "features/spin_wheel/spin_ui.h"
+#include "features/thanksgiving/thanksgiving_components.h"
 #include "features/turkey/turkey_bubble.h"
 
 namespace orbwright {
@@ -9,6 +10,7 @@ namespace orbwright {
 void RegisterFeatureComponents(ComponentRegistry& registry) {
     RegisterPassCardComponents(registry);
     RegisterSpinWheelComponents(registry);
+    RegisterThanksgivingComponents(registry);
     RegisterTurkeyComponents(registry);
 }
 

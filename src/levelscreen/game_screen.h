@@ -22,6 +22,7 @@ class InGameBoostersWidget;
 class LevelGoalsWidget;
 class PlayerBubbles;
 class Shooter;
+class StartThanksGamePopup;
 class WinPopup;
 
 class GameScreen : public BaseScreen {
@@ -149,6 +150,7 @@ private:
     void SaveProgress();
     void OpenWinPopup();
     void FillWinPopup(WinPopup& popup) const;
+    void FillThanksResult(StartThanksGamePopup& popup) const;
     void ReportLevelEnd(bool won) const;
     void OpenCommentPop();
 

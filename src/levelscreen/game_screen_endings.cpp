@@ -2,6 +2,7 @@
 #include "city/carry_items.h"
 #include "city/city_manager.h"
 #include "engine/core/device/store.h"
+#include "features/thanksgiving/start_thanks_game_popup.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
 #include "framework/event_manager.h"
@@ -131,23 +132,37 @@ void GameScreen::SaveProgress() {
 
 void GameScreen::OpenWinPopup() {
     ReportLevelEnd(true);
+    if (TempData().EnterThanksLevel) {
+        OpenPopup<StartThanksGamePopup>("Popups/StartThanksGamePopup",
+                                        [this](StartThanksGamePopup& popup) { FillThanksResult(popup); });
+        return;
+    }
     OpenPopup<WinPopup>("Popups/WinPopup", [this](WinPopup& popup) { FillWinPopup(popup); });
+}
+
+// The event's levels keep their records apart from the main track's.
+void GameScreen::FillThanksResult(StartThanksGamePopup& popup) const {
+    const int number = Number();
+    const GameState& state = gameLogic->State();
+    popup.LevelData(number, false);
+    RaiseRecord(fmt::format("level_score_thanks_{}", number), state.Score);
+    popup.SetScore(state.Score);
+    const int stars = state.CalculateStar(gameInfo->levelInfo);
+    popup.SetStars(stars, RaiseRecord(fmt::format("level_stars_thanks_{}", number), stars), number);
 }
 
 void GameScreen::FillWinPopup(WinPopup& popup) const {
     const int number = Number();
     const GameState& state = gameLogic->State();
     const int stars = state.CalculateStar(gameInfo->levelInfo);
-    const std::string_view series = TempData().EnterThanksLevel ? "thanks_" : "";
-    popup.SetStars(stars, RaiseRecord(fmt::format("level_stars_{}{}", series, number), stars), number,
-                   isUnlockNewLevel);
+    popup.SetStars(stars, RaiseRecord(fmt::format("level_stars_{}", number), stars), number, isUnlockNewLevel);
     if (isUnlockNewLevel && number + 1 >= Config().levelBoxes.goalBoxUnlockLevel) {
         Player().AddShowGoalBox(number + 1);
         Player().AddSurpriseBoxOpen(number);
         Player().AddSurpriseBoxShow(number + 1);
     }
-    if (!TempData().EnterThanksLevel) popup.ShowGoalBox(isUnlockNewLevel);
-    RaiseRecord(fmt::format("level_score_{}{}", series, number), state.Score);
+    popup.ShowGoalBox(isUnlockNewLevel);
+    RaiseRecord(fmt::format("level_score_{}", number), state.Score);
     popup.SetScore(state.Score);
     popup.SetLevel(number);
 }

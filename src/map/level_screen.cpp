@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "features/pass_card/pass_card_btn.h"
 #include "features/pass_card/pass_card_popup.h"
+#include "features/thanksgiving/thanks_hub.h"
+#include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
 #include "framework/events.h"
 #include "framework/profile/game_unlock_manager.h"
@@ -107,6 +109,7 @@ void LevelScreen::ShowThanksgivingNodeAndGiftBag() const {
     const bool isOpen = IsOpen(UnlockGameType::thanks);
     ThanksgivingNode->SetActive(isOpen);
     GiftBag->SetActive(isOpen && !TimeHelper::isSameDay("thanks_gift_buy10_day"));
+    if (const Ref<ThanksgivingGift> gift = GiftBag->Get<ThanksgivingGift>()) gift->Init();
 }
 
 void LevelScreen::OnStart() {
@@ -116,7 +119,8 @@ void LevelScreen::OnStart() {
     EventManager::RaiseEvent(UpdataPassCarEvent{});
     if (const auto ads = AdsSystem::Instance()) ads->ShowBanner();
     mainUIRight->RefreshViewUI();
-    mainUIRight->InitUI({});
+    mainUIRight->InitUI({*this, [this] { ShowThanksAndStartGame(); }});
+    if (!MainUIRight::OpenWeekendBag()) ShowThanksAndStartGame();
     TrackNextDay();
 }
 
@@ -139,6 +143,37 @@ Routine LevelScreen::ActivationGreeting() {
     co_await Until([] { return TempData().OpenedWeekBag; });
     co_await Seconds(kGapSeconds);
     TempData().OpenedSigninPop = true;
+}
+
+// Once a day, while the event runs, its entry greets the first visit of an app run.
+void LevelScreen::ShowThanksAndStartGame() {
+    TempDataManager& temp = TempData();
+    if (!IsOpen(UnlockGameType::thanks) || !temp.AppStartUp || temp.EnterThanksLevel ||
+        TimeHelper::isSameDay(GameplayConstants::thanks_open_enter_day))
+        return;
+    temp.AppStartUp = false;
+    Store().SetInt(GameplayConstants::thanks_open_enter_day, TimeHelper::GetTimeDay());
+    Start(ShowThanksEnter());
+}
+
+Routine LevelScreen::ShowThanksEnter() {
+    constexpr float kEnterDelay = 2;
+    constexpr float kEnterGap = 0.3F;
+    constexpr float kPressDelay = 0.5F;
+    co_await Seconds(kEnterDelay);
+    co_await Until([] { return TempData().OpenedSigninPop; });
+    co_await Seconds(kEnterGap);
+    const Ref<orbwright::ThanksgivingNode> node = ThanksgivingNode->Get<orbwright::ThanksgivingNode>();
+    OpenPopup<ThanksEnter>("Popups/ThanksEnter", [this, node](ThanksEnter& popup) {
+        popup.CloseCall = {*this, [this, node] {
+                               if (node) Start(node->TurkeyFlyEnter({*this, [] { LogDebug("Tovo 火鸡飞入结束"); }}));
+                           }};
+        popup.EnterThanks = {*this, [this, node] {
+                                 After(kPressDelay, [node] {
+                                     if (node) node->OnButtonClick();
+                                 });
+                             }};
+    });
 }
 
 void LevelScreen::OnButtonPressed() {

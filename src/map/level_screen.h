@@ -63,6 +63,8 @@ protected:
 
 private:
     Routine ActivationGreeting();
+    void ShowThanksAndStartGame();
+    Routine ShowThanksEnter();
     Routine DragonBox();
     Routine ShowItem(int glodNum, int typeNum);
     void BumpPlayButton() const;

@@ -147,7 +147,7 @@ TEST_F(Boxes, AnEventWinLeavesTheMainLevelsHoodMarkAndGoalBoxAlone) {
     WriteWinnable(kLastOfCycle);
     Enter(kLastOfCycle);
     TempData().EnterThanksLevel = true;
-    ShootAndWaitFor("WinPopup");
+    ShootAndWaitFor("StartThanksGamePopup");
     Do("wait 3");
     EXPECT_EQ(HoodOf(kLastOfCycle), 0);
     EXPECT_EQ(TempData().FirstGitLevel, 0);

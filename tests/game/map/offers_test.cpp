@@ -68,7 +68,7 @@ TEST_F(OffersTest, TheNewcomerPackageIsGrantedOnlyOnceBoughtAndThenWhole) {
     WriteAsset("config/AwardConfiguration.json", R"({"awardItemList": [{"id": 101, "item": [
         {"ItemID": "num_boosters_2", "ItemNum": 3}, {"ItemID": "carryItem_1", "ItemNum": 2},
         {"ItemID": "num_coins", "ItemNum": 50}]},
-        {"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}, {"id": 102}]})");
+        {"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}, {"id": 102}, {"id": 103}]})");
     Do("put num_boosters_2 int 98; put freeCoinsPop int 1");
     LaunchIntoHub(14);
     Do("tap NewcomerPackage; until popup NewcomerPackagePopup; wait 0.5");

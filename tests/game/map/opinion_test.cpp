@@ -18,7 +18,8 @@ protected:
 
     bool IsAskedAfterWinning(std::string_view level) {
         Do(fmt::format("level {}", level));
-        ShootAndWaitFor("WinPopup");
+        // An event level ends in its own result popup.
+        ShootAndWaitFor(level.starts_with("Thanks") ? "StartThanksGamePopup" : "WinPopup");
         Do("wait 0.5");
         return Popups().back() == "CommentPop";
     }
