@@ -44,6 +44,7 @@ Configuration::Configuration() {
     const Json boxFile = Load("LevelBoxConfiguration", levelBoxes);
     Load("BeatBossLevelConfiguration", beatBossLevelConfiguration);
     const Json passFile = Load("PassCardConfiguration", passCards);
+    Load("SlotAwardInfo", slotAwards);
     Load("UILayerConfig", layers);
     Load("BubbleConfiguration", bubbles);
     Load("SoundCollection", sounds);

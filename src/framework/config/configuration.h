@@ -6,6 +6,7 @@
 #include "framework/config/game_configuration.h"
 #include "framework/config/level_box_configuration.h"
 #include "framework/config/pass_card_configuration.h"
+#include "framework/config/slot_award_info.h"
 
 namespace orbwright {
 
@@ -67,6 +68,7 @@ struct Configuration {
     LevelBoxConfiguration levelBoxes;
     BeatBossLevelConfiguration beatBossLevelConfiguration;
     PassCardConfiguration passCards;
+    SlotAwardInfo slotAwards;
     UILayerConfig layers;
     BubbleConfiguration bubbles;
     SoundCollection sounds;
