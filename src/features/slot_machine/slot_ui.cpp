@@ -48,12 +48,15 @@ Ref<Object> Grandchild(const Ref<Object>& light, int index) {
 void SlotGuidePop::Bind(Fields& fields) {
     fields.Required("slotGuide", slotGuide);
     fields.Required("playGuide", playGuide);
+    fields.Required("pointer", pointer);
+    fields.Optional("entry", entry);
 }
 
 void SlotGuidePop::SetActiveGuide(int level) const {
     const bool atTheEntry = GameUnlockManager::GetInstanse().slotUnlock < level;
     slotGuide->SetActive(atTheEntry);
     playGuide->SetActive(!atTheEntry);
+    if (entry) pointer->SetPosition(Vec2(entry->Position()));
 }
 
 void SlotUI::Bind(Fields& fields) {

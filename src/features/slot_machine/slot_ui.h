@@ -27,6 +27,9 @@ public:
 private:
     Ref<Object> slotGuide;
     Ref<Object> playGuide;
+    // The hand and the words at the entry follow the entry, wherever the hub's column puts it.
+    Ref<Object> pointer;
+    Ref<Object> entry;
 };
 
 class SlotUI : public Component {

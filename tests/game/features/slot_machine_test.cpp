@@ -146,6 +146,7 @@ TEST_F(SlotMachineTest, ASpinStopsOnTheResultThatItStoredAndItsPrizeIsClaimedOnc
     EXPECT_TRUE(Shown("SlotReady")) << "the entry shows that a spin can be paid";
     OpenMachine();
     EXPECT_THAT(Texts(), IsSupersetOf({"Today's stars", "9", "3", "Next spin: 5"}));
+    EXPECT_THAT(EventNames("analytics"), Contains("Click_Cash_Out"));
     ClearEvents();
     Spin();
     EXPECT_EQ(StarsLeft(), 6);
