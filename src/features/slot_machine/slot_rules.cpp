@@ -168,7 +168,9 @@ Vec2 TrackPoint(Vec2 start, float distance) {
 }
 
 float CellDistance(int cell) {
-    return static_cast<float>(cell % kCellsPerSide) * oneWidth + width * static_cast<float>(cell / kCellsPerSide);
+    const int side = cell / kCellsPerSide;
+    const int step = cell % kCellsPerSide;
+    return static_cast<float>(step) * oneWidth + static_cast<float>(side) * width;
 }
 
 }  // namespace orbwright::SlotRules

@@ -24,6 +24,8 @@ constexpr std::string_view kLeverSound = "39";
 constexpr std::string_view kReelsSound = "40";
 constexpr std::string_view kJackpotSound = "41";
 constexpr std::string_view kPrizeSound = "42";
+constexpr std::string_view kOpenSound = "PopupOpen";
+constexpr std::string_view kCloseSound = "PopupClose";
 constexpr int kJackpot = 100;
 
 constexpr float kPanelCloseSeconds = 0.5F;
@@ -213,10 +215,12 @@ void SlotUI::OnOpenPanelBtnClick() {
     levelScreen->CloseSlotGuide();
     Click_Cash_Out().Track();
     Show(m_paneRoot, true);
+    SoundPlayer::PlaySoundFx(kOpenSound);
 }
 
 void SlotUI::OnClosePanelBtnClick() {
     panelAnim->Play(kPanelClose);
+    SoundPlayer::PlaySoundFx(kCloseSound);
     After(kPanelCloseSeconds, [this] { Show(m_paneRoot, false); });
 }
 
