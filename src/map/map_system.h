@@ -90,6 +90,8 @@ private:
     void NewCommerPop();
     void FreeCoinPop();
     void StartGamePop() const;
+    // The star machine opens nothing of its own as the hub greets the player.
+    void SlotPop() const { StartGamePop(); }
 
     Ref<Object> root;
     Ref<Object> m_end;
