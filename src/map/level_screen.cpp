@@ -2,7 +2,6 @@
 
 #include "city/city_hub.h"
 #include "engine/engine.h"
-#include "features/slot_machine/slot_ui.h"
 #include "framework/dates.h"
 #include "framework/events.h"
 #include "framework/profile/game_unlock_manager.h"
@@ -13,7 +12,6 @@
 #include "levelscreen/popups/start_game_popup.h"
 #include "map/main_ui_right.h"
 #include "map/map_system.h"
-#include "rules/guide_manager.h"
 #include "services/ads/ads_system.h"
 #include "services/analytics/attribution.h"
 #include "services/analytics/report_events.h"
@@ -22,12 +20,6 @@ namespace orbwright {
 namespace {
 
 constexpr std::string_view kHubMusic = "1001";
-// The machine's entry rises over the lesson's shade while the lesson points at it.
-constexpr int kSlotOrderInGuide = 5;
-constexpr int kSlotOrder = 3;
-constexpr float kSlotGuideDelay = 1;
-
-bool SlotGuideRuns() { return GuideManager::GetInstanse().slotGuideBoo; }
 
 bool IsOpen(UnlockGameType feature) { return GameUnlockManager::GetInstanse().GetGameUnlock(feature); }
 
@@ -119,7 +111,7 @@ void LevelScreen::OnStart() {
     SoundPlayer::PlayBGMusic(kHubMusic);
     Enter_Main_UI().Track();
     EventManager::RaiseEvent(UpdataPassCarEvent{});
-    if (SlotGuideRuns()) Start(StartShowSlotGuide());
+    Start(StartShowSlotGuide());
     if (const auto ads = AdsSystem::Instance()) ads->ShowBanner();
     mainUIRight->RefreshViewUI();
     mainUIRight->InitUI({});
@@ -145,38 +137,6 @@ Routine LevelScreen::ActivationGreeting() {
     co_await Until([] { return TempData().OpenedWeekBag; });
     co_await Seconds(kGapSeconds);
     TempData().OpenedSigninPop = true;
-}
-
-Routine LevelScreen::StartShowSlotGuide() {
-    if (!SlotGuideRuns()) co_return;
-    co_await Seconds(kSlotGuideDelay);
-    SetSlotSortingOrder(kSlotOrderInGuide);
-    slotGuide->SetActive(true);
-    slotGuide->Get<SlotGuidePop>()->SetActiveGuide(Player().NextLevel.Value());
-}
-
-void LevelScreen::CloseSlotGuide() {
-    if (!SlotGuideRuns()) return;
-    SetSlotSortingOrder(kSlotOrder);
-    slotGuide->SetActive(false);
-    if (!slotGuide->IsActiveSelf()) Start(StartPlaySlotGuide());
-}
-
-Routine LevelScreen::StartPlaySlotGuide() {
-    co_await Seconds(kSlotGuideDelay);
-    slotGuide->SetActive(true);
-    slotGuide->Get<SlotGuidePop>()->SetActiveGuide(1);
-}
-
-void LevelScreen::ClosePlaySlotGuide() {
-    if (!SlotGuideRuns() || !slotGuide->IsActiveSelf()) return;
-    slotGuide->SetActive(false);
-    if (guideNum > 0) GuideManager::GetInstanse().slotGuideBoo = false;
-    ++guideNum;
-}
-
-void LevelScreen::SetSlotSortingOrder(int order) const {
-    if (const Ref<Sorting> sorting = m_slotUI->Get<Sorting>()) sorting->order = order;
 }
 
 void LevelScreen::OnButtonPressed() {
