@@ -1,6 +1,7 @@
 #include "features/feature_components.h"
 
 #include "features/pass_card/pass_card_components.h"
+#include "features/slot_machine/slot_ui.h"
 #include "features/spin_wheel/spin_ui.h"
 #include "features/thanksgiving/thanksgiving_components.h"
 #include "features/turkey/turkey_bubble.h"
@@ -9,6 +10,7 @@ namespace orbwright {
 
 void RegisterFeatureComponents(ComponentRegistry& registry) {
     RegisterPassCardComponents(registry);
+    RegisterSlotMachineComponents(registry);
     RegisterSpinWheelComponents(registry);
     RegisterThanksgivingComponents(registry);
     RegisterTurkeyComponents(registry);

@@ -117,6 +117,7 @@ void LevelScreen::OnStart() {
     SoundPlayer::PlayBGMusic(kHubMusic);
     Enter_Main_UI().Track();
     EventManager::RaiseEvent(UpdataPassCarEvent{});
+    Start(StartShowSlotGuide());
     if (const auto ads = AdsSystem::Instance()) ads->ShowBanner();
     mainUIRight->RefreshViewUI();
     mainUIRight->InitUI({*this, [this] { ShowThanksAndStartGame(); }});

@@ -46,6 +46,12 @@ public:
     void PlayCityItemParticles(const CityItemData& cityItemData);
     bool isCityHand() const;
 
+    // The lesson on the star machine: first at its entry, then, once the machine is open, at its spin button. It ends
+    // at the second press after that.
+    void ShowSlotGuide() { Start(StartShowSlotGuide()); }
+    void CloseSlotGuide();
+    void ClosePlaySlotGuide();
+
     // Rewards (level_screen_rewards.cpp)
 
     // Flies the mark that the last level earned to its button.
@@ -66,6 +72,9 @@ private:
     void ShowThanksAndStartGame();
     Routine ShowThanksEnter();
     Routine DragonBox();
+    Routine StartShowSlotGuide();
+    Routine StartPlaySlotGuide();
+    void SetSlotSortingOrder(int order) const;
     Routine ShowItem(int glodNum, int typeNum);
     void BumpPlayButton() const;
     void ShowFeatureEntries() const;
@@ -87,6 +96,8 @@ private:
     Ref<MainUIRight> mainUIRight;
     Ref<CityHub> cityHub;
     int LevelNum = 0;
+    // How often the lesson at the spin button has been closed.
+    int guideNum = 0;
     // In real time.
     double _timeRecord = 0;
 

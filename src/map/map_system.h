@@ -93,6 +93,8 @@ private:
     void FreeCoinPop();
     void SpinPop();
     void StartGamePop() const;
+    // The star machine opens nothing of its own as the hub greets the player.
+    void SlotPop() const { StartGamePop(); }
 
     Ref<Object> root;
     Ref<Object> m_end;

@@ -45,6 +45,7 @@ Configuration::Configuration() {
     Load("BeatBossLevelConfiguration", beatBossLevelConfiguration);
     const Json passFile = Load("PassCardConfiguration", passCards);
     Load("SpinAward", spinAward);
+    Load("SlotAwardInfo", slotAwards);
     Load("UILayerConfig", layers);
     Load("BubbleConfiguration", bubbles);
     Load("SoundCollection", sounds);

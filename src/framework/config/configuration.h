@@ -7,6 +7,7 @@
 #include "framework/config/level_box_configuration.h"
 #include "framework/config/pass_card_configuration.h"
 #include "framework/config/spin_award.h"
+#include "framework/config/slot_award_info.h"
 
 namespace orbwright {
 
@@ -69,6 +70,7 @@ struct Configuration {
     BeatBossLevelConfiguration beatBossLevelConfiguration;
     PassCardConfiguration passCards;
     SpinAward spinAward;
+    SlotAwardInfo slotAwards;
     UILayerConfig layers;
     BubbleConfiguration bubbles;
     SoundCollection sounds;
