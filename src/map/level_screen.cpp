@@ -2,6 +2,7 @@
 
 #include "city/city_hub.h"
 #include "engine/engine.h"
+#include "features/sign_in/signin_pop.h"
 #include "framework/dates.h"
 #include "framework/events.h"
 #include "framework/profile/game_unlock_manager.h"
@@ -135,7 +136,15 @@ Routine LevelScreen::ActivationGreeting() {
     cityHub->ShowDragonMask();
     co_await Until([] { return TempData().OpenedWeekBag; });
     co_await Seconds(kGapSeconds);
-    TempData().OpenedSigninPop = true;
+    // The first visit of a run offers the calendar to a player past level 17; the map's greeting may have opened it
+    // already, and then this waits for that one.
+    constexpr int kSignInFromLevel = 17;
+    TempData().OpenedSigninPop = false;
+    if (TempData().FirstApp && SigninPop::IsDue() && TempData().UserEnterLevel > kSignInFromLevel) {
+        SigninPop::OpenOrJoin(*this, {*this, [] { TempData().OpenedSigninPop = true; }});
+    } else {
+        TempData().OpenedSigninPop = true;
+    }
 }
 
 void LevelScreen::OnButtonPressed() {

@@ -89,6 +89,8 @@ private:
 
     void NewCommerPop();
     void FreeCoinPop();
+    void SignPop();
+    void SpinPop() const;
     void StartGamePop() const;
 
     Ref<Object> root;

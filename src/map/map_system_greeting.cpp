@@ -1,5 +1,6 @@
 // The greeting that follows the map's shows: a chain of popups, each of which leads to the next when it closes.
 #include "engine/engine.h"
+#include "features/sign_in/signin_pop.h"
 #include "framework/profile/player_model.h"
 #include "framework/stored/daily_records.h"
 #include "map/free_coin_popup.h"
@@ -52,11 +53,21 @@ void MapSystem::NewCommerPop() {
 void MapSystem::FreeCoinPop() {
     if (Player().NextLevel.Value() <= GameplayConstants::freeCoinsUnlock ||
         Store().GetInt(GameplayConstants::freeCoinsPop) != 0 || PlayerPrefsTool::GetCurrentDayData().IsGot)
-        return StartGamePop();
+        return SignPop();
     Store().SetInt(GameplayConstants::freeCoinsPop, 1);
     openUI = true;
-    hub->screen->OpenPopup<FreeCoinPopup>("Popups/FreeCoinPopup")->OnCloseAction = {*hub, [this] { StartGamePop(); }};
+    hub->screen->OpenPopup<FreeCoinPopup>("Popups/FreeCoinPopup")->OnCloseAction = {*hub, [this] { SignPop(); }};
 }
+
+// The calendar may be open already from the app's start; then the chain goes on when that one closes.
+void MapSystem::SignPop() {
+    constexpr int kSignInLevel = 18;
+    if (Player().NextLevel.Value() < kSignInLevel || !SigninPop::IsDue()) return SpinPop();
+    openUI = true;
+    SigninPop::OpenOrJoin(*hub->screen, {*hub, [this] { SpinPop(); }});
+}
+
+void MapSystem::SpinPop() const { StartGamePop(); }
 
 void MapSystem::StartGamePop() const {
     if (openUI || hub->screen->isCityHand()) return;
