@@ -146,6 +146,7 @@ TEST_F(LevelHelpers, EachHiredDragonPlaysItsOwnAssist) {
 
 TEST_F(LevelHelpers, AHireCostsItsPriceOrAnAdAndOnlyOneRunsAtATime) {
     Do("put dragon_open_0 int 2; put dragon_open_1 int 2; put num_coins int 299; ads ok");
+    SignedInToday();
     LaunchIntoHub(kLevel);
     Do("tap PlayButton; until popup StartGamePopup; wait 0.5; tap Hire; wait 4");
     EXPECT_EQ(Coins(), 299);
