@@ -1,6 +1,7 @@
 // The sign-in calendar, signed by taps on days set by the clock, and killed in the middle of a sign.
 #include "engine/engine.h"
 #include "features/sign_in/sign_in_record.h"
+#include "features/sign_in/sign_in_views.h"
 #include "framework/config/configuration.h"
 #include "framework/profile/player_model.h"
 #include "framework/profile/temp_data_manager.h"
@@ -149,6 +150,21 @@ TEST_F(SignInTest, ATapOnABoxShowsWhatItHoldsForAMomentAfterTheLastTap) {
     EXPECT_THAT(Texts(), Contains("+100"));
     Do("wait 0.3");
     EXPECT_THAT(Texts(), Not(Contains("+100")));
+}
+
+TEST_F(SignInTest, TheHubsButtonStaysHiddenYetMarksAnUnsignedDayAndOpensTheCalendar) {
+    Do("put freeCoinsPop int 1");
+    LaunchIntoHub(10);
+    const Ref<Object> entry = FindObject("LeftBox")->Find("SignNode");
+    ASSERT_TRUE(entry);
+    EXPECT_FALSE(entry->IsActive());
+    // Shown, as the hub does not show it, so that it hears the calendar.
+    entry->SetActive(true);
+    Do("wait 0.1");
+    EXPECT_TRUE(entry->FindDescendant("RedPoint")->IsActive());
+    entry->Get<SignNode>()->OnButtonClick();
+    Do("wait 1; tap Day1; wait 0.5");
+    EXPECT_FALSE(entry->FindDescendant("RedPoint")->IsActive()) << "the sign tells the button";
 }
 
 TEST_F(SignInTest, TheCycleRules) {
