@@ -114,7 +114,7 @@ void SigninPop::InitBoxes() const {
 void SigninPop::ShowTrack(int total) const {
     // The count goes on past the end of the track, which then stays full.
     progressBar->fill = std::min(static_cast<float>(total) / kTrackSigns, 1.0F);
-    progressNum->Set(fmt::format("({}/{})", total, kTrackSigns));
+    progressNum->Set(fmt::format("({}/30)", total));
 }
 
 void SigninPop::InitDays() {
