@@ -1,6 +1,7 @@
 #include "features/feature_components.h"
 
 #include "features/pass_card/pass_card_components.h"
+#include "features/sign_in/sign_in_components.h"
 #include "features/slot_machine/slot_ui.h"
 #include "features/spin_wheel/spin_ui.h"
 #include "features/thanksgiving/thanksgiving_components.h"
@@ -10,6 +11,7 @@ namespace orbwright {
 
 void RegisterFeatureComponents(ComponentRegistry& registry) {
     RegisterPassCardComponents(registry);
+    RegisterSignInComponents(registry);
     RegisterSlotMachineComponents(registry);
     RegisterSpinWheelComponents(registry);
     RegisterThanksgivingComponents(registry);

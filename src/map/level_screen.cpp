@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "features/pass_card/pass_card_btn.h"
 #include "features/pass_card/pass_card_popup.h"
+#include "features/sign_in/signin_pop.h"
 #include "features/thanksgiving/thanks_hub.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
@@ -143,7 +144,15 @@ Routine LevelScreen::ActivationGreeting() {
     cityHub->ShowDragonMask();
     co_await Until([] { return TempData().OpenedWeekBag; });
     co_await Seconds(kGapSeconds);
-    TempData().OpenedSigninPop = true;
+    // The first visit of a run offers the calendar to a player past level 17; the map's greeting may have opened it
+    // already, and then this waits for that one.
+    constexpr int kSignInFromLevel = 17;
+    TempData().OpenedSigninPop = false;
+    if (TempData().FirstApp && SigninPop::IsDue() && TempData().UserEnterLevel > kSignInFromLevel) {
+        SigninPop::OpenOrJoin(*this, {*this, [] { TempData().OpenedSigninPop = true; }});
+    } else {
+        TempData().OpenedSigninPop = true;
+    }
 }
 
 // Once a day, while the event runs, its entry greets the first visit of an app run.

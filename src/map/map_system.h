@@ -91,6 +91,7 @@ private:
 
     void NewCommerPop();
     void FreeCoinPop();
+    void SignPop();
     void SpinPop();
     void StartGamePop() const;
     // The star machine opens nothing of its own as the hub greets the player.

@@ -1,5 +1,6 @@
 // The greeting that follows the map's shows: a chain of popups, each of which leads to the next when it closes.
 #include "engine/engine.h"
+#include "features/sign_in/signin_pop.h"
 #include "features/spin_wheel/spin_ui.h"
 #include "framework/profile/player_model.h"
 #include "framework/stored/daily_records.h"
@@ -53,10 +54,18 @@ void MapSystem::NewCommerPop() {
 void MapSystem::FreeCoinPop() {
     if (Player().NextLevel.Value() <= GameplayConstants::freeCoinsUnlock ||
         Store().GetInt(GameplayConstants::freeCoinsPop) != 0 || PlayerPrefsTool::GetCurrentDayData().IsGot)
-        return SpinPop();
+        return SignPop();
     Store().SetInt(GameplayConstants::freeCoinsPop, 1);
     openUI = true;
-    hub->screen->OpenPopup<FreeCoinPopup>("Popups/FreeCoinPopup")->OnCloseAction = {*hub, [this] { SpinPop(); }};
+    hub->screen->OpenPopup<FreeCoinPopup>("Popups/FreeCoinPopup")->OnCloseAction = {*hub, [this] { SignPop(); }};
+}
+
+// The calendar may be open already from the app's start; then the chain goes on when that one closes.
+void MapSystem::SignPop() {
+    constexpr int kSignInLevel = 18;
+    if (Player().NextLevel.Value() < kSignInLevel || !SigninPop::IsDue()) return SpinPop();
+    openUI = true;
+    SigninPop::OpenOrJoin(*hub->screen, {*hub, [this] { SpinPop(); }});
 }
 
 // The wheel's panel ends the greeting: nothing follows it.

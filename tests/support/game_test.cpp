@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/engine.h"
+#include "features/sign_in/sign_in_record.h"
+#include "framework/dates.h"
+
 namespace orbwright {
 
 Json GameTest::Do(std::string_view commands) {
@@ -18,6 +22,15 @@ Json GameTest::Do(std::string_view commands) {
 
 void GameTest::LaunchIntoHub(int nextLevel) {
     Do(fmt::format("put next_level int {}; launch; until scene LevelScreen", nextLevel));
+}
+
+void GameTest::SignedInToday() {
+    const std::string key = SignInRecord::DayKey(TimeHelper::GetTimeDay(game.platform.clock.Now()));
+    if (game.IsRunning()) {
+        Store().SetInt(key, 1);
+    } else {
+        Do(fmt::format("put {} int 1", key));
+    }
 }
 
 std::vector<Json> GameTest::Events(std::string_view kind) const {

@@ -16,6 +16,8 @@ protected:
     Json Do(std::string_view commands);
     // Starts the game as a player who has come this far, and waits for the hub.
     void LaunchIntoHub(int nextLevel = 2);
+    // Today, by the game's clock, has been signed in, so that the sign-in calendar stays out of the greeting.
+    void SignedInToday();
 
     // Lays a file over the shipped assets; one in config/ is a merge patch. Write before the launch.
     void WriteAsset(std::string_view path, std::string_view contents) const { extraAssets.Write(path, contents); }

@@ -10,6 +10,25 @@ namespace {
 
 constexpr int kCoinStep = 10;
 constexpr int kFirstLevelWithBoosterBoxes = 40;
+// The sign-in calendar: a reward for each of seven days and a second one for the seventh, and four step boxes along a
+// track of 30 signs.
+constexpr std::size_t kSignSetLines = 8;
+constexpr std::size_t kSignStepBoxes = 4;
+constexpr int kSignTrackLength = 30;
+
+void CheckSignIn(const Json& json, const std::vector<AwardCfg>& sets, const std::vector<SignAwardCfg>& boxes) {
+    std::vector<int> ids;
+    for (const AwardCfg& set : sets) ids.push_back(set.id);
+    std::ranges::sort(ids);
+    json.Expect(!sets.empty() && ids.front() > 0 && std::ranges::adjacent_find(ids) == ids.end(), "SignItemList",
+                "at least one set, with ids above 0 that differ");
+    json.Expect(std::ranges::all_of(sets, [](const AwardCfg& set) { return set.item.size() == kSignSetLines; }),
+                "SignItemList", "eight lines in each set: days 1 to 7, then the second reward of day 7");
+    json.Expect(boxes.size() == kSignStepBoxes && std::ranges::is_sorted(boxes, {}, &SignAwardCfg::signNum) &&
+                    std::ranges::adjacent_find(boxes, {}, &SignAwardCfg::signNum) == boxes.end() &&
+                    boxes.back().signNum <= kSignTrackLength,
+                "SignBagList", "four step boxes at rising sign counts, up to 30");
+}
 
 AwardCfg OneBooster(int levelId, std::string_view booster) {
     return {.id = levelId, .item = {{std::string(booster), 1}}};
@@ -72,6 +91,7 @@ void AwardConfiguration::Read(const Json& json) {
                 "probabilities that add up from box to box");
     // A dragon's exploration draws among these by the number of dragons built.
     json.Expect(boxList.size() == 3, "boxList", "three boxes: wood, silver and gold");
+    CheckSignIn(json, SignItemList, SignBagList);
 }
 
 const AwardCfg* AwardConfiguration::GetAwardCfg(int id) const {

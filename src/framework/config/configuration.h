@@ -6,8 +6,8 @@
 #include "framework/config/game_configuration.h"
 #include "framework/config/level_box_configuration.h"
 #include "framework/config/pass_card_configuration.h"
-#include "framework/config/spin_award.h"
 #include "framework/config/slot_award_info.h"
+#include "framework/config/spin_award.h"
 
 namespace orbwright {
 

@@ -43,6 +43,7 @@ TEST_F(CityGuide, TheFirstDragonLeadsThePlayerFromTheCityToTheLevel) {
 TEST_F(CityGuide, KillingTheGameAnywhereInTheFirstDragonsArrivalNeitherLosesNorDoublesIt) {
     for (float moment = 0.5F; moment < 24; moment += 1.5F) {
         SCOPED_TRACE(fmt::format("killed {} s after the launch", moment));
+        SignedInToday();
         Do("put dragon_drop_num int 1; put open_dragon_one int 0; put dragon_open_0 int 0; put cityIsComplete1 int 1; "
            "put cityBookNum1 int 1; put AawardLingqvList string 1; put next_level int 25");
         Do(fmt::format("launch; until scene CityScreen; wait {}; tap {}; wait {}; kill", std::min(moment, 12.0F),

@@ -31,6 +31,7 @@ TEST_F(CityHubTest, AFirstWinFromLevelTwentyFliesABookToTheBoxAndTheFinishedBuil
     WriteWinnable(20);
     AlreadyRated();
     Do("put freeCoinsPop int 1");
+    SignedInToday();
     LaunchIntoHub(19);
     EXPECT_TRUE(Shown("Locked"));
     EXPECT_FALSE(Shown("CityButton"));
@@ -76,6 +77,7 @@ TEST_F(CityHubTest, ABookIsNeitherLostByQuittingBeforeTheHubNorDoubledByQuitting
 }
 
 TEST_F(CityHubTest, BackFromTheCityTheIntroductionPointsAtThePlayButton) {
+    SignedInToday();
     LaunchIntoHub(21);
     TempData().GuideStep = GuideStep::levelBtn;
     Globals::Instance()->LoadScene(kHubScene, true, false);

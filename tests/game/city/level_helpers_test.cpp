@@ -132,6 +132,7 @@ TEST_F(LevelHelpers, KillingTheGameAnywhereInAPurchaseKeepsThePriceAndThePackTog
         SCOPED_TRACE(fmt::format("killed {} s after the press", moment));
         Own(0, 0, 0);
         Do("put num_coins int 150");
+        SignedInToday();
         LaunchIntoHub(kLevel);
         Do("tap PlayButton; until popup StartGamePopup; wait 0.5; tap Carry1; until popup BuyCarryPopup; wait 0.5");
         Do(fmt::format("tap OnBuyBtn; wait {}; kill", moment));
@@ -168,6 +169,7 @@ TEST_F(LevelHelpers, EachHiredDragonPlaysItsOwnAssist) {
 
 TEST_F(LevelHelpers, AHireCostsItsPriceOrAnAdAndOnlyOneRunsAtATime) {
     Do("put dragon_open_0 int 2; put dragon_open_1 int 2; put num_coins int 299; ads ok");
+    SignedInToday();
     LaunchIntoHub(kLevel);
     Do("tap PlayButton; until popup StartGamePopup; wait 0.5; tap Hire; wait 4");
     EXPECT_EQ(Coins(), 299);

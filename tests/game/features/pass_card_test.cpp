@@ -23,6 +23,7 @@ constexpr int kStartCoins = 200;
 
 class PassCardTest : public PopupGame {
 protected:
+    void SetUp() override { SignedInToday(); }
     // Cards of 7 days each, with awards 1 (30 coins), 2 (60 coins), 3 (a booster) and 5 (coins and a booster).
     void WriteCards(std::string_view stages = R"([{"UnlockKeyCount": 3, "CommonAwardId": 1, "VipAwardId": 3},
                                                    {"UnlockKeyCount": 5, "CommonAwardId": 2, "VipAwardId": 5},

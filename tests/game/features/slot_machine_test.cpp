@@ -24,7 +24,10 @@ constexpr int kSpinSeconds = 8;
 
 class SlotMachineTest : public GameTest {
 protected:
-    void SetUp() override { Do("tune slotUnlock 1; put freeCoinsPop int 1"); }
+    void SetUp() override {
+        Do("tune slotUnlock 1; put freeCoinsPop int 1");
+        SignedInToday();
+    }
 
     // Before the launch: the stars won today.
     void StarsToday(int stars) {

@@ -22,7 +22,10 @@ constexpr std::array<std::pair<std::string_view, int>, 8> kPrizes{
 
 class SpinWheelTest : public GameTest {
 protected:
-    void SetUp() override { Do("ads ok; put spinPop int 1"); }
+    void SetUp() override {
+        Do("ads ok; put spinPop int 1");
+        SignedInToday();
+    }
 
     // Every draw below 1 lands on this prize; the other sectors stay as shipped.
     void OnlyPrize(int index) const {

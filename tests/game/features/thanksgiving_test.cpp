@@ -42,6 +42,7 @@ protected:
 
     void SetUp() override {
         Do("clock 2026-11-25T10:00:00");
+        SignedInToday();
         AlreadyRated();
     }
     // A player of the main track at level 30 who has won `won` of today's event levels and seen today's greetings.

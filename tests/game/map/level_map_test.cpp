@@ -93,6 +93,7 @@ TEST_F(LevelMapTest, AReusedButtonShowsNothingOfItsEarlierLevel) {
 }
 
 TEST_F(LevelMapTest, TheKeptMapFollowsTheProgressOnEveryVisit) {
+    SignedInToday();
     LaunchIntoHub(20);
     const Ref<MapSystem> map = Map();
     for (const int next : {21, 90, 350}) {
@@ -118,6 +119,7 @@ TEST_F(LevelMapTest, QueuedShowsPlayInTurnWithInputBlockedAndThenOfferTheNextLev
     WriteAsset("config/LevelBoxConfiguration.json", R"({"surpriseBoxUnlockLevel": 7, "goalBoxStage": [
         {"startValue": 7, "endValue": 350, "cycleNum": 5, "surpriseBoxOffsetNum": 1}]})");
     Do("put freeCoinsPop int 1; put spinPop int 1");
+    SignedInToday();
     LaunchIntoHub(11);
     // Each visit follows the win that completes a cycle of five levels.
     for (int won = 11; won <= 56; won += 5) {

@@ -15,10 +15,13 @@ class OffersTest : public PopupGame {
 protected:
     // 9 March 2024 is a Saturday.
     void ComeBackAt(std::string_view dayAndTime) {
-        Do(fmt::format("kill; clock 2024-03-{}; launch; until scene LevelScreen", dayAndTime));
+        Do(fmt::format("kill; clock 2024-03-{}", dayAndTime));
+        SignedInToday();
+        Do("launch; until scene LevelScreen");
     }
     // The popups that the greeting opens at that level.
     std::vector<std::string> GreetAt(int level) {
+        SignedInToday();
         Player().NextLevel.SetValue(level);
         MapSystem::Instance()->OnFucusCurLevelOpenStartGamePopUp(false, true);
         Do("wait 1");
@@ -95,6 +98,7 @@ TEST_F(OffersTest, TheStarterPacksChestShowsWhatWasBought) {
 
 TEST_F(OffersTest, AKillAtAnyFrameOfAPackagesPurchaseLeavesItWholeOrOnSale) {
     Do("put freeCoinsPop int 1; clock 2024-03-09T10:00:00");
+    SignedInToday();
     LaunchIntoHub(31);
     Do("until popup WeekendPackagePopup; tap CloseButton; wait 1");
     for (const std::string package : {"NewcomerPackage", "WeekendPackage"}) {
@@ -114,6 +118,7 @@ TEST_F(OffersTest, AKillAtAnyFrameOfAPackagesPurchaseLeavesItWholeOrOnSale) {
 }
 
 TEST_F(OffersTest, BuyingTheNewcomerPackageEndsTheGreeting) {
+    SignedInToday();
     LaunchIntoHub(36);
     GreetAt(36);
     Do("tap Buy; wait 6");
@@ -126,6 +131,7 @@ TEST_F(OffersTest, TheWeekendPackageOpensByItselfOnceADayFromLevel30) {
     LaunchIntoHub(29);
     EXPECT_FALSE(FindObject("WeekendPackage"));
     Do("quit");
+    SignedInToday();
     LaunchIntoHub(30);
     Do("wait 3");
     EXPECT_THAT(Popups(), ElementsAre("WeekendPackagePopup"));
@@ -145,6 +151,7 @@ TEST_F(OffersTest, TheWeekendPackageOpensByItselfOnceADayFromLevel30) {
 
 TEST_F(OffersTest, TheWeekendPackageArrivesAtMidnightAndSellsOnceAWeek) {
     Do("clock 2024-03-08T23:59:40");
+    SignedInToday();
     LaunchIntoHub(30);
     EXPECT_FALSE(FindObject("WeekendPackage"));
     Do("wait 23; tap WeekendPackage; until popup WeekendPackagePopup; wait 0.5; tap Buy; until popup ShowAwardTips");
