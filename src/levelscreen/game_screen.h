@@ -141,6 +141,8 @@ private:
     void OpenOutOfBubblesPopup();
     void OpenLosePopup();
     void SaveProgress();
+    void OpenGoldPig();
+    void OpenWinPopupAndRating();
     void OpenWinPopup();
     void FillWinPopup(WinPopup& popup) const;
     void ReportLevelEnd(bool won) const;

@@ -1,6 +1,7 @@
 // How a level is paused, won, continued and lost, and what is saved of it.
 #include "city/city_manager.h"
 #include "engine/core/device/store.h"
+#include "features/gold_pig/gold_pig_popups.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
 #include "framework/event_manager.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr std::array kMilestoneLevels{2, 15, 20, 25, 30};
 constexpr float kShortestAdWait = 1;
 constexpr float kLongestAdWait = 1.5F;
+constexpr float kAfterGoldPigSeconds = 0.15F;
 
 // Gives the record as it was.
 int RaiseRecord(const std::string& key, int value) {
@@ -96,8 +98,7 @@ void GameScreen::OpenWinUI() {
 void GameScreen::PlayAdsAndOpenWinUI() {
     const auto afterAd = [this](bool /*shown*/) {
         SaveProgress();
-        OpenWinPopup();
-        OpenCommentPop();
+        OpenGoldPig();
     };
     if (const auto ads = AdsSystem::Instance()) {
         ads->PlayPassLevelAds({*this, afterAd});
@@ -124,6 +125,21 @@ void GameScreen::SaveProgress() {
         CityManager::GetInstanse().OweBookForWin(number);
     }
     Store().SetInt("unlocked_next_level", isUnlockNewLevel ? 1 : 0);
+}
+
+// The stars that the pig has not had yet drop into it before the win popup comes.
+void GameScreen::OpenGoldPig() {
+    const auto fill = GoldPig::FillAfterWin(Number(), gameLogic->State().CalculateStar(gameInfo->levelInfo));
+    if (!fill) return OpenWinPopupAndRating();
+    OpenPopup<GetCoinPigStarPopUp>(GetCoinPigStarPopUp::kName, [this, fill = *fill](GetCoinPigStarPopUp& popup) {
+        popup.SetStar(fill.oldStar, fill.newStar, fill.oldCoins, fill.newCoins);
+        popup.closeCall = {*this, [this] { After(kAfterGoldPigSeconds, [this] { OpenWinPopupAndRating(); }); }};
+    });
+}
+
+void GameScreen::OpenWinPopupAndRating() {
+    OpenWinPopup();
+    OpenCommentPop();
 }
 
 void GameScreen::OpenWinPopup() {

@@ -40,6 +40,7 @@ public:
     // The city's part of the hub.
     void PlayCityItemParticles(const CityItemData& cityItemData);
     bool isCityHand() const;
+    const Ref<MainUIRight>& Offers() const { return mainUIRight; }
 
     // Rewards (level_screen_rewards.cpp)
 
