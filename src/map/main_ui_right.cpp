@@ -145,6 +145,7 @@ void MainUIRight::OnClickGoldPig() {
     if (!GoldPigObj->IsActive()) return;
     const auto whenClosed = [this](GoldPigPopUpCloseType type, int coins) {
         RefreshGoldPigButton();
+        if (type == GoldPigPopUpCloseType::FlyCoin) openGoldPig->HoldBack(coins);
         After(kAfterGoldPigSeconds, [this, type, coins] {
             switch (type) {
                 case GoldPigPopUpCloseType::FlyCoin: openGoldPig->PlayGoldPigAnim(coins); break;

@@ -19,6 +19,8 @@ void OpenGoldPig::Bind(Fields& fields) {
     label.Bind(fields);
 }
 
+void OpenGoldPig::HoldBack(int coins) const { buyCoinsWidget->HoldBack(coins); }
+
 void OpenGoldPig::PlayGoldPigAnim(int addCoinNum) {
     m_tweener.Kill();
     // Shown afresh, which ends the wait of an earlier fly.

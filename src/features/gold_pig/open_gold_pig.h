@@ -12,7 +12,8 @@ class OpenGoldPig : public Component {
 public:
     void Bind(Fields& fields) override;
 
-    // The coins are in the balance already; this only shows them arriving.
+    // The coins are in the balance already; this only shows them arriving. Until then the counter keeps them back.
+    void HoldBack(int coins) const;
     void PlayGoldPigAnim(int addCoinNum);
     void OnFlyComplete() const { Self().SetActive(false); }
 

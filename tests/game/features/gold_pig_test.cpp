@@ -172,7 +172,8 @@ TEST_F(GoldPigTest, BuyingThePigCreditsItsCoinsAtOnceAndOnlyFliesThemLater) {
     Do("purchase ok; tap BtnBuy; wait 0.5");
     EXPECT_EQ(Coins(), 200 + kForSale + 40);
     EXPECT_EQ(PigCoins(), 0);
-    EXPECT_THAT(Texts(), Contains("+640"));
+    EXPECT_THAT(Texts(), AllOf(Contains("+640"), Contains("200"), Not(Contains("840"))))
+        << "the counter waits for the coins to fly in";
     EXPECT_THAT(Texts(), Contains("0")) << "the hub's pig is empty";
     Do("wait 0.1; kill; launch; until scene LevelScreen");
     EXPECT_EQ(Coins(), 200 + kForSale + 40) << "the coins do not wait for their flight";
