@@ -13,13 +13,15 @@ constexpr float kFlyDelay = 4.2F;
 }  // namespace
 
 void OpenGoldPig::Bind(Fields& fields) {
-    fields.Required("buyCoinsWidget", buyCoinsWidget);
+    fields.Optional("buyCoinsWidget", buyCoinsWidget);
     fields.Required("coinAdd", coinAdd);
     fields.Required("coinAddNum", coinAddNum);
     label.Bind(fields);
 }
 
-void OpenGoldPig::HoldBack(int coins) const { buyCoinsWidget->HoldBack(coins); }
+void OpenGoldPig::HoldBack(int coins) const {
+    if (buyCoinsWidget) buyCoinsWidget->HoldBack(coins);
+}
 
 void OpenGoldPig::PlayGoldPigAnim(int addCoinNum) {
     m_tweener.Kill();
@@ -28,6 +30,7 @@ void OpenGoldPig::PlayGoldPigAnim(int addCoinNum) {
     Self().SetActive(true);
     m_tweener = label.Play(*this, coinAdd, coinAddNum, kCoinGainAt, addCoinNum);
     After(kFlyDelay, [this, addCoinNum] {
+        if (!buyCoinsWidget) return OnFlyComplete();
         buyCoinsWidget->FlyEndAction = {*this, [this] { OnFlyComplete(); }};
         buyCoinsWidget->AddCoinEffectCall(addCoinNum);
     });
