@@ -1,5 +1,6 @@
 #include "features/feature_components.h"
 
+#include "features/gold_pig/open_gold_pig.h"
 #include "features/pass_card/pass_card_components.h"
 #include "features/sign_in/sign_in_components.h"
 #include "features/slot_machine/slot_ui.h"
@@ -10,6 +11,7 @@
 namespace orbwright {
 
 void RegisterFeatureComponents(ComponentRegistry& registry) {
+    RegisterGoldPigComponents(registry);
     RegisterPassCardComponents(registry);
     RegisterSignInComponents(registry);
     RegisterSlotMachineComponents(registry);

@@ -148,6 +148,8 @@ private:
     void OpenOutOfBubblesPopup();
     void OpenLosePopup();
     void SaveProgress();
+    void OpenGoldPig();
+    void OpenWinPopupAndRating();
     void OpenWinPopup();
     void FillWinPopup(WinPopup& popup) const;
     void FillThanksResult(StartThanksGamePopup& popup) const;

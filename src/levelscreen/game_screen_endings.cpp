@@ -2,6 +2,7 @@
 #include "city/carry_items.h"
 #include "city/city_manager.h"
 #include "engine/core/device/store.h"
+#include "features/gold_pig/gold_pig_popups.h"
 #include "features/thanksgiving/start_thanks_game_popup.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr std::array kMilestoneLevels{2, 15, 20, 25, 30};
 constexpr float kShortestAdWait = 1;
 constexpr float kLongestAdWait = 1.5F;
+constexpr float kAfterGoldPigSeconds = 0.15F;
 
 // Gives the record as it was.
 int RaiseRecord(const std::string& key, int value) {
@@ -98,8 +100,7 @@ void GameScreen::OpenWinUI() {
 void GameScreen::PlayAdsAndOpenWinUI() {
     const auto afterAd = [this](bool /*shown*/) {
         SaveProgress();
-        OpenWinPopup();
-        OpenCommentPop();
+        OpenGoldPig();
     };
     if (const auto ads = AdsSystem::Instance()) {
         ads->PlayPassLevelAds({*this, afterAd});
@@ -128,6 +129,21 @@ void GameScreen::SaveProgress() {
     Store().SetInt("unlocked_next_level", isUnlockNewLevel ? 1 : 0);
     // The items carried into a won level are used up with the win, however the player then leaves it.
     if (TempDataManager::IsOpenCarry()) GamePropsUtility::DeleteCarry();
+}
+
+// The stars that the pig has not had yet drop into it before the win popup comes.
+void GameScreen::OpenGoldPig() {
+    const auto fill = GoldPig::FillAfterWin(Number(), gameLogic->State().CalculateStar(gameInfo->levelInfo));
+    if (!fill) return OpenWinPopupAndRating();
+    OpenPopup<GetCoinPigStarPopUp>(GetCoinPigStarPopUp::kName, [this, fill = *fill](GetCoinPigStarPopUp& popup) {
+        popup.SetStar(fill.oldStar, fill.newStar, fill.oldCoins, fill.newCoins);
+        popup.closeCall = {*this, [this] { After(kAfterGoldPigSeconds, [this] { OpenWinPopupAndRating(); }); }};
+    });
+}
+
+void GameScreen::OpenWinPopupAndRating() {
+    OpenWinPopup();
+    OpenCommentPop();
 }
 
 void GameScreen::OpenWinPopup() {

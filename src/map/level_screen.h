@@ -45,6 +45,7 @@ public:
     // The city's part of the hub.
     void PlayCityItemParticles(const CityItemData& cityItemData);
     bool isCityHand() const;
+    const Ref<MainUIRight>& Offers() const { return mainUIRight; }
 
     // The lesson on the star machine: first at its entry, then, once the machine is open, at its spin button. It ends
     // at the second press after that.

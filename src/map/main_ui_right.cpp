@@ -1,10 +1,14 @@
 #include "map/main_ui_right.h"
 
 #include "engine/engine.h"
+#include "features/gold_pig/gold_pig_popups.h"
+#include "features/gold_pig/open_gold_pig.h"
+#include "framework/config/configuration.h"
 #include "framework/events.h"
 #include "framework/popups/base_screen.h"
 #include "framework/profile/player_model.h"
 #include "framework/profile/temp_data_manager.h"
+#include "map/level_screen.h"
 #include "services/analytics/report_events.h"
 #include "services/offers/package_popups.h"
 
@@ -13,6 +17,8 @@ namespace {
 
 // So that the wall clock has surely passed the moment when the timer ends.
 constexpr TimeStamp kTimerMarginSeconds = 2;
+// From the pig popup's close to what its outcome does.
+constexpr float kAfterGoldPigSeconds = 0.12F;
 
 }  // namespace
 
@@ -40,11 +46,18 @@ void MainUIRight::Bind(Fields& fields) {
     fields.Required("m_WeekendPackageGo", m_WeekendPackageGo);
     fields.Required("m_CountDownText", m_CountDownText);
     fields.Required("levelBagNode", levelBagNode);
+    fields.Required("GoldPigObj", GoldPigObj);
+    fields.Required("GoldPigBtn", GoldPigBtn);
+    fields.Required("GoldPigFullTip", GoldPigFullTip);
+    fields.Required("GoldPigCoinNumTip", GoldPigCoinNumTip);
+    fields.Required("PigCoinNumText", PigCoinNumText);
+    fields.Required("openGoldPig", openGoldPig);
 }
 
 void MainUIRight::OnCreate() {
     m_NewcomerPackageBtn->onClick.Connect(*this, [this] { OnClickNewcomerPackageBtn(); });
     m_WeekendPackageBtn->onClick.Connect(*this, [this] { OnClickWeekendPackageBtn(); });
+    GoldPigBtn->onClick.Connect(*this, [this] { OnClickGoldPig(); });
     EventManager::RegisterListener<BuyNewcomerPackageEvent, BuyWeekendPackageEvent, BuyLevelBagEvent>(*this);
     dayId = TimeHelper::GetTimeDay();
 
@@ -84,6 +97,7 @@ void MainUIRight::InitUI(Callback<> EndCall) const {
 void MainUIRight::RefreshView() const {
     RefreshNewcomerButton();
     RefreshWeekendButton();
+    RefreshGoldPigButton();
 }
 
 void MainUIRight::RefreshNewcomerButton() const { m_NewcomerPackageGo->SetActive(NewcomerOffer::IsOpen()); }
@@ -91,6 +105,17 @@ void MainUIRight::RefreshNewcomerButton() const { m_NewcomerPackageGo->SetActive
 void MainUIRight::RefreshWeekendButton() const {
     m_WeekendPackageGo->SetActive(IsOpenWeekendPackage());
     m_CountDownText->Set(std::string(WeekendOffer::DaysLeftText()));
+}
+
+void MainUIRight::RefreshGoldPigButton() const {
+    const bool shown = Config().game.UnlockGoldPigLevel < Player().NextLevel.Value();
+    GoldPigObj->SetActive(shown);
+    if (!shown) return;
+    const int coins = Player().GetGoldPigTotalCoinNum();
+    const bool full = GoldPig::IsFull(coins);
+    GoldPigFullTip->SetActive(full);
+    GoldPigCoinNumTip->SetActive(!full);
+    PigCoinNumText->Set(coins);
 }
 
 void MainUIRight::LevelBag() {
@@ -114,6 +139,27 @@ void MainUIRight::OnClickNewcomerPackageBtn() const {
 void MainUIRight::OnClickWeekendPackageBtn() const {
     Click_Weekend_sale().Track();
     screen->OpenPopup(WeekendPackagePopup::kName);
+}
+
+void MainUIRight::OnClickGoldPig() {
+    if (!GoldPigObj->IsActive()) return;
+    const auto whenClosed = [this](GoldPigPopUpCloseType type, int coins) {
+        RefreshGoldPigButton();
+        if (type == GoldPigPopUpCloseType::FlyCoin) openGoldPig->HoldBack(coins);
+        After(kAfterGoldPigSeconds, [this, type, coins] {
+            switch (type) {
+                case GoldPigPopUpCloseType::FlyCoin: openGoldPig->PlayGoldPigAnim(coins); break;
+                case GoldPigPopUpCloseType::OpenStartGame:
+                    if (const auto hub = screen.As<LevelScreen>(); hub && Self().IsActive())
+                        hub->OpenLevelStart(Player().NextLevel.Value());
+                    break;
+                case GoldPigPopUpCloseType::Default: break;
+            }
+        });
+    };
+    screen->OpenPopup<GoldPigOpenPopUp>(GoldPigOpenPopUp::kName, [this, whenClosed](GoldPigOpenPopUp& popup) {
+        popup.closeCall = {*this, whenClosed};
+    });
 }
 
 }  // namespace orbwright

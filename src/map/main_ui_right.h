@@ -11,6 +11,7 @@
 namespace orbwright {
 
 class BaseScreen;
+class OpenGoldPig;
 struct BuyLevelBagEvent;
 struct BuyNewcomerPackageEvent;
 struct BuyWeekendPackageEvent;
@@ -47,6 +48,8 @@ public:
 
     void OnClickNewcomerPackageBtn() const;
     void OnClickWeekendPackageBtn() const;
+    // Only while the pig is shown. The greeting presses it too.
+    void OnClickGoldPig();
     void HandleEvent(const BuyNewcomerPackageEvent& /*event*/) const { RefreshNewcomerButton(); }
     void HandleEvent(const BuyWeekendPackageEvent& /*event*/) const { RefreshWeekendButton(); }
     void HandleEvent(const BuyLevelBagEvent& /*event*/) { LevelBag(); }
@@ -61,6 +64,7 @@ private:
     Timer RefreshAfter(TimeStamp seconds);
     void RefreshNewcomerButton() const;
     void RefreshWeekendButton() const;
+    void RefreshGoldPigButton() const;
     void LevelBag();
     Routine SetTime();
 
@@ -71,6 +75,12 @@ private:
     Ref<Object> m_WeekendPackageGo;
     Ref<Text> m_CountDownText;
     Ref<LevelBagNode> levelBagNode;
+    Ref<Object> GoldPigObj;
+    Ref<Control> GoldPigBtn;
+    Ref<Object> GoldPigFullTip;
+    Ref<Object> GoldPigCoinNumTip;
+    Ref<Text> PigCoinNumText;
+    Ref<OpenGoldPig> openGoldPig;
 
     // The day on which the hub opened; its gift bag window holds even past midnight.
     int dayId = 0;

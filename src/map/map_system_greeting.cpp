@@ -1,11 +1,13 @@
 // The greeting that follows the map's shows: a chain of popups, each of which leads to the next when it closes.
 #include "engine/engine.h"
+#include "features/gold_pig/gold_pig_popups.h"
 #include "features/sign_in/signin_pop.h"
 #include "features/spin_wheel/spin_ui.h"
 #include "framework/profile/player_model.h"
 #include "framework/stored/daily_records.h"
 #include "map/free_coin_popup.h"
 #include "map/level_screen.h"
+#include "map/main_ui_right.h"
 #include "map/map_surroundings.h"
 #include "map/map_system.h"
 #include "services/offers/package_popups.h"
@@ -81,6 +83,14 @@ void MapSystem::SpinPop() {
 
 void MapSystem::StartGamePop() const {
     if (openUI || hub->screen->isCityHand()) return;
+    // The pig takes the level-start popup's place once, whether or not it can open.
+    if (std::exchange(Player().needPopGoldPig, false)) {
+        const auto& open = hub->screen->CurrentPopups();
+        const bool pigOpen =
+            std::ranges::any_of(open, [](const Ref<Popup>& popup) { return popup.Is<GoldPigOpenPopUp>(); });
+        if (!pigOpen && Self().IsActive()) hub->screen->Offers()->OnClickGoldPig();
+        return;
+    }
     hub->screen->OpenLevelStart(Player().NextLevel.Value());
 }
 

@@ -43,8 +43,10 @@ void GameConfiguration::Read(const Json& json) {
     // The ad cadence divides by these.
     READ_AT_LEAST(json, 1, requestScreenInterval1Times, requestScreenInterval2Times, requestScreenMorrowInterval1Times,
                   requestScreenMorrowInterval2Times);
-    READ_AT_LEAST(json, 0, UnlockGoldPigLevel, GoldPigCoinUnlockValue, GoldPigCoinFullValue);
-    READ_FIELDS(json, WinAwardCoinList, IsUserAbs, requestScreenBubbleNum, GoldPigStarCoinNumList);
+    // The seasonal levels are numbered from 1 and win through the same end, so the pig begins past them.
+    READ_AT_LEAST(json, 6, UnlockGoldPigLevel);
+    READ_AT_LEAST(json, 0, GoldPigCoinUnlockValue, GoldPigCoinFullValue);
+    READ_FIELDS(json, WinAwardCoinList, IsUserAbs, requestScreenBubbleNum, GoldPigStarCoinNumList, GoldPigPackage);
     READ_FIELDS(json, IapItems, StarterPack, StarterPackAwardItemList, DontGaveUpPack, NewcomerPackage, WeekendPackage,
                 ThanksgivingGiftBag);
 }

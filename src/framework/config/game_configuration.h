@@ -105,6 +105,8 @@ struct GameConfiguration {
     int GoldPigCoinFullValue = 0;
     // For the first, second and third star.
     std::array<int, 3> GoldPigStarCoinNumList{};
+    // What buying the pig costs; its coins are whatever it holds.
+    Offer GoldPigPackage;
 
     std::vector<IapItem> IapItems;
     StoreDataItem StarterPack;

@@ -31,7 +31,7 @@ void PackagePopup::Bind(Fields& fields) {
     fields.Required("m_CoinCountText", m_CoinCountText);
     fields.Optional("m_CoinOldCountText", m_CoinOldCountText);
     fields.Required("priceText", priceText);
-    fields.Required("itemIcons", itemIcons);
+    fields.Optional("itemIcons", itemIcons);
     fields.Handler("OnClickBuy", [this] { OnClickBuy(); });
     // The store's answer ends with the popup, so the popup stays until it has come.
     fields.Handler("OnClickClose", [this] {

@@ -62,11 +62,18 @@ void BuyCoinsWidget::Show(int number) {
 }
 
 void BuyCoinsWidget::OnCoinsChanged(int numCoins) {
-    if (_isListenerChange) Show(finalCoin = numCoins);
+    if (_isListenerChange) Show((finalCoin = numCoins) - heldBack);
+}
+
+void BuyCoinsWidget::HoldBack(int coins) {
+    if (coins <= 0 || !_isListenerChange) return;
+    heldBack += coins;
+    Show(finalCoin - heldBack);
 }
 
 void BuyCoinsWidget::AddCoinEffectCall(int coinNum1) {
     if (coinNum1 <= 0) return;
+    heldBack = std::max(heldBack - coinNum1, 0);
     // A counter that no longer follows the balance has not seen this grant yet.
     BeginFly(coinNum1, _isListenerChange ? finalCoin - coinNum1 : finalCoin);
 }

@@ -18,6 +18,8 @@ public:
     // These two stop following the balance for good.
     void AddCoinEffectCall(int coinNum1, int startCoins);
     void PageAddCoinEffectCall(int coinNum1);
+    // Keeps coins that have just reached the balance off the number, until a fly counts them in.
+    void HoldBack(int coins);
 
     void HandleEvent(const CoinParticlesEvent& event) { AddCoinEffectCall(event._coinNum); }
     void OnCoinsChanged(int numCoins);
@@ -57,6 +59,8 @@ private:
     // The number shown, and the one to show when the last coin has landed.
     int targetCoin = 0;
     int finalCoin = 0;
+    // Of the balance, what waits for a fly that is still to come.
+    int heldBack = 0;
     // What each landing adds.
     int coinNum = 0;
     // The coins still to launch, those that flash before they leave, and those on their way.

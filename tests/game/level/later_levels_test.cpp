@@ -25,6 +25,8 @@ TEST_F(LaterLevels, TheBotWinsLevelsSeventeenToThirtyTwoInOneRun) {
             Do("until ready");
             ASSERT_EQ(RunningLevel()->IsInputLocked, 0) << number;
         }
+        // From its level on, the gold pig takes the new stars before the win popup comes.
+        if (Popups() == std::vector<std::string>{"GetCoinPigStarPopUp"}) Do("until popup WinPopup");
         ASSERT_THAT(Popups(), Contains("WinPopup")) << number << ": " << fmt::format("{}", Popups());
         EXPECT_EQ(Store().GetInt("next_level"), number + 1);
     }

@@ -116,6 +116,8 @@ protected:
             if (std::ranges::count(Popups(), "WinPopup") == 0) EXPECT_EQ(RunningLevel()->IsInputLocked, 0);
             ExpectNoStrayBubble(board);
         }
+        // From its level on, the gold pig takes the new stars before the win popup comes.
+        if (Popups() == std::vector<std::string>{"GetCoinPigStarPopUp"}) Do("until popup WinPopup");
         EXPECT_THAT(Popups(), AnyOf(Contains("WinPopup"), Contains("OutOfBubblesPopup")));
         return shot;
     }

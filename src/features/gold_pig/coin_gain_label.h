@@ -1,0 +1,23 @@
+// The "+N" that swells beside the pig when coins come out of it, holds, and rises as it fades.
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orbwright {
+
+struct CoinGainLabel {
+    float showTime = 0.2F;
+    float showScale = 2;
+    float toSmallTime = 0.4F;
+    float toSmallScale = 1;
+    float stopTime = 0.4F;
+    float offsetY = 200;
+    float fadeDuration = 0.5F;
+
+    // Lets the template retime it.
+    void Bind(Fields& fields);
+    // Shows "+coins" on `label` at `at` and plays it through; the sequence ends when the label has faded.
+    Tween Play(const Scope& owner, const Ref<Object>& label, const Ref<Text>& number, Vec2 at, int coins) const;
+};
+
+}  // namespace orbwright
