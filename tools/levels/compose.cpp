@@ -72,10 +72,17 @@ std::vector<const Motif*> ChooseMotifs(const LevelPlan& plan, std::span<const Mo
                                                             : MotifKind::top;
     chosen.push_back(pick(head));
     int rows = static_cast<int>(chosen.back()->rows.size());
-    const int wanted = plan.board == BoardKind::Tall ? 22 + Below(random, 6)
-                       : plan.lockHeight             ? 7
-                                                     : 6 + static_cast<int>(plan.difficulty * 6) + Below(random, 2) * 2;
     const std::vector<const Motif*> bodies = OfKind(motifs, MotifKind::body);
+    // A boss and a picture hang at the top of the board, and stay in sight only on a board that the screen holds.
+    if (plan.board == BoardKind::Boss && Below(random, 2) == 0) {
+        chosen.push_back(Pick<const Motif*>(random, bodies));
+        return chosen;
+    }
+    const int wanted = plan.board == BoardKind::Tall       ? 22 + Below(random, 6)
+                       : plan.board != BoardKind::Ordinary ? 0
+                       // A board that stays put holds what the screen shows.
+                       : plan.lockHeight ? 3
+                                         : 6 + static_cast<int>(plan.difficulty * 6) + Below(random, 2) * 2;
     while (rows < wanted) {
         const Motif* body = Pick<const Motif*>(random, bodies);
         if (body == chosen.back() && bodies.size() > 1) continue;

@@ -209,7 +209,7 @@ int main(int argc, char** argv) try {
         "docs/levels-tool.md.");
     app.require_subcommand(1);
     app.add_option("--root", options.root, "The project's folder (default: here)")->check(CLI::ExistingDirectory);
-    app.add_option("--from", options.from, "The first level");
+    CLI::Option* from = app.add_option("--from", options.from, "The first level (default: 41, and 1 for a report)");
     app.add_option("--to", options.to, "The last level");
     CLI::App* generate = app.add_subcommand("generate", "Writes the levels that the tool owns");
     generate->add_option("--seed", options.seed, "Composes a different campaign, and records the seed");
@@ -224,6 +224,7 @@ int main(int argc, char** argv) try {
     options.playtest = std::filesystem::absolute(options.playtest);
     if (generate->parsed()) return Generate(options);
     if (app.got_subcommand("budget")) return Budget(options);
+    if (from->count() == 0) options.from = 1;
     return Report(options);
 } catch (const std::exception& error) {
     std::cerr << "levels: " << error.what() << '\n';
