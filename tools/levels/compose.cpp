@@ -7,6 +7,8 @@
 #include <random>
 #include <set>
 
+#include "engine/core/errors.h"
+
 namespace orbwright::levels {
 
 namespace {
@@ -31,6 +33,8 @@ const std::array<Picture, 3> kPictures{{
 constexpr std::array<int, 2> kPicturePlace{5, 2};
 constexpr int kTokensAtLeast = 4;
 constexpr int kBuffsAtMost = 2;
+// How often a level is composed afresh before the motifs are taken to be at fault.
+constexpr int kAttempts = 50;
 
 int Below(Random& random, int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); }
 
@@ -206,7 +210,10 @@ private:
         }
     }
 
-    std::string Token(const std::string& colour) const {
+    // Gems and candies come in the four basic colours only.
+    std::string Token(const std::string& wanted) {
+        const std::string colour =
+            Contains(kBasicColours, wanted) ? wanted : std::string(kBasicColours[tokenTurn++ % kBasicColours.size()]);
         switch (plan.goal) {
             case GoalKind::Gems: return "GemBubble" + colour;
             case GoalKind::Candy: return "CandyBubble" + colour;
@@ -302,6 +309,7 @@ private:
     Random& random;
     ComposedLevel level;
     std::vector<std::vector<Pending>> pending;
+    std::size_t tokenTurn = 0;
 };
 
 Random RandomFor(const LevelPlan& plan, unsigned seed, int attempt) {
@@ -339,7 +347,12 @@ std::vector<ComposedLevel> ComposeCampaign(std::span<const Motif> motifs, unsign
             ComposedLevel level = ComposeAttempt(plan, motifs, seed, attempt);
             const bool alike =
                 !levels.empty() && levels.back().plan.number == plan.number - 1 && LooksAlike(levels.back(), level);
-            if ((alike || grids.contains(GridKey(level)) || !Problems(level).empty()) && attempt < 50) continue;
+            const std::vector<std::string> problems = Problems(level);
+            if (alike || grids.contains(GridKey(level)) || !problems.empty()) {
+                if (attempt < kAttempts) continue;
+                throw engine::DataError(fmt::format("level {}", plan.number),
+                                        problems.empty() ? "every try repeats a board" : problems.front());
+            }
             grids.insert(GridKey(level));
             levels.push_back(std::move(level));
             break;

@@ -9,6 +9,7 @@
 #include "levels/bot_runs.h"
 #include "levels/charts.h"
 #include "levels/compose.h"
+#include "levels/generate.h"
 #include "levels/manifest.h"
 
 namespace orbwright::levels {
@@ -30,40 +31,11 @@ struct Options {
     fs::path ManifestFile() const { return root / "tools/levels/generated.json"; }
 };
 
-// A boss level pays its coins only when it is listed.
-void ListBossLevels(const Options& options, const std::vector<ComposedLevel>& levels) {
-    const fs::path file = options.root / "assets/config/BeatBossLevelConfiguration.json";
-    std::vector<int> listed = engine::Json::Parse(ReadFile(file), file.string())["_levelArr"].As<std::vector<int>>();
-    for (const ComposedLevel& level : levels)
-        if (level.plan.board == BoardKind::Boss && !Contains(listed, level.plan.number))
-            listed.push_back(level.plan.number);
-    std::ranges::sort(listed);
-    WriteFile(file, fmt::format("{{\n  \"_levelArr\": [{}]\n}}\n", fmt::join(listed, ", ")));
-}
-
 int Generate(const Options& options) {
-    Manifest manifest = Manifest::Read(options.ManifestFile());
-    if (options.seed != 0) manifest.seed = options.seed;
-    const std::vector<Motif> motifs = ReadMotifs(options.root / "tools/levels/motifs");
-    const std::vector<ComposedLevel> levels = ComposeCampaign(motifs, static_cast<unsigned>(manifest.seed));
-    int written = 0;
-    for (const ComposedLevel& level : levels) {
-        const int number = level.plan.number;
-        if (number < options.from || number > options.to) continue;
-        const fs::path file = options.LevelFile(number);
-        if (!MayWrite(manifest, number, file)) {
-            fmt::print("{}: edited by hand, left alone\n", file.string());
-            continue;
-        }
-        for (const std::string& problem : Problems(level)) fmt::print(stderr, "level {}: {}\n", number, problem);
-        const std::string text = LevelText(level);
-        WriteFile(file, text);
-        manifest.Record(number, text);
-        ++written;
-    }
-    manifest.Write(options.ManifestFile());
-    ListBossLevels(options, levels);
-    fmt::print("wrote {} levels\n", written);
+    const Generated generated = GenerateLevels(options.root, options.from, options.to, options.seed);
+    for (const int level : generated.leftAlone)
+        fmt::print("{}: drawn or edited by hand, left alone\n", options.LevelFile(level).string());
+    fmt::print("wrote {} levels\n", generated.written.size());
     return 0;
 }
 
