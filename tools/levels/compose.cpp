@@ -203,6 +203,7 @@ private:
         if (const Feature* buff = plan.FeatureFor(Slot::Buff)) AddBuffs(*buff);
         if (plan.goal == GoalKind::Gems || plan.goal == GoalKind::Candy || plan.goal == GoalKind::Fish) {
             while (TokenCount() < kTokensAtLeast + static_cast<int>(plan.difficulty * 4)) {
+                // High up, where a match has to reach them, so that no single drop meets the goal.
                 auto& cell = RandomCell([](const std::string& tile) { return !ColourOf(tile).empty(); }, true);
                 if (cell.empty()) break;
                 cell = Token(ColourOf(cell));
@@ -231,11 +232,11 @@ private:
         return count;
     }
 
-    // A random cell whose tile passes, in the lower half when asked; an empty string when there is none.
-    std::string& RandomCell(const std::function<bool(const std::string&)>& passes, bool lowerHalf) {
+    // A random cell whose tile passes, in the upper half when asked; an empty string when there is none.
+    std::string& RandomCell(const std::function<bool(const std::string&)>& passes, bool upperHalf) {
         std::vector<std::string*> candidates;
-        const std::size_t from = lowerHalf ? level.cells.size() / 2 : 0;
-        for (std::size_t row = from; row < level.cells.size(); ++row)
+        const std::size_t to = upperHalf ? level.cells.size() / 2 : level.cells.size();
+        for (std::size_t row = 0; row < to; ++row)
             for (std::string& tile : level.cells[row])
                 if (passes(tile)) candidates.push_back(&tile);
         static std::string none;

@@ -77,9 +77,13 @@ std::map<int, RunSummary> PlayLevels(const Options& options, const std::vector<i
     return summaries;
 }
 
-// The bot aims better than a person: an ordinary level leaves a quarter more shots than its median, a hard one none.
+// The bot aims better than a person: an ordinary level leaves a quarter more shots than its median, and one badged hard
+// a tenth fewer. A board that the bot clears in a handful of shots still leaves a person room to miss.
 int BudgetFrom(int medianShots, bool hard) {
-    return hard ? std::max(medianShots, 5) : std::max((medianShots * 5 + 3) / 4, 8);
+    constexpr int kFewestShots = 12;
+    constexpr int kFewestShotsWhenHard = 10;
+    return hard ? std::max(medianShots * 9 / 10, kFewestShotsWhenHard)
+                : std::max((medianShots * 5 + 3) / 4, kFewestShots);
 }
 
 constexpr int kShotsToMeasure = 150;
