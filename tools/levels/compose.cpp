@@ -57,6 +57,12 @@ std::string ColourOf(std::string_view tile) {
 
 std::string Bubble(std::string_view colour) { return fmt::format("{}Bubble", colour); }
 
+// A bubble of one colour with no cover: neither a token nor one of two colours.
+bool IsPlainColour(const std::string& tile) {
+    const std::string colour = ColourOf(tile);
+    return !colour.empty() && tile == Bubble(colour);
+}
+
 std::vector<const Motif*> OfKind(std::span<const Motif> motifs, MotifKind kind) {
     std::vector<const Motif*> found;
     for (const Motif& motif : motifs)
@@ -204,9 +210,9 @@ private:
         if (plan.goal == GoalKind::Gems || plan.goal == GoalKind::Candy || plan.goal == GoalKind::Fish) {
             while (TokenCount() < kTokensAtLeast + static_cast<int>(plan.difficulty * 4)) {
                 // High up, where a match has to reach them, so that no single drop meets the goal.
-                auto& cell = RandomCell([](const std::string& tile) { return !ColourOf(tile).empty(); }, true);
-                if (cell.empty()) break;
-                cell = Token(ColourOf(cell));
+                std::string* cell = RandomCell(IsPlainColour, true);
+                if (cell == nullptr) break;
+                *cell = Token(ColourOf(*cell));
             }
         }
     }
@@ -232,24 +238,21 @@ private:
         return count;
     }
 
-    // A random cell whose tile passes, in the upper half when asked; an empty string when there is none.
-    std::string& RandomCell(const std::function<bool(const std::string&)>& passes, bool upperHalf) {
+    // A random cell whose tile passes, in the upper half when asked.
+    std::string* RandomCell(const std::function<bool(const std::string&)>& passes, bool upperHalf) {
         std::vector<std::string*> candidates;
         const std::size_t to = upperHalf ? level.cells.size() / 2 : level.cells.size();
         for (std::size_t row = 0; row < to; ++row)
             for (std::string& tile : level.cells[row])
                 if (passes(tile)) candidates.push_back(&tile);
-        static std::string none;
-        none.clear();
-        return candidates.empty() ? none : *Pick<std::string*>(random, candidates);
+        return candidates.empty() ? nullptr : Pick<std::string*>(random, candidates);
     }
 
     void AddBuffs(const Feature& buff) {
         for (int added = 0; added < kBuffsAtMost; ++added) {
-            std::string& cell = RandomCell(
-                [](const std::string& tile) { return tile.ends_with("Bubble") && !ColourOf(tile).empty(); }, false);
-            if (cell.empty()) return;
-            cell += fmt::format("_{}", buff.tiles[0]);
+            std::string* cell = RandomCell(IsPlainColour, false);
+            if (cell == nullptr) return;
+            *cell += fmt::format("_{}", buff.tiles[0]);
         }
     }
 
@@ -258,7 +261,7 @@ private:
         const float share = 0.03F + 0.12F * plan.difficulty;
         for (auto& row : level.cells)
             for (std::string& tile : row)
-                if (tile.ends_with("Bubble") && ColourOf(tile).size() > 0 && Contains(kBasicColours, ColourOf(tile)) &&
+                if (IsPlainColour(tile) && Contains(kBasicColours, ColourOf(tile)) &&
                     static_cast<float>(Below(random, 1000)) < share * 1000)
                     tile = "?";
     }
