@@ -53,6 +53,20 @@ TEST(Composing, NoTwoLevelsShareAGridAndNeighboursDiffer) {
     }
 }
 
+TEST(Composing, AHardLevelHasNoWeakPointThatDropsItAll) {
+    std::set<std::string> weak;
+    for (const Motif& motif : ShippedMotifs())
+        if (motif.weak) weak.insert(motif.name);
+    ASSERT_FALSE(weak.empty());
+    int hard = 0;
+    for (const ComposedLevel& level : ComposeCampaign(ShippedMotifs(), 1)) {
+        if (!level.plan.hard) continue;
+        ++hard;
+        for (const std::string& motif : level.motifs) EXPECT_FALSE(weak.contains(motif)) << level.plan.number;
+    }
+    EXPECT_GT(hard, 20);
+}
+
 // Whatever the seed, every goal can be met by the bubbles that are sure to be there.
 TEST(Composing, EveryGoalHasEnoughBubblesOnItsBoard) {
     for (const unsigned seed : {1U, 2U, 9U}) {

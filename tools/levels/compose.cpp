@@ -82,7 +82,9 @@ std::vector<const Motif*> ChooseMotifs(const LevelPlan& plan, std::span<const Mo
                                                             : MotifKind::top;
     chosen.push_back(pick(head));
     int rows = static_cast<int>(chosen.back()->rows.size());
-    const std::vector<const Motif*> bodies = OfKind(motifs, MotifKind::body);
+    std::vector<const Motif*> bodies = OfKind(motifs, MotifKind::body);
+    if (plan.hard && std::ranges::any_of(bodies, [](const Motif* body) { return !body->weak; }))
+        std::erase_if(bodies, [](const Motif* body) { return body->weak; });
     // A boss and a picture hang at the top of the board, and stay in sight only on a board that the screen holds.
     if (plan.board == BoardKind::Boss && Below(random, 2) == 0) {
         chosen.push_back(Pick<const Motif*>(random, bodies));

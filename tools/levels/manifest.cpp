@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/errors.h"
 #include "engine/core/json.h"
@@ -51,21 +49,6 @@ void Manifest::Write(const std::filesystem::path& file) const {
 
 bool MayWrite(const Manifest& manifest, int level, const std::filesystem::path& file) {
     return !std::filesystem::exists(file) || !manifest.IsHandMade(level, ReadFile(file));
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw DataError(file.string(), "cannot be read");
-    std::stringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::filesystem::path& file, std::string_view text) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream << text;
-    if (!stream.flush()) throw DataError(file.string(), "cannot be written");
 }
 
 }  // namespace orbwright::levels

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/files.h"
+
 namespace orbwright::levels {
 
 // FNV-1a of the text, in hex.
@@ -30,8 +32,5 @@ struct Manifest {
 
 // May the tool write this file: it is missing, or it still says what the tool wrote.
 bool MayWrite(const Manifest& manifest, int level, const std::filesystem::path& file);
-
-std::string ReadFile(const std::filesystem::path& file);
-void WriteFile(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace orbwright::levels

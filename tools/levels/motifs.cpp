@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/errors.h"
 #include "engine/core/text_parsing.h"
+#include "levels/files.h"
 
 namespace orbwright::levels {
 
@@ -15,14 +14,6 @@ using engine::DataError;
 namespace {
 
 constexpr std::string_view kGlyphs = ".?12345abcdexsgvh";
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw DataError(file.string(), "cannot be read");
-    std::stringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 }  // namespace
 
@@ -37,6 +28,10 @@ Motif ParseMotif(std::string_view name, std::string_view text) {
         ++lineNumber;
         const std::string place = fmt::format("{}:{}", name, lineNumber);
         if (line.starts_with('#')) continue;
+        if (engine::Trimmed(line) == "weak") {
+            motif.weak = true;
+            continue;
+        }
         if (line.starts_with("kind")) {
             const std::string_view value = engine::Trimmed(line.substr(4));
             const auto kind = engine::EnumFromName<MotifKind>(value);
@@ -67,7 +62,7 @@ std::vector<Motif> ReadMotifs(const std::filesystem::path& folder) {
         if (entry.path().extension() == ".txt") files.push_back(entry.path());
     std::ranges::sort(files);
     std::vector<Motif> motifs;
-    for (const auto& file : files) motifs.push_back(ParseMotif(file.stem().string(), ReadText(file)));
+    for (const auto& file : files) motifs.push_back(ParseMotif(file.stem().string(), ReadFile(file)));
     if (motifs.empty()) throw DataError(folder.string(), "holds no motifs");
     return motifs;
 }

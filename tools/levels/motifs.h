@@ -20,6 +20,8 @@ inline constexpr int kLongRow = 11;
 struct Motif {
     std::string name;
     MotifKind kind = MotifKind::body;
+    // A few bursts drop much of it, which is no way to make a level hard.
+    bool weak = false;
     // One glyph a cell, without the spaces. Rows alternate between 11 and 10 cells, starting with 11, and come in
     // pairs so that motifs stack.
     std::vector<std::string> rows;
