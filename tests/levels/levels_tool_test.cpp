@@ -14,6 +14,7 @@
 namespace orbwright::levels {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -79,11 +80,11 @@ TEST(Composing, EveryGoalHasEnoughBubblesOnItsBoard) {
     }
 }
 
-// A board of plain rows: "R" red, "?" random, "v" blue and red, "g" a red gem, "#" a stone.
+// A board of plain rows: "R" red, "i" iced red, "?" random, "v" blue and red, "g" a red gem, "f" a fish, "#" a stone.
 ComposedLevel Board(std::initializer_list<std::string_view> rows) {
     static const std::map<char, std::string> kTiles{
-        {'R', "RedBubble"},     {'B', "BlueBubble"},   {'?', "?"},     {'v', "BlueRedBubble"},
-        {'i', "RedBubble_Ice"}, {'g', "GemBubbleRed"}, {'#', "Stone"}, {'.', ""}};
+        {'R', "RedBubble"},    {'B', "BlueBubble"}, {'?', "?"}, {'v', "BlueRedBubble"}, {'i', "RedBubble_Ice"},
+        {'g', "GemBubbleRed"}, {'#', "Stone"},      {'.', ""},  {'f', "Fish"}};
     ComposedLevel level;
     for (const std::string_view row : rows) {
         auto& cells = level.cells.emplace_back();
@@ -124,6 +125,18 @@ TEST(Composing, ABossOrPictureOverFilledCellsIsAProblem) {
     EXPECT_THAT(Problems(boss), testing::Contains(HasSubstr("hollow")));
     boss.cells[0][4] = boss.cells[0][5] = boss.cells[0][6] = "";
     EXPECT_THAT(Problems(boss), IsEmpty());
+}
+
+// A fish counts only when it drops, and the rows that hold the board up never drop.
+TEST(Composing, AFishInTheRowsThatHoldTheBoardUpIsAProblem) {
+    ComposedLevel level = Board({"RRRRRfRRRRR", "RRRRfRRRRR", "RRRRRfRRRRR"});
+    level.goals.push_back({"CollectCollectablesGoal", "Fish", 3});
+    EXPECT_THAT(Problems(level), ElementsAre(HasSubstr("row 0")));
+    level.cells[0][5] = "RedBubble";
+    level.goals[0].amount = 2;
+    EXPECT_THAT(Problems(level), IsEmpty());
+    level.topRow = 2;
+    EXPECT_THAT(Problems(level), ElementsAre(HasSubstr("row 1"), HasSubstr("row 2")));
 }
 
 TEST(Motifs, AMistakeIsReportedWithItsLine) {
@@ -186,15 +199,15 @@ protected:
 TEST_F(Project, AFileEditedOrDrawnByHandIsNeverOverwritten) {
     folder.Write("assets/levels/43.json", "drawn by hand");
     const Generated first = GenerateLevels(root, 41, 46, 0);
-    EXPECT_THAT(first.written, testing::ElementsAre(41, 46));
-    EXPECT_THAT(first.leftAlone, testing::ElementsAre(43));
+    EXPECT_THAT(first.written, ElementsAre(41, 46));
+    EXPECT_THAT(first.leftAlone, ElementsAre(43));
 
     const std::string edited = ReadFile(Level(41)) + " ";
     WriteFile(Level(41), edited);
     const std::string untouched = ReadFile(Level(46));
     const Generated again = GenerateLevels(root, 41, 46, 7);
-    EXPECT_THAT(again.written, testing::ElementsAre(46));
-    EXPECT_THAT(again.leftAlone, testing::ElementsAre(41, 43));
+    EXPECT_THAT(again.written, ElementsAre(46));
+    EXPECT_THAT(again.leftAlone, ElementsAre(41, 43));
     EXPECT_EQ(ReadFile(Level(41)), edited);
     EXPECT_EQ(ReadFile(Level(43)), "drawn by hand");
     EXPECT_NE(ReadFile(Level(46)), untouched) << "another seed composes another level";

@@ -63,6 +63,9 @@ bool IsPlainColour(const std::string& tile) {
     return !colour.empty() && tile == Bubble(colour);
 }
 
+// A fish never bursts in a match; it counts only when it drops, and the rows that hold the board up never drop.
+int LastFishlessRow(const ComposedLevel& level) { return level.plan.goal == GoalKind::Fish ? level.topRow : -1; }
+
 std::vector<const Motif*> OfKind(std::span<const Motif> motifs, MotifKind kind) {
     std::vector<const Motif*> found;
     for (const Motif& motif : motifs)
@@ -110,6 +113,7 @@ class Composer {
 public:
     Composer(const LevelPlan& plan, Random& random) : plan(plan), random(random) {
         level.plan = plan;
+        level.topRow = plan.topRow ? 2 : 0;
         level.colours.assign(kBasicColours.begin(), kBasicColours.begin() + std::min(plan.colours, 4));
         if (plan.colours > 4) level.colours.emplace_back(Pick<std::string_view>(random, kFifthColours));
     }
@@ -121,7 +125,6 @@ public:
         while (!level.cells.empty() && std::ranges::all_of(level.cells.back(), &std::string::empty))
             level.cells.pop_back();
         SetGoals();
-        level.topRow = plan.topRow ? 2 : 0;
         level.shots = FirstGuessOfShots();
         return std::move(level);
     }
@@ -199,7 +202,7 @@ private:
                     case 's': tile = special ? TileFrom(special, column) : Bubble(colour); break;
                     case 'v': tile = twoColours ? TwoColours(colour) : Bubble(colour); break;
                     case 'h': tile = Bubble(colour) + (plan.board == BoardKind::Boss ? "_Hammer" : ""); break;
-                    case 'g': tile = Token(colour); break;
+                    case 'g': tile = row > LastFishlessRow(level) ? Token(colour) : Bubble(colour); break;
                     default:
                         tile = Bubble(colour);
                         if (cell.glyph >= 'a' && cell.glyph <= 'e' && cover)
@@ -212,7 +215,8 @@ private:
         if (plan.goal == GoalKind::Gems || plan.goal == GoalKind::Candy || plan.goal == GoalKind::Fish) {
             while (TokenCount() < kTokensAtLeast + static_cast<int>(plan.difficulty * 4)) {
                 // High up, where a match has to reach them, so that no single drop meets the goal.
-                std::string* cell = RandomCell(IsPlainColour, true);
+                const auto from = static_cast<std::size_t>(LastFishlessRow(level) + 1);
+                std::string* cell = RandomCell(IsPlainColour, from, std::max(from + 2, level.cells.size() / 2));
                 if (cell == nullptr) break;
                 *cell = Token(ColourOf(*cell));
             }
@@ -240,11 +244,10 @@ private:
         return count;
     }
 
-    // A random cell whose tile passes, in the upper half when asked.
-    std::string* RandomCell(const std::function<bool(const std::string&)>& passes, bool upperHalf) {
+    // A random cell whose tile passes, in the rows from `from` up to `to`.
+    std::string* RandomCell(const std::function<bool(const std::string&)>& passes, std::size_t from, std::size_t to) {
         std::vector<std::string*> candidates;
-        const std::size_t to = upperHalf ? level.cells.size() / 2 : level.cells.size();
-        for (std::size_t row = 0; row < to; ++row)
+        for (std::size_t row = from; row < std::min(to, level.cells.size()); ++row)
             for (std::string& tile : level.cells[row])
                 if (passes(tile)) candidates.push_back(&tile);
         return candidates.empty() ? nullptr : Pick<std::string*>(random, candidates);
@@ -252,7 +255,7 @@ private:
 
     void AddBuffs(const Feature& buff) {
         for (int added = 0; added < kBuffsAtMost; ++added) {
-            std::string* cell = RandomCell(IsPlainColour, false);
+            std::string* cell = RandomCell(IsPlainColour, 0, level.cells.size());
             if (cell == nullptr) return;
             *cell += fmt::format("_{}", buff.tiles[0]);
         }
@@ -397,6 +400,9 @@ std::vector<std::string> Problems(const ComposedLevel& level) {
             problems.push_back(
                 fmt::format("{} wants {} where the board holds {} for sure", goal.kind, goal.amount, available));
     }
+    for (std::size_t row = 0; row < level.cells.size() && static_cast<int>(row) <= level.topRow; ++row)
+        if (Contains(level.cells[row], std::string("Fish")))
+            problems.push_back(fmt::format("a fish in row {} hangs from the top and can never drop", row));
     std::map<std::string, int> painted;
     for (const PaintPiece& piece : level.paint) painted[piece.colour] += piece.count;
     for (const auto& [colour, count] : painted)
