@@ -8,6 +8,7 @@
 #include "playtest/bot.h"
 #include "playtest/commands.h"
 #include "playtest/observer.h"
+#include "rules/game_logic.h"
 #include "shooter/shooter.h"
 
 namespace orbwright {
@@ -51,7 +52,10 @@ void Play(Playtest& test, Arguments& arguments, JsonText& answer) {
     RequireLevel(test);
     arguments.End();
     const BotResult result = Autoplay(test);
-    answer.Add("won", result.won).Add("shots", result.shots);
+    const Ref<GameLogic> logic = GameLogic::Instance();
+    answer.Add("won", result.won)
+        .Add("shots", result.shots)
+        .Add("stars", logic->State().CalculateStar(logic->GetLevelInfo()));
 }
 
 constexpr Command kCommands[] = {

@@ -1,0 +1,223 @@
+// The level generator's own rules: composing, hand edits, and goals that the board can meet.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/core/errors.h"
+#include "levels/compose.h"
+#include "levels/generate.h"
+#include "levels/manifest.h"
+#include "platform/folders.h"
+
+namespace orbwright::levels {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::vector<Motif>& ShippedMotifs() {
+    static const std::vector<Motif> motifs = ReadMotifs(ORBWRIGHT_MOTIFS);
+    return motifs;
+}
+
+std::map<int, std::string> Texts(unsigned seed) {
+    std::map<int, std::string> texts;
+    for (const ComposedLevel& level : ComposeCampaign(ShippedMotifs(), seed))
+        texts[level.plan.number] = LevelText(level);
+    return texts;
+}
+
+TEST(Composing, TheSameSeedGivesTheSameCampaignAndAnotherSeedAnother) {
+    const auto first = Texts(3);
+    EXPECT_EQ(first, Texts(3));
+    const auto other = Texts(4);
+    ASSERT_EQ(first.size(), other.size());
+    int same = 0;
+    for (const auto& [number, text] : first) same += text == other.at(number) ? 1 : 0;
+    EXPECT_LT(same, 5);
+}
+
+TEST(Composing, NoTwoLevelsShareAGridAndNeighboursDiffer) {
+    const std::vector<ComposedLevel> levels = ComposeCampaign(ShippedMotifs(), 1);
+    std::set<std::vector<std::vector<std::string>>> grids;
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const ComposedLevel& level = levels[index];
+        EXPECT_TRUE(grids.insert(level.cells).second) << "level " << level.plan.number;
+        if (index == 0 || levels[index - 1].plan.number != level.plan.number - 1) continue;
+        const ComposedLevel& before = levels[index - 1];
+        EXPECT_FALSE(before.motifs == level.motifs && before.plan.goal == level.plan.goal &&
+                     before.plan.features == level.plan.features)
+            << "level " << level.plan.number;
+    }
+}
+
+TEST(Composing, AHardLevelHasNoWeakPointThatDropsItAll) {
+    std::set<std::string> weak;
+    for (const Motif& motif : ShippedMotifs())
+        if (motif.weak) weak.insert(motif.name);
+    ASSERT_FALSE(weak.empty());
+    int hard = 0;
+    for (const ComposedLevel& level : ComposeCampaign(ShippedMotifs(), 1)) {
+        if (!level.plan.hard) continue;
+        ++hard;
+        for (const std::string& motif : level.motifs) EXPECT_FALSE(weak.contains(motif)) << level.plan.number;
+    }
+    EXPECT_GT(hard, 20);
+}
+
+// Whatever the seed, every goal can be met by the bubbles that are sure to be there.
+TEST(Composing, EveryGoalHasEnoughBubblesOnItsBoard) {
+    for (const unsigned seed : {1U, 2U, 9U}) {
+        for (const ComposedLevel& level : ComposeCampaign(ShippedMotifs(), seed)) {
+            EXPECT_THAT(Problems(level), IsEmpty()) << "seed " << seed << ", level " << level.plan.number;
+            for (const Goal& goal : level.goals)
+                if (goal.kind == "CollectBubblesGoal")
+                    EXPECT_LE(goal.amount, FixedCount(level, goal.type)) << "level " << level.plan.number;
+        }
+    }
+}
+
+// A board of plain rows: "R" red, "i" iced red, "?" random, "v" blue and red, "g" a red gem, "f" a fish, "#" a stone.
+ComposedLevel Board(std::initializer_list<std::string_view> rows) {
+    static const std::map<char, std::string> kTiles{
+        {'R', "RedBubble"},    {'B', "BlueBubble"}, {'?', "?"}, {'v', "BlueRedBubble"}, {'i', "RedBubble_Ice"},
+        {'g', "GemBubbleRed"}, {'#', "Stone"},      {'.', ""},  {'f', "Fish"}};
+    ComposedLevel level;
+    for (const std::string_view row : rows) {
+        auto& cells = level.cells.emplace_back();
+        for (const char glyph : row) cells.push_back(kTiles.at(glyph));
+    }
+    return level;
+}
+
+TEST(Composing, AGoalThatTheSureBubblesCannotMeetIsAProblem) {
+    struct Case {
+        std::string_view name;
+        Goal goal;
+        std::vector<PaintPiece> paint;
+        bool sound;
+    };
+    // Four sure reds (one iced), and a random cell, a two-coloured one and a gem that are no sure red.
+    const ComposedLevel board = Board({"RRiR?vg####", "BBBB......"});
+    const Case cases[] = {
+        {"every sure red", {"CollectBubblesGoal", "Red", 4}, {}, true},
+        {"a red more than is sure", {"CollectBubblesGoal", "Red", 5}, {}, false},
+        {"no amount", {"CollectBubblesGoal", "Blue", 0}, {}, false},
+        {"the one gem", {"CollectGemsGoal", "", 1}, {}, true},
+        {"two gems", {"CollectGemsGoal", "", 2}, {}, false},
+        {"a picture of sure colours", {}, {{"Red", 2}, {"Blue", 4}, {"Red", 2}}, true},
+        {"a picture that wants a red too many", {}, {{"Red", 3}, {"Red", 2}}, false},
+    };
+    for (const Case& test : cases) {
+        ComposedLevel level = board;
+        if (!test.goal.kind.empty()) level.goals.push_back(test.goal);
+        level.paint = test.paint;
+        EXPECT_EQ(Problems(level).empty(), test.sound) << test.name;
+    }
+}
+
+TEST(Composing, ABossOrPictureOverFilledCellsIsAProblem) {
+    ComposedLevel boss = Board({"RR..RRR.RRR", "RRRR..RRRR", "RRRR...RRRR", "RRRR..RRRR"});
+    boss.plan.board = BoardKind::Boss;
+    EXPECT_THAT(Problems(boss), testing::Contains(HasSubstr("hollow")));
+    boss.cells[0][4] = boss.cells[0][5] = boss.cells[0][6] = "";
+    EXPECT_THAT(Problems(boss), IsEmpty());
+}
+
+// A fish counts only when it drops, and the rows that hold the board up never drop.
+TEST(Composing, AFishInTheRowsThatHoldTheBoardUpIsAProblem) {
+    ComposedLevel level = Board({"RRRRRfRRRRR", "RRRRfRRRRR", "RRRRRfRRRRR"});
+    level.goals.push_back({"CollectCollectablesGoal", "Fish", 3});
+    EXPECT_THAT(Problems(level), ElementsAre(HasSubstr("row 0")));
+    level.cells[0][5] = "RedBubble";
+    level.goals[0].amount = 2;
+    EXPECT_THAT(Problems(level), IsEmpty());
+    level.topRow = 2;
+    EXPECT_THAT(Problems(level), ElementsAre(HasSubstr("row 1"), HasSubstr("row 2")));
+}
+
+TEST(Motifs, AMistakeIsReportedWithItsLine) {
+    const std::pair<std::string_view, std::string_view> mistakes[] = {
+        {"kind body\n1 1 1 1 1 1 1 1 1 1 1\n 1 1 1 1 1 1 1 1 1 \n", "arch:3: a row of 9 cells where 10 were expected"},
+        {"kind body\n1 1 1 1 1 Q 1 1 1 1 1\n 1 1 1 1 1 1 1 1 1 1 \n", "arch:2: 'Q' is not a motif's glyph"},
+        {"kind body\n1 1 1 1 1 1 1 1 1 1 1\n", "arch: needs an even number of rows"},
+        {"1 1 1 1 1 1 1 1 1 1 1\n 1 1 1 1 1 1 1 1 1 1 \n", "arch: says no kind"},
+        {"kind roof\n", "arch:1: \"roof\" is not"},
+    };
+    for (const auto& [text, message] : mistakes)
+        EXPECT_THAT([&] { ParseMotif("arch", text); },
+                    testing::ThrowsMessage<engine::DataError>(HasSubstr(std::string(message))))
+            << text;
+}
+
+TEST(Schedule, EveryFeatureComesBackAfterItIsTaught) {
+    std::map<std::string_view, std::vector<int>> uses;
+    // From level 30 on, a boss and a picture come at least every 25 levels.
+    std::vector<int> bosses{30};
+    std::vector<int> pictures{kPaintTaught};
+    for (const LevelPlan& plan : PlanCampaign(1)) {
+        for (const Feature* feature : plan.features) {
+            EXPECT_GT(plan.number, feature->taught) << feature->name;
+            uses[feature->name].push_back(plan.number);
+        }
+        if (plan.board == BoardKind::Boss) bosses.push_back(plan.number);
+        if (plan.board == BoardKind::Paint) pictures.push_back(plan.number);
+    }
+    for (const Feature& feature : Features()) {
+        std::vector<int>& levels = uses[feature.name];
+        levels.insert(levels.begin(), std::max(feature.taught, kFirstGenerated));
+        levels.push_back(kLastLevel);
+        for (std::size_t index = 1; index < levels.size(); ++index)
+            EXPECT_LE(levels[index] - levels[index - 1], 40) << feature.name << " after level " << levels[index - 1];
+    }
+    for (auto* list : {&bosses, &pictures})
+        for (std::size_t index = 1; index < list->size(); ++index) EXPECT_LE((*list)[index] - (*list)[index - 1], 25);
+    EXPECT_GE(bosses.back(), kLastLevel - 25);
+    EXPECT_GE(pictures.back(), kLastLevel - 25);
+}
+
+class Project : public testing::Test {
+protected:
+    Project() {
+        for (const auto& entry : std::filesystem::directory_iterator(ORBWRIGHT_MOTIFS))
+            std::filesystem::copy(entry.path(), root / "tools/levels/motifs" / entry.path().filename());
+        folder.Write("assets/config/BeatBossLevelConfiguration.json", R"({"_levelArr": [11]})");
+    }
+
+    std::filesystem::path Level(int number) const { return root / fmt::format("assets/levels/{}.json", number); }
+
+    platform::TemporaryFolder folder;
+    std::filesystem::path root = [this] {
+        std::filesystem::create_directories(std::filesystem::path(folder.Path()) / "tools/levels/motifs");
+        return std::filesystem::path(folder.Path());
+    }();
+};
+
+TEST_F(Project, AFileEditedOrDrawnByHandIsNeverOverwritten) {
+    folder.Write("assets/levels/43.json", "drawn by hand");
+    const Generated first = GenerateLevels(root, 41, 46, 0);
+    EXPECT_THAT(first.written, ElementsAre(41, 46));
+    EXPECT_THAT(first.leftAlone, ElementsAre(43));
+
+    const std::string edited = ReadFile(Level(41)) + " ";
+    WriteFile(Level(41), edited);
+    const std::string untouched = ReadFile(Level(46));
+    const Generated again = GenerateLevels(root, 41, 46, 7);
+    EXPECT_THAT(again.written, ElementsAre(46));
+    EXPECT_THAT(again.leftAlone, ElementsAre(41, 43));
+    EXPECT_EQ(ReadFile(Level(41)), edited);
+    EXPECT_EQ(ReadFile(Level(43)), "drawn by hand");
+    EXPECT_NE(ReadFile(Level(46)), untouched) << "another seed composes another level";
+    EXPECT_EQ(Manifest::Read(root / "tools/levels/generated.json").seed, 7);
+}
+
+TEST_F(Project, BossLevelsAreListedForTheirCoins) {
+    GenerateLevels(root, 49, 50, 0);
+    EXPECT_THAT(ReadFile(root / "assets/config/BeatBossLevelConfiguration.json"), HasSubstr("[11, 50, 75,"));
+}
+
+}  // namespace
+}  // namespace orbwright::levels

@@ -1,0 +1,35 @@
+// The pictures that a report draws: a chart of how the bot fared, and a contact sheet of the boards.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orbwright::levels {
+
+struct LevelResult {
+    int level = 0;
+    bool hard = false;
+    int budget = 0;
+    float winRate = 0;
+    int medianShots = 0;
+    float stars = 0;
+};
+
+// Win rate, shots used against the budget, and stars, level by level.
+std::string ChartSvg(const std::vector<LevelResult>& results);
+
+struct Board {
+    int level = 0;
+    std::vector<std::string> rows;
+    std::map<char, std::string> legend;
+};
+
+// Each board drawn small, with its number.
+std::string SheetSvg(const std::vector<Board>& boards);
+
+// Reads the grid of a level file. Throws DataError.
+Board ReadBoard(int level, const std::filesystem::path& file);
+
+}  // namespace orbwright::levels

@@ -1,0 +1,518 @@
+#include "levels/compose.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <set>
+
+#include "engine/core/errors.h"
+
+namespace orbwright::levels {
+
+namespace {
+
+using Random = std::mt19937;
+
+constexpr std::array<std::string_view, 4> kBasicColours{"Red", "Blue", "Green", "Yellow"};
+constexpr std::array<std::string_view, 2> kFifthColours{"Purple", "Orange"};
+
+struct Picture {
+    std::string_view sprite;
+    std::array<PaintPiece, 5> pieces;
+};
+
+// The pictures' pieces in the order of their templates.
+const std::array<Picture, 3> kPictures{{
+    {"PaintColor1", {{{"Blue", 6}, {"Red", 5}, {"Yellow", 5}, {"Green", 4}, {"Yellow", 3}}}},
+    {"PaintColor2", {{{"Red", 6}, {"Yellow", 3}, {"Green", 5}, {"Blue", 5}}}},
+    {"PaintColor3", {{{"Green", 6}, {"Blue", 4}, {"Red", 6}, {"Yellow", 4}}}},
+}};
+// The picture hangs over this cell (column, row).
+constexpr std::array<int, 2> kPicturePlace{5, 2};
+constexpr int kTokensAtLeast = 4;
+constexpr int kBuffsAtMost = 2;
+// How often a level is composed afresh before the motifs are taken to be at fault.
+constexpr int kAttempts = 50;
+
+int Below(Random& random, int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); }
+
+template <class T>
+const T& Pick(Random& random, std::span<const T> items) {
+    return items[Below(random, static_cast<int>(items.size()))];
+}
+
+bool IsColourName(std::string_view name) { return Contains(kBasicColours, name) || Contains(kFifthColours, name); }
+
+// "RedBubble_Ice" is red; "BlueRedBubble" is two colours and so none.
+std::string ColourOf(std::string_view tile) {
+    const std::size_t end = tile.find("Bubble");
+    if (end == std::string_view::npos) return {};
+    std::string_view colour = tile.substr(0, end);
+    if (colour.starts_with("Gem")) colour.remove_prefix(3);
+    if (colour.starts_with("Candy")) colour.remove_prefix(5);
+    return IsColourName(colour) ? std::string(colour) : std::string();
+}
+
+std::string Bubble(std::string_view colour) { return fmt::format("{}Bubble", colour); }
+
+// A bubble of one colour with no cover: neither a token nor one of two colours.
+bool IsPlainColour(const std::string& tile) {
+    const std::string colour = ColourOf(tile);
+    return !colour.empty() && tile == Bubble(colour);
+}
+
+// A fish never bursts in a match; it counts only when it drops, and the rows that hold the board up never drop.
+int LastFishlessRow(const ComposedLevel& level) { return level.plan.goal == GoalKind::Fish ? level.topRow : -1; }
+
+std::vector<const Motif*> OfKind(std::span<const Motif> motifs, MotifKind kind) {
+    std::vector<const Motif*> found;
+    for (const Motif& motif : motifs)
+        if (motif.kind == kind) found.push_back(&motif);
+    return found;
+}
+
+// The motifs from the top of the board down.
+std::vector<const Motif*> ChooseMotifs(const LevelPlan& plan, std::span<const Motif> motifs, Random& random) {
+    const auto pick = [&](MotifKind kind) {
+        const std::vector<const Motif*> candidates = OfKind(motifs, kind);
+        return candidates.empty() ? nullptr : Pick<const Motif*>(random, candidates);
+    };
+    std::vector<const Motif*> chosen;
+    const MotifKind head = plan.board == BoardKind::Boss    ? MotifKind::boss
+                           : plan.board == BoardKind::Paint ? MotifKind::paint
+                                                            : MotifKind::top;
+    chosen.push_back(pick(head));
+    int rows = static_cast<int>(chosen.back()->rows.size());
+    std::vector<const Motif*> bodies = OfKind(motifs, MotifKind::body);
+    if (plan.hard && std::ranges::any_of(bodies, [](const Motif* body) { return !body->weak; }))
+        std::erase_if(bodies, [](const Motif* body) { return body->weak; });
+    // A boss and a picture hang at the top of the board, and stay in sight only on a board that the screen holds.
+    if (plan.board == BoardKind::Boss && Below(random, 2) == 0) {
+        chosen.push_back(Pick<const Motif*>(random, bodies));
+        return chosen;
+    }
+    const int wanted = plan.board == BoardKind::Tall       ? 22 + Below(random, 6)
+                       : plan.board != BoardKind::Ordinary ? 0
+                       // A board that stays put holds what the screen shows.
+                       : plan.lockHeight ? 3
+                                         : 6 + static_cast<int>(plan.difficulty * 6) + Below(random, 2) * 2;
+    while (rows < wanted) {
+        const Motif* body = Pick<const Motif*>(random, bodies);
+        if (body == chosen.back() && bodies.size() > 1) continue;
+        chosen.push_back(body);
+        rows += static_cast<int>(body->rows.size());
+    }
+    chosen.push_back(pick(MotifKind::base));
+    std::erase(chosen, nullptr);
+    return chosen;
+}
+
+class Composer {
+public:
+    Composer(const LevelPlan& plan, Random& random) : plan(plan), random(random) {
+        level.plan = plan;
+        level.topRow = plan.topRow ? 2 : 0;
+        level.colours.assign(kBasicColours.begin(), kBasicColours.begin() + std::min(plan.colours, 4));
+        if (plan.colours > 4) level.colours.emplace_back(Pick<std::string_view>(random, kFifthColours));
+    }
+
+    ComposedLevel Compose(const std::vector<const Motif*>& motifs) {
+        for (const Motif* motif : motifs) Lay(*motif);
+        FillSlots();
+        AddNoise();
+        while (!level.cells.empty() && std::ranges::all_of(level.cells.back(), &std::string::empty))
+            level.cells.pop_back();
+        SetGoals();
+        level.shots = FirstGuessOfShots();
+        return std::move(level);
+    }
+
+private:
+    // A glyph waiting for its tile, with the colour that its group took.
+    struct Pending {
+        char glyph = '.';
+        std::string colour;
+    };
+
+    void Lay(const Motif& motif) {
+        level.motifs.push_back(motif.name);
+        std::vector<std::string> order = level.colours;
+        std::ranges::shuffle(order, random);
+        const bool mirrored = Below(random, 2) == 1;
+        for (std::string row : motif.rows) {
+            if (mirrored) std::ranges::reverse(row);
+            std::vector<Pending> cells;
+            for (const char glyph : row) {
+                Pending cell{.glyph = glyph};
+                const int group = glyph >= '1' && glyph <= '5'   ? glyph - '1'
+                                  : glyph >= 'a' && glyph <= 'e' ? glyph - 'a'
+                                                                 : -1;
+                if (group >= 0) cell.colour = order[group % order.size()];
+                cells.push_back(std::move(cell));
+            }
+            pending.push_back(std::move(cells));
+        }
+    }
+
+    // The colour of the nearest group in the row, or in the row above.
+    std::string NearestColour(int row, int column) const {
+        for (int r = row; r >= 0; --r) {
+            const auto& cells = pending[r];
+            for (int step = 0; step < kLongRow; ++step)
+                for (const int c : {column - step, column + step})
+                    if (c >= 0 && c < static_cast<int>(cells.size()) && !cells[c].colour.empty())
+                        return cells[c].colour;
+        }
+        return level.colours.front();
+    }
+
+    std::string TileFrom(const Feature* feature, int column) {
+        if (feature->name == "Muncher") return std::string(feature->tiles[column < kLongRow / 2 ? 0 : 1]);
+        const auto count = std::ranges::count_if(feature->tiles, [](std::string_view tile) { return !tile.empty(); });
+        return std::string(feature->tiles[Below(random, static_cast<int>(count))]);
+    }
+
+    std::string TwoColours(const std::string& colour) {
+        std::vector<std::string_view> others;
+        for (const std::string_view other : kBasicColours)
+            if (other != colour && Contains(level.colours, other)) others.push_back(other);
+        if (!Contains(kBasicColours, colour) || others.empty()) return Bubble(colour);
+        std::array<std::string_view, 2> pair{colour, Pick<std::string_view>(random, others)};
+        std::ranges::sort(pair);
+        return fmt::format("{}{}Bubble", pair[0], pair[1]);
+    }
+
+    void FillSlots() {
+        const Feature* blocker = plan.FeatureFor(Slot::Blocker);
+        const Feature* special = plan.FeatureFor(Slot::Special);
+        const Feature* cover = plan.FeatureFor(Slot::Cover);
+        const bool twoColours = plan.FeatureFor(Slot::TwoColour) != nullptr;
+        level.cells.resize(pending.size());
+        for (int row = 0; row < static_cast<int>(pending.size()); ++row) {
+            for (int column = 0; column < static_cast<int>(pending[row].size()); ++column) {
+                const Pending& cell = pending[row][column];
+                const std::string colour = cell.colour.empty() ? NearestColour(row, column) : cell.colour;
+                std::string tile;
+                switch (cell.glyph) {
+                    case '.': break;
+                    case '?': tile = "?"; break;
+                    case 'x': tile = blocker ? TileFrom(blocker, column) : Bubble(colour); break;
+                    case 's': tile = special ? TileFrom(special, column) : Bubble(colour); break;
+                    case 'v': tile = twoColours ? TwoColours(colour) : Bubble(colour); break;
+                    case 'h': tile = Bubble(colour) + (plan.board == BoardKind::Boss ? "_Hammer" : ""); break;
+                    case 'g': tile = row > LastFishlessRow(level) ? Token(colour) : Bubble(colour); break;
+                    default:
+                        tile = Bubble(colour);
+                        if (cell.glyph >= 'a' && cell.glyph <= 'e' && cover)
+                            tile += fmt::format("_{}", cover->tiles[0]);
+                }
+                level.cells[row].push_back(std::move(tile));
+            }
+        }
+        if (const Feature* buff = plan.FeatureFor(Slot::Buff)) AddBuffs(*buff);
+        if (plan.goal == GoalKind::Gems || plan.goal == GoalKind::Candy || plan.goal == GoalKind::Fish) {
+            while (TokenCount() < kTokensAtLeast + static_cast<int>(plan.difficulty * 4)) {
+                // High up, where a match has to reach them, so that no single drop meets the goal.
+                const auto from = static_cast<std::size_t>(LastFishlessRow(level) + 1);
+                std::string* cell = RandomCell(IsPlainColour, from, std::max(from + 2, level.cells.size() / 2));
+                if (cell == nullptr) break;
+                *cell = Token(ColourOf(*cell));
+            }
+        }
+    }
+
+    // Gems and candies come in the four basic colours only.
+    std::string Token(const std::string& wanted) {
+        const std::string colour =
+            Contains(kBasicColours, wanted) ? wanted : std::string(kBasicColours[tokenTurn++ % kBasicColours.size()]);
+        switch (plan.goal) {
+            case GoalKind::Gems: return "GemBubble" + colour;
+            case GoalKind::Candy: return "CandyBubble" + colour;
+            case GoalKind::Fish: return "Fish";
+            default: return Bubble(colour);
+        }
+    }
+
+    int TokenCount() const {
+        int count = 0;
+        for (const auto& row : level.cells)
+            count += static_cast<int>(std::ranges::count_if(row, [](const std::string& tile) {
+                return tile.starts_with("Gem") || tile.starts_with("Candy") || tile == "Fish";
+            }));
+        return count;
+    }
+
+    // A random cell whose tile passes, in the rows from `from` up to `to`.
+    std::string* RandomCell(const std::function<bool(const std::string&)>& passes, std::size_t from, std::size_t to) {
+        std::vector<std::string*> candidates;
+        for (std::size_t row = from; row < std::min(to, level.cells.size()); ++row)
+            for (std::string& tile : level.cells[row])
+                if (passes(tile)) candidates.push_back(&tile);
+        return candidates.empty() ? nullptr : Pick<std::string*>(random, candidates);
+    }
+
+    void AddBuffs(const Feature& buff) {
+        for (int added = 0; added < kBuffsAtMost; ++added) {
+            std::string* cell = RandomCell(IsPlainColour, 0, level.cells.size());
+            if (cell == nullptr) return;
+            *cell += fmt::format("_{}", buff.tiles[0]);
+        }
+    }
+
+    // Harder levels have more cells of a random colour, which blur the groups.
+    void AddNoise() {
+        const float share = 0.03F + 0.12F * plan.difficulty;
+        for (auto& row : level.cells)
+            for (std::string& tile : row)
+                if (IsPlainColour(tile) && Contains(kBasicColours, ColourOf(tile)) &&
+                    static_cast<float>(Below(random, 1000)) < share * 1000)
+                    tile = "?";
+    }
+
+    void SetGoals() {
+        switch (plan.goal) {
+            case GoalKind::Clear: break;
+            case GoalKind::Colour: {
+                const auto most = std::ranges::max(
+                    level.colours, {}, [&](const std::string& colour) { return FixedCount(level, colour); });
+                const int count = FixedCount(level, most);
+                level.goals.push_back({"CollectBubblesGoal", most, std::max(1, count * 4 / 5)});
+                break;
+            }
+            case GoalKind::Gems: level.goals.push_back({"CollectGemsGoal", "", TokenCount()}); break;
+            case GoalKind::Candy: level.goals.push_back({"CollectCandyGoal", "", TokenCount()}); break;
+            case GoalKind::Fish: level.goals.push_back({"CollectCollectablesGoal", "Fish", TokenCount()}); break;
+            case GoalKind::Boss:
+                level.goals.push_back({"BeatBossGoal", "", 50 + 10 * static_cast<int>(plan.difficulty * 3)});
+                break;
+            case GoalKind::Paint: SetPicture(); break;
+        }
+    }
+
+    // Each picture in turn, its pieces cut down to what the board holds for sure.
+    void SetPicture() {
+        const Picture& picture = kPictures[(plan.number / 25) % kPictures.size()];
+        level.picture = picture.sprite;
+        std::map<std::string, int> left;
+        for (const std::string_view colour : kBasicColours) left[std::string(colour)] = FixedCount(level, colour);
+        for (const PaintPiece& piece : picture.pieces) {
+            if (piece.colour.empty()) break;
+            int& available = left[piece.colour];
+            const int count = std::clamp(piece.count, 1, std::max(1, available));
+            available -= count;
+            level.paint.push_back({piece.colour, count});
+        }
+    }
+
+    int FirstGuessOfShots() const {
+        int bubbles = 0;
+        for (const auto& row : level.cells)
+            bubbles +=
+                static_cast<int>(std::ranges::count_if(row, [](const std::string& tile) { return !tile.empty(); }));
+        return 10 + bubbles / 4;
+    }
+
+    const LevelPlan& plan;
+    Random& random;
+    ComposedLevel level;
+    std::vector<std::vector<Pending>> pending;
+    std::size_t tokenTurn = 0;
+};
+
+Random RandomFor(const LevelPlan& plan, unsigned seed, int attempt) {
+    std::seed_seq seeds{seed, static_cast<unsigned>(plan.number), static_cast<unsigned>(attempt)};
+    return Random(seeds);
+}
+
+ComposedLevel ComposeAttempt(const LevelPlan& plan, std::span<const Motif> motifs, unsigned seed, int attempt) {
+    Random random = RandomFor(plan, seed, attempt);
+    const std::vector<const Motif*> chosen = ChooseMotifs(plan, motifs, random);
+    return Composer(plan, random).Compose(chosen);
+}
+
+std::string GridKey(const ComposedLevel& level) {
+    std::string key;
+    for (const auto& row : level.cells) key += fmt::format("{}\n", fmt::join(row, ","));
+    return key;
+}
+
+bool LooksAlike(const ComposedLevel& a, const ComposedLevel& b) {
+    return a.motifs == b.motifs && a.plan.goal == b.plan.goal && a.plan.features == b.plan.features;
+}
+
+}  // namespace
+
+ComposedLevel ComposeLevel(const LevelPlan& plan, std::span<const Motif> motifs, unsigned seed) {
+    return ComposeAttempt(plan, motifs, seed, 0);
+}
+
+std::vector<ComposedLevel> ComposeCampaign(std::span<const Motif> motifs, unsigned seed) {
+    std::vector<ComposedLevel> levels;
+    std::set<std::string> grids;
+    for (const LevelPlan& plan : PlanCampaign(seed)) {
+        for (int attempt = 0;; ++attempt) {
+            ComposedLevel level = ComposeAttempt(plan, motifs, seed, attempt);
+            const bool alike =
+                !levels.empty() && levels.back().plan.number == plan.number - 1 && LooksAlike(levels.back(), level);
+            const std::vector<std::string> problems = Problems(level);
+            if (alike || grids.contains(GridKey(level)) || !problems.empty()) {
+                if (attempt < kAttempts) continue;
+                throw engine::DataError(fmt::format("level {}", plan.number),
+                                        problems.empty() ? "every try repeats a board" : problems.front());
+            }
+            grids.insert(GridKey(level));
+            levels.push_back(std::move(level));
+            break;
+        }
+    }
+    return levels;
+}
+
+int FixedCount(const ComposedLevel& level, std::string_view colour) {
+    int count = 0;
+    for (const auto& row : level.cells)
+        count += static_cast<int>(std::ranges::count_if(row, [&](const std::string& tile) {
+            return ColourOf(tile) == colour && !tile.starts_with("Gem") && !tile.starts_with("Candy");
+        }));
+    return count;
+}
+
+int TileCount(const ComposedLevel& level, std::string_view tile) {
+    int count = 0;
+    for (const auto& row : level.cells) count += static_cast<int>(std::ranges::count(row, tile));
+    return count;
+}
+
+std::vector<std::string> Problems(const ComposedLevel& level) {
+    std::vector<std::string> problems;
+    int tokens = 0;
+    for (const auto& row : level.cells)
+        tokens += static_cast<int>(std::ranges::count_if(row, [](const std::string& tile) {
+            return tile.starts_with("Gem") || tile.starts_with("Candy") || tile == "Fish";
+        }));
+    for (const Goal& goal : level.goals) {
+        const int available = goal.kind == "CollectBubblesGoal" ? FixedCount(level, goal.type)
+                              : goal.kind == "BeatBossGoal"     ? goal.amount
+                                                                : tokens;
+        if (goal.amount < 1 || goal.amount > available)
+            problems.push_back(
+                fmt::format("{} wants {} where the board holds {} for sure", goal.kind, goal.amount, available));
+    }
+    for (std::size_t row = 0; row < level.cells.size() && static_cast<int>(row) <= level.topRow; ++row)
+        if (Contains(level.cells[row], std::string("Fish")))
+            problems.push_back(fmt::format("a fish in row {} hangs from the top and can never drop", row));
+    std::map<std::string, int> painted;
+    for (const PaintPiece& piece : level.paint) painted[piece.colour] += piece.count;
+    for (const auto& [colour, count] : painted)
+        if (count > FixedCount(level, colour))
+            problems.push_back(fmt::format("the picture wants {} {} where the board holds {}", count, colour,
+                                           FixedCount(level, colour)));
+    // The cells from `from` to `to` of the top rows, and one fewer to the right in a short row.
+    const auto hollowIsEmpty = [&](int rows, int from, int to, int shortFrom) {
+        for (int row = 0; row < rows && row < static_cast<int>(level.cells.size()); ++row)
+            for (int column = row % 2 == 0 ? from : shortFrom; column <= to - row % 2; ++column)
+                if (!level.cells[row][column].empty()) return false;
+        return true;
+    };
+    if (level.plan.board == BoardKind::Boss && !hollowIsEmpty(4, 4, 6, 4))
+        problems.emplace_back("the boss's hollow is filled");
+    if (level.plan.board == BoardKind::Paint && !hollowIsEmpty(5, 3, 7, 2))
+        problems.emplace_back("the picture's place is filled");
+    for (std::size_t row = 0; row < level.cells.size(); ++row)
+        if (level.cells[row].size() != static_cast<std::size_t>(kLongRow - static_cast<int>(row % 2)))
+            problems.push_back(fmt::format("row {} has {} cells", row, level.cells[row].size()));
+    return problems;
+}
+
+namespace {
+
+std::string Quoted(std::string_view text) { return fmt::format("\"{}\"", text); }
+
+std::string QuotedList(const std::vector<std::string>& items) {
+    std::vector<std::string> quoted;
+    for (const std::string& item : items) quoted.push_back(Quoted(item));
+    return fmt::format("[{}]", fmt::join(quoted, ", "));
+}
+
+// The glyphs of the shipped levels: plain colours by their letter, the rest through the legend.
+char GlyphFor(const std::string& tile, std::map<std::string, char>& legend) {
+    static const std::map<std::string, char, std::less<>> kPlain{
+        {"", '.'}, {"?", '?'}, {"RedBubble", 'R'}, {"BlueBubble", 'B'}, {"GreenBubble", 'G'}, {"YellowBubble", 'Y'}};
+    if (const auto plain = kPlain.find(tile); plain != kPlain.end()) return plain->second;
+    if (tile == "PurpleBubble") return legend.emplace(tile, 'P').first->second;
+    if (tile == "OrangeBubble") return legend.emplace(tile, 'O').first->second;
+    if (const auto known = legend.find(tile); known != legend.end()) return known->second;
+    constexpr std::string_view kFree = "abcdefhijklmnopqstuvwxz0123456789#*+%&=@$";
+    for (const char glyph : kFree)
+        if (std::ranges::none_of(legend, [glyph](const auto& entry) { return entry.second == glyph; }))
+            return legend.emplace(tile, glyph).first->second;
+    throw std::runtime_error("a level with more kinds of tile than glyphs");
+}
+
+}  // namespace
+
+std::string LevelText(const ComposedLevel& level) {
+    const LevelPlan& plan = level.plan;
+    std::map<std::string, char> legend;
+    std::vector<std::string> rows;
+    for (std::size_t row = 0; row < level.cells.size(); ++row) {
+        std::string text = row % 2 == 1 ? " " : "";
+        for (const std::string& tile : level.cells[row]) {
+            text += GlyphFor(tile, legend);
+            text += ' ';
+        }
+        if (row % 2 == 0) text.pop_back();
+        rows.push_back(Quoted(text));
+    }
+
+    std::vector<std::string> lines;
+    const auto add = [&lines](std::string line) { lines.push_back(std::move(line)); };
+    add(fmt::format(R"("Number": {})", plan.number));
+    add(fmt::format(R"("NumBubbles": {})", level.shots));
+    if (plan.board == BoardKind::Boss)
+        add(R"("Type": "Boss", "LevelType": "Boss", "Boss": "Characters/Boss")");
+    else if (plan.board == BoardKind::Paint)
+        add(fmt::format(
+            R"("Type": "PaintColor", "ColorSprite": "{0}", "PaintPositon": [{1}, {2}], "BoxIcon": "{0}-done")",
+            level.picture, kPicturePlace[0], kPicturePlace[1]));
+    else if (plan.hard)
+        add(R"("LevelType": "Difficulties")");
+    if (!level.goals.empty()) {
+        std::vector<std::string> goals;
+        for (const Goal& goal : level.goals)
+            goals.push_back(goal.type.empty() ? fmt::format(R"({{"Kind": "{}", "Amount": {}}})", goal.kind, goal.amount)
+                                              : fmt::format(R"({{"Kind": "{}", "Type": "{}", "Amount": {}}})",
+                                                            goal.kind, goal.type, goal.amount));
+        add(fmt::format(R"("Goals": [{}])", fmt::join(goals, ", ")));
+    }
+    if (!level.paint.empty()) {
+        std::vector<std::string> pieces;
+        for (const PaintPiece& piece : level.paint)
+            pieces.push_back(fmt::format(R"({{"ColorType": "{}", "Count": {}}})", piece.colour, piece.count));
+        add(fmt::format(R"("paintColors": [{}])", fmt::join(pieces, ", ")));
+    }
+    add(fmt::format(R"("AvailableColors": {})", QuotedList(level.colours)));
+    add(fmt::format(R"("randomRange": {})", QuotedList(level.colours)));
+    if (!legend.empty()) {
+        std::vector<std::pair<char, std::string>> byGlyph;
+        for (const auto& [tile, glyph] : legend) byGlyph.emplace_back(glyph, tile);
+        std::ranges::sort(byGlyph);
+        std::vector<std::string> entries;
+        for (const auto& [glyph, tile] : byGlyph) entries.push_back(fmt::format(R"("{}": "{}")", glyph, tile));
+        add(fmt::format(R"("Legend": {{{}}})", fmt::join(entries, ", ")));
+    }
+    if (level.topRow > 0) add(fmt::format(R"("TopRow": {})", level.topRow));
+    if (plan.lockHeight) add(R"("lockHeight": true)");
+    if (plan.board == BoardKind::Boss) {
+        std::vector<std::string> weights;
+        for (const std::string& colour : level.colours)
+            weights.push_back(fmt::format(R"({{"_tile": "{}Bubble", "_weight": 1}})", colour));
+        add(fmt::format(R"("_beatBossRefreshBubble": [{}])", fmt::join(weights, ", ")));
+    }
+    add(fmt::format("\"Tiles\": [\n    {}\n  ]", fmt::join(rows, ",\n    ")));
+    return fmt::format("{{\n  {}\n}}\n", fmt::join(lines, ",\n  "));
+}
+
+}  // namespace orbwright::levels

@@ -1,0 +1,136 @@
+#include "levels/schedule.h"
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+namespace orbwright::levels {
+
+namespace {
+
+constexpr Feature kFeatures[] = {
+    {"Heart", 5, Slot::Special, {"Cardioid"}},
+    {"Ice", 6, Slot::Cover, {"Ice"}},
+    {"Add", 7, Slot::Cover, {"Add"}},
+    {"Cloud", 8, Slot::Cover, {"Cloud"}},
+    {"TwoColour", 9, Slot::TwoColour, {}},
+    {"Soap", 15, Slot::Special, {"Transparent"}},
+    {"Reduce", 16, Slot::Cover, {"Reduce"}},
+    {"Bomb", 17, Slot::Special, {"Bomb"}},
+    {"Stone", 18, Slot::Blocker, {"Stone"}},
+    {"Lightning", 20, Slot::Special, {"Lightning"}},
+    {"RowBomb", 22, Slot::Special, {"HorizontalBomb"}},
+    {"Void", 23, Slot::Blocker, {"VoidBubble"}},
+    {"BlackHole", 24, Slot::Blocker, {"BlackHole"}},
+    {"TripleStar", 25, Slot::Special, {"TwoStar"}},
+    {"Flower", 26, Slot::Blocker, {"StickyBubble"}},
+    {"Butterfly", 27, Slot::Special, {"Butterfly"}},
+    {"Muncher", 28, Slot::Blocker, {"PacManLeftHorizontal", "PacManRightHorizontal"}},
+    {"Plane", 29, Slot::Special, {"Aircraft"}},
+    {"Horse", 30, Slot::Special, {"Horse"}},
+    {"Snake", 31, Slot::Special, {"Snake"}},
+    {"ColorBomb", 32, Slot::Special, {"ColorBomb"}},
+    {"Iron", 33, Slot::Blocker, {"IronBubble"}},
+    {"Box", 34, Slot::Blocker, {"Box", "OneCoin", "FiveCoin"}},
+    {"Ghost", 35, Slot::Blocker, {"GhostBubble"}},
+    {"PlaceHolder", 36, Slot::Blocker, {"PlaceHolderBubble"}},
+    {"PaintPot", 37, Slot::Blocker, {"PaintRed", "PaintBlue", "PaintGreen", "PaintYellow"}},
+    {"Gift", 39, Slot::Blocker, {"AddProp0", "AddProp1", "AddProp2", "AddProp3"}},
+    {"OneStar", 44, Slot::Special, {"OneStar"}},
+    {"StarBuff", 47, Slot::Buff, {"OneStarBuff"}},
+    {"TripleStarBuff", 51, Slot::Buff, {"ThreeStarBuff"}},
+    {"HorseBuff", 54, Slot::Buff, {"HorseBuff"}},
+};
+
+constexpr int kTeachingLevels[] = {kCandyTaught, 44, kTopRowTaught, 47, kLockHeightTaught, 51, 54};
+
+// Difficulty rises across the campaign and, on top of that, in waves of ten: the eighth of each wave is badged hard
+// and the one after it is easy.
+constexpr std::array<float, 10> kWave{0.15F, 0.25F, 0.35F, 0.2F, 0.45F, 0.3F, 0.55F, 0.4F, 0.9F, 0.0F};
+constexpr int kHardInWave = 8;
+constexpr int kEasyInWave = 9;
+
+bool Fits(const Feature& feature, const LevelPlan& plan) {
+    // A pot recolours what a colour goal or a picture counts on.
+    if (feature.name == "PaintPot" && (plan.goal == GoalKind::Colour || plan.goal == GoalKind::Paint)) return false;
+    // A boss's hammers are its covers.
+    return !(plan.board == BoardKind::Boss && feature.slot == Slot::Cover);
+}
+
+GoalKind GoalFor(int number) {
+    if (number % 5 != 1) return GoalKind::Clear;
+    constexpr std::array kRotation{GoalKind::Gems, GoalKind::Colour, GoalKind::Fish, GoalKind::Candy};
+    for (int turn = 0; turn < 4; ++turn) {
+        const GoalKind goal = kRotation[(number / 5 + turn) % kRotation.size()];
+        if (goal != GoalKind::Candy || number > kCandyTaught) return goal;
+    }
+    return GoalKind::Clear;
+}
+
+}  // namespace
+
+std::span<const Feature> Features() { return kFeatures; }
+
+const Feature* LevelPlan::FeatureFor(Slot slot) const {
+    const auto found = std::ranges::find(features, slot, &Feature::slot);
+    return found == features.end() ? nullptr : *found;
+}
+
+bool IsTeachingLevel(int number) { return Contains(kTeachingLevels, number); }
+
+std::vector<LevelPlan> PlanCampaign(unsigned seed) {
+    std::mt19937 random(seed);
+    std::map<std::string_view, int> lastUsed;
+    std::vector<LevelPlan> plans;
+    for (int number = kFirstGenerated; number <= kLastLevel; ++number) {
+        if (IsTeachingLevel(number)) continue;
+        LevelPlan plan{.number = number};
+        const int inWave = number % 10;
+        const float rise = static_cast<float>(number - kFirstGenerated) / (kLastLevel - kFirstGenerated);
+        plan.difficulty = std::clamp(0.25F * rise + 0.75F * kWave[inWave], 0.0F, 1.0F);
+        if (number % 25 == 0) {
+            plan.board = BoardKind::Boss;
+            plan.goal = GoalKind::Boss;
+        } else if (number % 25 == 12) {
+            plan.board = BoardKind::Paint;
+            plan.goal = GoalKind::Paint;
+        } else {
+            plan.hard = inWave == kHardInWave;
+            plan.goal = plan.hard ? GoalKind::Clear : GoalFor(number);
+            if (number % 7 == 3 && !plan.hard) plan.board = BoardKind::Tall;
+            plan.topRow = number > kTopRowTaught && number % 11 == 5;
+            plan.lockHeight = number > kLockHeightTaught && number % 13 == 9 && plan.board == BoardKind::Ordinary;
+        }
+        plan.colours = inWave == kEasyInWave ? 3 : 4;
+        if (plan.board == BoardKind::Ordinary && (plan.hard || (number > 120 && plan.difficulty > 0.45F)))
+            plan.colours = 5;
+
+        // Each slot takes the fitting feature that has waited longest; the easy level of a wave has no blocker.
+        for (const Slot slot : {Slot::Blocker, Slot::Special, Slot::Cover, Slot::Buff, Slot::TwoColour}) {
+            if (slot == Slot::Blocker && inWave == kEasyInWave) continue;
+            if (slot == Slot::Buff && number % 4 != 2) continue;
+            if (slot == Slot::TwoColour && number % 3 != 0) continue;
+            if (slot == Slot::Cover && number % 2 == 0 && plan.board != BoardKind::Tall) continue;
+            const Feature* best = nullptr;
+            int bestWait = -1;
+            for (const Feature& feature : kFeatures) {
+                if (feature.slot != slot || feature.taught >= number || !Fits(feature, plan)) continue;
+                const auto used = lastUsed.find(feature.name);
+                // Ties go to a random one, so that the order is not the table's.
+                const int wait =
+                    (used == lastUsed.end() ? 1000 : number - used->second) * 8 + static_cast<int>(random() % 8);
+                if (wait > bestWait) {
+                    bestWait = wait;
+                    best = &feature;
+                }
+            }
+            if (best == nullptr) continue;
+            plan.features.push_back(best);
+            lastUsed[best->name] = number;
+        }
+        plans.push_back(std::move(plan));
+    }
+    return plans;
+}
+
+}  // namespace orbwright::levels
