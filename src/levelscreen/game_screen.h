@@ -148,6 +148,7 @@ private:
     void OpenOutOfBubblesPopup();
     void OpenLosePopup();
     void SaveProgress();
+    void SaveRecords();
     void OpenGoldPig();
     void OpenWinPopupAndRating();
     void OpenWinPopup();
@@ -189,6 +190,8 @@ private:
     int starsCelebrated = 0;
     int startTime = 0;
     bool isUnlockNewLevel = false;
+    // The level's best stars before this win.
+    int starsBefore = 0;
 
     // Boss levels (game_screen_boss.cpp).
     bool IsBossType() const;

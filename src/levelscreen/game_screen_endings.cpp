@@ -111,6 +111,7 @@ void GameScreen::PlayAdsAndOpenWinUI() {
 
 void GameScreen::SaveProgress() {
     const int number = Number();
+    SaveRecords();
     if (TempData().EnterThanksLevel) {
         if (number - 1 != Player().NextLevelThanks.Value()) return;
         Player().NextLevelThanks.SetValue(number);
@@ -127,8 +128,22 @@ void GameScreen::SaveProgress() {
         CityManager::GetInstanse().OweBookForWin(number);
     }
     Store().SetInt("unlocked_next_level", isUnlockNewLevel ? 1 : 0);
+    if (isUnlockNewLevel && number + 1 >= Config().levelBoxes.goalBoxUnlockLevel) {
+        Player().AddShowGoalBox(number + 1);
+        Player().AddSurpriseBoxOpen(number);
+        Player().AddSurpriseBoxShow(number + 1);
+    }
     // The items carried into a won level are used up with the win, however the player then leaves it.
     if (TempDataManager::IsOpenCarry()) GamePropsUtility::DeleteCarry();
+}
+
+// The level's best stars and score are kept with the win, before any popup, so that a game ended on one keeps them.
+void GameScreen::SaveRecords() {
+    const std::string_view series = TempData().EnterThanksLevel ? "thanks_" : "";
+    const GameState& state = gameLogic->State();
+    starsBefore =
+        RaiseRecord(fmt::format("level_stars_{}{}", series, Number()), state.CalculateStar(gameInfo->levelInfo));
+    RaiseRecord(fmt::format("level_score_{}{}", series, Number()), state.Score);
 }
 
 // The stars that the pig has not had yet drop into it before the win popup comes.
@@ -161,24 +176,16 @@ void GameScreen::FillThanksResult(StartThanksGamePopup& popup) const {
     const int number = Number();
     const GameState& state = gameLogic->State();
     popup.LevelData(number, false);
-    RaiseRecord(fmt::format("level_score_thanks_{}", number), state.Score);
     popup.SetScore(state.Score);
-    const int stars = state.CalculateStar(gameInfo->levelInfo);
-    popup.SetStars(stars, RaiseRecord(fmt::format("level_stars_thanks_{}", number), stars), number);
+    popup.SetStars(state.CalculateStar(gameInfo->levelInfo), starsBefore, number);
 }
 
 void GameScreen::FillWinPopup(WinPopup& popup) const {
     const int number = Number();
     const GameState& state = gameLogic->State();
     const int stars = state.CalculateStar(gameInfo->levelInfo);
-    popup.SetStars(stars, RaiseRecord(fmt::format("level_stars_{}", number), stars), number, isUnlockNewLevel);
-    if (isUnlockNewLevel && number + 1 >= Config().levelBoxes.goalBoxUnlockLevel) {
-        Player().AddShowGoalBox(number + 1);
-        Player().AddSurpriseBoxOpen(number);
-        Player().AddSurpriseBoxShow(number + 1);
-    }
+    popup.SetStars(stars, starsBefore, number, isUnlockNewLevel);
     popup.ShowGoalBox(isUnlockNewLevel);
-    RaiseRecord(fmt::format("level_score_{}", number), state.Score);
     popup.SetScore(state.Score);
     popup.SetLevel(number);
 }

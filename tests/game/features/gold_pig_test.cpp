@@ -101,6 +101,15 @@ TEST_F(GoldPigTest, TheStarsDropIntoThePigBeforeTheWinPopupAndMarkItForTheHub) {
     EXPECT_TRUE(Player().needPopGoldPig);
 }
 
+TEST_F(GoldPigTest, AGameEndedOnTheStarPopupKeepsTheLevelsStarsAndScore) {
+    Win(30, 30);
+    Do("until popup GetCoinPigStarPopUp; wait 0.1; kill");
+    const Json saved = Do("store")["store"];
+    EXPECT_GT(saved["level_stars_30"].As<int>(), 0);
+    EXPECT_GT(saved["level_score_30"].As<int>(), 0);
+    EXPECT_EQ(saved["next_level"].As<int>(), 31);
+}
+
 TEST_F(GoldPigTest, TheGreetingShowsAPendingPigInPlaceOfTheNextLevelAndOKLeadsToIt) {
     LaunchIntoHub(30);
     const auto greet = [this] {
