@@ -24,6 +24,7 @@ namespace {
 using namespace SpinWheelRules;
 
 constexpr std::string_view kCloseClip = "DX_SpinUI_panel_Close";
+constexpr std::string_view kOpenClip = "Open";
 constexpr float kCloseSeconds = 0.5F;
 constexpr float kAdDelaySeconds = 1;
 constexpr float kClaimEndSeconds = 1;
@@ -310,6 +311,8 @@ Routine SpinUI::RotateRoutine(float duration, float angle) {
         m_jiantou->SetRotation(m_curve.Evaluate(std::min(elapsed / duration, 1.0F)) * angle);
     }
     m_openAnim->SetEnabled(true);
+    // Switched on again, the panel's animator would open it afresh from nothing: it holds it open instead.
+    m_openAnim->Play(kOpenClip, 1);
     for (int frame = 0; frame < kSettleFrames; ++frame) co_await NextFrame();
     m_openAnim->SetEnabled(false);
     rotate_Movie->SetActive(false);
