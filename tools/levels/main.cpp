@@ -187,6 +187,8 @@ int main(int argc, char** argv) try {
     app.add_option("--root", options.root, "The project's folder (default: here)")->check(CLI::ExistingDirectory);
     CLI::Option* from = app.add_option("--from", options.from, "The first level (default: 41, and 1 for a report)");
     app.add_option("--to", options.to, "The last level");
+    // The range may follow the command too, as in `levels budget --from 61`.
+    app.fallthrough();
     CLI::App* generate = app.add_subcommand("generate", "Writes the levels that the tool owns");
     generate->add_option("--seed", options.seed, "Composes a different campaign, and records the seed");
     for (CLI::App* runner : {app.add_subcommand("budget", "Sets shot budgets from the bot's runs"),
