@@ -86,6 +86,8 @@ void LevelScreen::Bind(Fields& fields) {
 
 void LevelScreen::OnEnable() {
     _timeRecord = Time().realNow;
+    // The event's node takes the flag as it starts, before the hub's own start asks for it.
+    isBackFromThanksLevel = TempData().EnterThanksLevel;
     EventManager::RegisterListener<ShowAwardEvent>(*this);
     if (const auto ads = AdsSystem::Instance()) ads->AdsOpenFailCallBack = {*this, [this] { OpenCutOffNet(); }};
     ShowFeatureEntries();
@@ -158,7 +160,7 @@ Routine LevelScreen::ActivationGreeting() {
 // Once a day, while the event runs, its entry greets the first visit of an app run.
 void LevelScreen::ShowThanksAndStartGame() {
     TempDataManager& temp = TempData();
-    if (!IsOpen(UnlockGameType::thanks) || !temp.AppStartUp || temp.EnterThanksLevel ||
+    if (!IsOpen(UnlockGameType::thanks) || !temp.AppStartUp || isBackFromThanksLevel ||
         TimeHelper::isSameDay(GameplayConstants::thanks_open_enter_day))
         return;
     temp.AppStartUp = false;

@@ -97,6 +97,8 @@ private:
     Ref<MainUIRight> mainUIRight;
     Ref<CityHub> cityHub;
     int LevelNum = 0;
+    // The player comes back from a level of the seasonal event.
+    bool isBackFromThanksLevel = false;
     // How often the lesson at the spin button has been closed.
     int guideNum = 0;
     // In real time.

@@ -127,7 +127,9 @@ void StartThanksGamePopup::OnPlayButtonPressed() {
 void StartThanksGamePopup::onClosePop() {
     if (IsClosing()) return;
     if (isStart) return Close("DX_StartGamePopup_Close");
+    // Closing too, so that a second tap on either button does not load the hub again.
     GoToHub();
+    Close("Close");
 }
 
 void StartThanksGamePopup::GoToHub() { LevelExits::GoTo(kHubScene, Self()); }
