@@ -186,6 +186,8 @@ void AwardItem::PlayEffect() {
     if (!_parentPop) return;
     if (_stageID == CurrentStageOf(_parentPop->Card())) {
         After(kCurrentRowDelay, [this] {
+            // A claim in the meantime may have moved the current stage on.
+            if (!_parentPop || _stageID != CurrentStageOf(_parentPop->Card())) return;
             m_InEffect->SetActive(true);
             m_CloseEffect->SetActive(true);
         });
