@@ -65,7 +65,9 @@ void MapSystem::FreeCoinPop() {
 // The calendar may be open already from the app's start; then the chain goes on when that one closes.
 void MapSystem::SignPop() {
     constexpr int kSignInLevel = 18;
-    if (Player().NextLevel.Value() < kSignInLevel || !SigninPop::IsDue()) return SpinPop();
+    // A calendar that the app's start opened, and that is still open, holds the greeting up even once signed.
+    const bool isOpen = static_cast<bool>(SigninPop::OpenOn(*hub->screen));
+    if (!isOpen && (Player().NextLevel.Value() < kSignInLevel || !SigninPop::IsDue())) return SpinPop();
     openUI = true;
     SigninPop::OpenOrJoin(*hub->screen, {*hub, [this] { SpinPop(); }});
 }

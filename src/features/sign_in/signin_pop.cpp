@@ -77,12 +77,17 @@ void SigninPop::Bind(Fields& fields) {
 
 bool SigninPop::IsDue() { return !SignInRecord::IsSignedToday() || SignInRecord::HasOwedBox(); }
 
-void SigninPop::OpenOrJoin(BaseScreen& screen, Callback<> closeCall) {
+Ref<SigninPop> SigninPop::OpenOn(BaseScreen& screen) {
     for (const Ref<Popup>& open : screen.CurrentPopups()) {
-        if (const Ref<SigninPop> calendar = open.As<SigninPop>()) {
-            calendar->joinedCloseCalls.push_back(std::move(closeCall));
-            return;
-        }
+        if (const Ref<SigninPop> calendar = open.As<SigninPop>()) return calendar;
+    }
+    return {};
+}
+
+void SigninPop::OpenOrJoin(BaseScreen& screen, Callback<> closeCall) {
+    if (const Ref<SigninPop> calendar = OpenOn(screen)) {
+        calendar->joinedCloseCalls.push_back(std::move(closeCall));
+        return;
     }
     screen.OpenPopup<SigninPop>(kName, [&closeCall](SigninPop& popup) { popup.CloseCall = std::move(closeCall); });
 }

@@ -28,6 +28,8 @@ public:
     static bool IsDue();
     // Opens the calendar; when it is open already, opens no second one. Either way `closeCall` runs when it closes.
     static void OpenOrJoin(BaseScreen& screen, Callback<> closeCall);
+    // The calendar open on that screen, or none.
+    static Ref<SigninPop> OpenOn(BaseScreen& screen);
 
     void OnSignClick(int btnIndex);
     void OnClickBox(int index);

@@ -112,6 +112,16 @@ TEST_F(SignInTest, TheStartsGreetingAndTheMapsShareOneCalendarAndBothGoOnWhenItC
     EXPECT_THAT(Popups(), IsEmpty()) << "the map's chain ends where a popup of its own was shown";
 }
 
+TEST_F(SignInTest, ACalendarLeftOpenAfterItsSignStillHoldsTheMapsGreetingUp) {
+    Do("put freeCoinsPop int 1");
+    ArriveOn(6);
+    Do("tap Day1; wait 6");
+    // Signed, and the calendar is still open when the map's greeting comes.
+    MapSystem::Instance()->OnFucusCurLevelOpenStartGamePopUp(false, true);
+    Do("wait 2");
+    EXPECT_THAT(Popups(), ElementsAre("SigninPop"));
+}
+
 TEST_F(SignInTest, AKillAnywhereInASignOrItsStepBoxNeitherLosesNorDoublesEither) {
     // Four signs made, and the fifth opens a box: 50 coins for the day, and 200 and a booster from the box.
     const auto killAfter = [this](int frames) {
