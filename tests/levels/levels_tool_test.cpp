@@ -80,11 +80,12 @@ TEST(Composing, EveryGoalHasEnoughBubblesOnItsBoard) {
     }
 }
 
-// A board of plain rows: "R" red, "i" iced red, "?" random, "v" blue and red, "g" a red gem, "f" a fish, "#" a stone.
-ComposedLevel Board(std::initializer_list<std::string_view> rows) {
+// A board of plain rows: "R" red, "i" iced red, "?" random, "v" blue and red, "g" a red gem, "f" a fish, "#" a stone,
+// "x" a flower.
+ComposedLevel Board(const std::vector<std::string_view>& rows) {
     static const std::map<char, std::string> kTiles{
         {'R', "RedBubble"},    {'B', "BlueBubble"}, {'?', "?"}, {'v', "BlueRedBubble"}, {'i', "RedBubble_Ice"},
-        {'g', "GemBubbleRed"}, {'#', "Stone"},      {'.', ""},  {'f', "Fish"}};
+        {'g', "GemBubbleRed"}, {'#', "Stone"},      {'.', ""},  {'f', "Fish"},          {'x', "StickyBubble"}};
     ComposedLevel level;
     for (const std::string_view row : rows) {
         auto& cells = level.cells.emplace_back();
@@ -137,6 +138,41 @@ TEST(Composing, AFishInTheRowsThatHoldTheBoardUpIsAProblem) {
     EXPECT_THAT(Problems(level), IsEmpty());
     level.topRow = 2;
     EXPECT_THAT(Problems(level), ElementsAre(HasSubstr("row 1"), HasSubstr("row 2")));
+}
+
+// Two flowers that touch hold each other up once the rest has gone, and only a blast could take them.
+TEST(Composing, FlowersSideBySideAreAProblem) {
+    struct Case {
+        std::string_view name;
+        std::vector<std::string_view> rows;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"one flower", {"RRRRRxRRRRR", "RRRRRRRRRR"}, true},
+        {"two in a row", {"RRRRxxRRRRR", "RRRRRRRRRR"}, false},
+        {"two in a row, apart", {"RRRxRxRRRRR", "RRRRRRRRRR"}, true},
+        // A short row sits half a cell to the right of the long rows beside it.
+        {"under and to the left", {"RRRRRxRRRRR", "RRRRxRRRRR"}, false},
+        {"under and to the right", {"RRRRRxRRRRR", "RRRRRxRRRR"}, false},
+        {"under, one further", {"RRRRRxRRRRR", "RRRRRRxRRR"}, true},
+        {"above, from a short row", {"RRRRRRxRRRR", "RRRRRxRRRR", "RRRRRRRRRRR"}, false},
+        {"below, from a short row", {"RRRRRRRRRRR", "RRRRRxRRRR", "RRRRRxRRRRR"}, false},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Problems(Board(test.rows)).empty(), test.sound) << test.name;
+    }
+}
+
+// A board that never scrolls keeps the rows above the screen out of reach for good.
+TEST(Composing, ABoardThatStaysPutAndOutgrowsTheScreenIsAProblem) {
+    ComposedLevel level;
+    for (int row = 0; row < kRowsInSight + 1; ++row)
+        level.cells.emplace_back(kLongRow - row % 2, row % 2 == 0 ? "RedBubble" : "BlueBubble");
+    EXPECT_THAT(Problems(level), IsEmpty());
+    level.plan.lockHeight = true;
+    EXPECT_THAT(Problems(level), ElementsAre(HasSubstr("stays put")));
+    level.cells.pop_back();
+    EXPECT_THAT(Problems(level), IsEmpty());
 }
 
 TEST(Motifs, AMistakeIsReportedWithItsLine) {

@@ -66,6 +66,35 @@ bool IsPlainColour(const std::string& tile) {
 // A fish never bursts in a match; it counts only when it drops, and the rows that hold the board up never drop.
 int LastFishlessRow(const ComposedLevel& level) { return level.plan.goal == GoalKind::Fish ? level.topRow : -1; }
 
+// The cells beside one: the short rows sit half a cell to the right of the long ones.
+std::vector<std::pair<int, int>> NeighbourCells(int row, int column) {
+    const int shift = row % 2 == 0 ? -1 : 0;
+    return {{row, column - 1},         {row, column + 1},
+            {row - 1, column + shift}, {row - 1, column + shift + 1},
+            {row + 1, column + shift}, {row + 1, column + shift + 1}};
+}
+
+bool IsFlower(const std::string& tile) { return tile == "StickyBubble"; }
+
+// Whether a laid cell beside this one holds a flower.
+bool BesideAFlower(const std::vector<std::vector<std::string>>& cells, int row, int column) {
+    return std::ranges::any_of(NeighbourCells(row, column), [&](const auto& cell) {
+        const auto [r, c] = cell;
+        return r >= 0 && r < static_cast<int>(cells.size()) && c >= 0 && c < static_cast<int>(cells[r].size()) &&
+               IsFlower(cells[r][c]);
+    });
+}
+
+int RowsOf(const Motif* motif) { return static_cast<int>(motif->rows.size()); }
+
+// The rows down to its last bubble: a board ends there.
+int FilledRowsOf(const Motif* motif) {
+    int filled = 0;
+    for (int row = 0; row < RowsOf(motif); ++row)
+        if (motif->rows[row].find_first_not_of(". ") != std::string::npos) filled = row + 1;
+    return filled;
+}
+
 std::vector<const Motif*> OfKind(std::span<const Motif> motifs, MotifKind kind) {
     std::vector<const Motif*> found;
     for (const Motif& motif : motifs)
@@ -84,10 +113,20 @@ std::vector<const Motif*> ChooseMotifs(const LevelPlan& plan, std::span<const Mo
                            : plan.board == BoardKind::Paint ? MotifKind::paint
                                                             : MotifKind::top;
     chosen.push_back(pick(head));
-    int rows = static_cast<int>(chosen.back()->rows.size());
+    int rows = RowsOf(chosen.back());
     std::vector<const Motif*> bodies = OfKind(motifs, MotifKind::body);
+    std::vector<const Motif*> bases = OfKind(motifs, MotifKind::base);
     if (plan.hard && std::ranges::any_of(bodies, [](const Motif* body) { return !body->weak; }))
         std::erase_if(bodies, [](const Motif* body) { return body->weak; });
+    // A board that stays put never brings its hidden rows down: it must fit the screen, base and all. A motif that
+    // would not fit is drawn again, so that a board that fits is composed as it always was.
+    const int shortestBase = bases.empty() ? 0 : FilledRowsOf(std::ranges::min(bases, {}, FilledRowsOf));
+    const auto bodyFits = [&](const Motif* body) {
+        return !plan.lockHeight || rows + RowsOf(body) + shortestBase <= kRowsInSight;
+    };
+    const auto baseFits = [&](const Motif* base) {
+        return !plan.lockHeight || rows + FilledRowsOf(base) <= kRowsInSight;
+    };
     // A boss and a picture hang at the top of the board, and stay in sight only on a board that the screen holds.
     if (plan.board == BoardKind::Boss && Below(random, 2) == 0) {
         chosen.push_back(Pick<const Motif*>(random, bodies));
@@ -98,13 +137,18 @@ std::vector<const Motif*> ChooseMotifs(const LevelPlan& plan, std::span<const Mo
                        // A board that stays put holds what the screen shows.
                        : plan.lockHeight ? 3
                                          : 6 + static_cast<int>(plan.difficulty * 6) + Below(random, 2) * 2;
-    while (rows < wanted) {
+    while (rows < wanted && std::ranges::any_of(bodies, bodyFits)) {
         const Motif* body = Pick<const Motif*>(random, bodies);
-        if (body == chosen.back() && bodies.size() > 1) continue;
+        if ((body == chosen.back() && bodies.size() > 1) || !bodyFits(body)) continue;
         chosen.push_back(body);
-        rows += static_cast<int>(body->rows.size());
+        rows += RowsOf(body);
     }
-    chosen.push_back(pick(MotifKind::base));
+    const Motif* base = nullptr;
+    if (std::ranges::any_of(bases, baseFits)) {
+        do base = Pick<const Motif*>(random, bases);
+        while (!baseFits(base));
+    }
+    chosen.push_back(base);
     std::erase(chosen, nullptr);
     return chosen;
 }
@@ -198,7 +242,11 @@ private:
                 switch (cell.glyph) {
                     case '.': break;
                     case '?': tile = "?"; break;
-                    case 'x': tile = blocker ? TileFrom(blocker, column) : Bubble(colour); break;
+                    case 'x':
+                        tile = blocker ? TileFrom(blocker, column) : Bubble(colour);
+                        // Flowers side by side hold each other up, and nothing but a blast ever takes them.
+                        if (IsFlower(tile) && BesideAFlower(level.cells, row, column)) tile = Bubble(colour);
+                        break;
                     case 's': tile = special ? TileFrom(special, column) : Bubble(colour); break;
                     case 'v': tile = twoColours ? TwoColours(colour) : Bubble(colour); break;
                     case 'h': tile = Bubble(colour) + (plan.board == BoardKind::Boss ? "_Hammer" : ""); break;
@@ -420,6 +468,14 @@ std::vector<std::string> Problems(const ComposedLevel& level) {
         problems.emplace_back("the boss's hollow is filled");
     if (level.plan.board == BoardKind::Paint && !hollowIsEmpty(5, 3, 7, 2))
         problems.emplace_back("the picture's place is filled");
+    if (level.plan.lockHeight && static_cast<int>(level.cells.size()) > kRowsInSight)
+        problems.push_back(fmt::format("a board that stays put has {} rows where the screen shows {}",
+                                       level.cells.size(), kRowsInSight));
+    for (int row = 0; row < static_cast<int>(level.cells.size()); ++row)
+        for (int column = 0; column < static_cast<int>(level.cells[row].size()); ++column)
+            if (IsFlower(level.cells[row][column]) && BesideAFlower(level.cells, row, column))
+                problems.push_back(
+                    fmt::format("a flower in row {} has another beside it, and they hang on for good", row));
     for (std::size_t row = 0; row < level.cells.size(); ++row)
         if (level.cells[row].size() != static_cast<std::size_t>(kLongRow - static_cast<int>(row % 2)))
             problems.push_back(fmt::format("row {} has {} cells", row, level.cells[row].size()));

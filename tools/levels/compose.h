@@ -11,6 +11,9 @@
 
 namespace orbwright::levels {
 
+// The rows that the screen shows of a board that never scrolls (`lockHeight`); those above stay behind the top.
+inline constexpr int kRowsInSight = 11;
+
 struct Goal {
     // As the level file names it: "CollectBubblesGoal" and the others.
     std::string kind;
@@ -48,7 +51,8 @@ int FixedCount(const ComposedLevel& level, std::string_view colour);
 // How many cells hold this tile.
 int TileCount(const ComposedLevel& level, std::string_view tile);
 // What would make the level unfair or unplayable: a goal that the board cannot meet, a boss's hollow that is not
-// empty. Empty when the level is sound.
+// empty, a board that stays put and is taller than the screen, flowers that hold each other up. Empty when the level
+// is sound.
 std::vector<std::string> Problems(const ComposedLevel& level);
 
 // The file's text, in the shipped levels' layout.
