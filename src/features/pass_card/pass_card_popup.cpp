@@ -366,6 +366,7 @@ Routine Pass_cardPopup::FlyItem(std::string itemId) {
     m_ItemIcon->SetLocalPosition(Vec2(0));
     m_FlyItemIcon->SetView(itemId, 1);
     m_ItemWidgetIcon->SetView(itemId, AwardSystem::StockOf(itemId));
+    m_ItemWidgetNum->Set(AwardSystem::StockOf(itemId));
     co_await NextFrame();
 
     itemFlight.Kill();

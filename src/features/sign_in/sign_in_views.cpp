@@ -116,7 +116,7 @@ void SignBoxTips::SetData(const SignAwardCfg& cfg) const {
 
 void SignBoxTips::PointAt(float localX) const {
     // The tail stays on the bubble's straight edge, clear of its rounded corners.
-    constexpr float kCornerRoom = 60;
+    constexpr float kCornerRoom = 50;
     if (!tipsTail) return;
     const float reach = Self().Size().x / 2 - kCornerRoom;
     const Vec3 at = tipsTail->LocalPosition();

@@ -233,6 +233,12 @@ void SigninPop::CheckStepBox(int total) {
     if (const SignAwardCfg* owed = SignInRecord::OwedBox(total, signBagList)) {
         const SignAwardCfg box = *owed;
         SignInRecord::PayBox(box);
+        const Ref<LevelScreen> hub = LevelScreen::Current();
+        // The hub's fly counts the box's coins in; until then the counters keep them off the number.
+        if (hub) {
+            for (const Ref<BuyCoinsWidget>& counter : FindComponents<BuyCoinsWidget>())
+                counter->HoldBack(SignInRecord::CoinsIn(box));
+        }
         for (const Ref<SignBoxNode>& node : signBoxNodeList) {
             if (node->signData.signNum == box.signNum) node->SetAwardState();
         }
@@ -240,7 +246,7 @@ void SigninPop::CheckStepBox(int total) {
             chest.SetIcons(box.item);
             chest.SetAnimatorType(static_cast<int>(box.item.size()));
         });
-        if (const Ref<LevelScreen> hub = LevelScreen::Current()) {
+        if (hub) {
             hub->SetAwardIcon(box.item);
             hub->PropFlyEnterLevelBtn(ShownAward(box));
         }
@@ -254,7 +260,10 @@ void SigninPop::OnClickBox(int index) {
     const auto k = static_cast<std::size_t>(index);
     const Ref<Object> tips = &signBoxTips->Self();
     const Vec3 at = tips->LocalPosition();
-    tips->SetLocalPosition({posXList[k], at.y, at.z});
+    // The bubble stays inside the frame however far out its box stands; its tail still finds the box.
+    constexpr float kFrameHalfWidth = 388;
+    const float room = std::max(kFrameHalfWidth - tips->Size().x / 2, 0.0F);
+    tips->SetLocalPosition({std::clamp(posXList[k], -room, room), at.y, at.z});
     signBoxTips->SetData(signBagList[k]);
     if (k < signBoxNodeList.size()) signBoxTips->PointAt(signBoxNodeList[k]->Self().LocalPosition().x);
     tips->SetActive(true);

@@ -35,6 +35,8 @@ constexpr float kPrizeShowDelay = 1;
 constexpr float kPrizeShownSeconds = 0.6F;
 // The strip's window shows the symbol one and a half symbols up from the strip's foot.
 constexpr float kWindowSlot = 1.5F;
+// How a Spin button that cannot be pressed looks.
+constexpr float kDimmedAlpha = 0.5F;
 
 enum class LightState { Idle = 0, Spinning = 1, Second = 2 };
 
@@ -232,6 +234,7 @@ void SlotUI::ShowLackTips() {
 
 void SlotUI::SetSpinButtons(bool interactable) const {
     m_spineButton->interactable = interactable;
+    m_spineButton->Self().SetAlpha(interactable ? 1 : kDimmedAlpha);
     m_tipsBtn->interactable = interactable;
     m_closePanelBtn->interactable = interactable;
 }

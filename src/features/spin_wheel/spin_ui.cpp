@@ -352,8 +352,7 @@ void SpinUI::OnClaimBtnClick() {
     m_awardPanel->SetActive(false);
     m_panel->SetActive(false);
     PayPrize(prize);
-    FlyPrize(prize);
-    Start(EndClaim());
+    Start(EndClaim(FlyPrize(prize)));
 }
 
 void SpinUI::PayPrize(const SpineAwardItem& prize) const {
@@ -375,17 +374,22 @@ void SpinUI::PayPrize(const SpineAwardItem& prize) const {
     SetState(SpinState::Icon);
 }
 
-void SpinUI::FlyPrize(const SpineAwardItem& prize) {
-    if (prize.name == "coin") return EventManager::RaiseEvent(CoinParticlesEvent{prize.count * m_awardScale});
+bool SpinUI::FlyPrize(const SpineAwardItem& prize) {
+    if (prize.name == "coin") {
+        EventManager::RaiseEvent(CoinParticlesEvent{prize.count * m_awardScale});
+        return false;
+    }
     const Ref<LevelScreen> hub = LevelScreen::Current();
-    if (!hub) return;
+    if (!hub) return false;
     m_awardEndEffect->SetActive(true);
     hub->FlyPropToLevelBtn(m_endEffectImage->sprite);
+    return true;
 }
 
-Routine SpinUI::EndClaim() {
+// A booster's flight to the play button sounds the claim already.
+Routine SpinUI::EndClaim(bool sounded) {
     m_claimState = 0;
-    SoundPlayer::PlaySoundFx(kClaimSound);
+    if (!sounded) SoundPlayer::PlaySoundFx(kClaimSound);
     co_await Seconds(kClaimEndSeconds);
     m_awardScale = 1;
     m_awardEndEffect->SetActive(false);

@@ -65,9 +65,10 @@ private:
     Routine RotateRoutine(float duration, float angle);
     Routine ClosePanel();
     Routine UnlockByAd();
-    Routine EndClaim();
+    Routine EndClaim(bool sounded);
     void PayPrize(const SpineAwardItem& prize) const;
-    void FlyPrize(const SpineAwardItem& prize);
+    // True when the hub's flight of it plays the claim's sound.
+    bool FlyPrize(const SpineAwardItem& prize);
     void SetSpinButtonDimmed(bool dimmed) const;
     void ShowTips(bool shown) const;
     void SetIconAnimated(bool animated) const;

@@ -41,11 +41,13 @@ int CookingBoxPopup::Bonus() const {
     return entry ? entry->Bonus : 0;
 }
 
-// The box is marked and its coins are paysHere as it opens, in one step; what follows only shows them arriving.
+// The box is marked and its coins paid as it opens, in one step; what follows only shows them arriving.
 void CookingBoxPopup::OnStart() {
     Popup::OnStart();
     paysHere = !ThanksRules::IsGiftOpened(levelNum);
     ThanksRules::PayGiftBox(levelNum);
+    // The counter shows the balance without them until the fly counts them in.
+    if (paysHere) BuyCoinsWidget->HoldBack(Bonus());
     SoundPlayer::PlaySoundFx("FlyBox");
     coinAddNum->Set(fmt::format("+{}", Bonus()));
     TweenFade(*this, bg, kShadeAlpha, kShadeSeconds).SetEase(Ease::Linear);

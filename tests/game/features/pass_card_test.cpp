@@ -226,6 +226,25 @@ TEST_F(PassCardTest, TheCoinCounterEndsOnTheBalanceAfterEveryCoinClaim) {
     EXPECT_EQ(Player().GetCoins(), kStartCoins + 180);
 }
 
+// The item counter is one number: the stock before the claim until the item lands, then the stock.
+TEST_F(PassCardTest, TheItemCounterStepsOnceFromTheOldStockToTheNew) {
+    WriteCards(R"([{"UnlockKeyCount": 1, "CommonAwardId": 3, "VipAwardId": 0}])");
+    PassBegan(kDay, 1);
+    LaunchIntoHub(30);
+    OpenPopup();
+    Claim(0, "Free");
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 90; ++frame) {
+        Do("wait 0.02");
+        const Ref<Object> count = FindObject("StockCount");
+        if (!count) continue;
+        const std::string value = count->Get<Text>()->Value();
+        if (shown.empty() || shown.back() != value) shown.push_back(value);
+    }
+    ASSERT_EQ(shown.size(), 2U) << testing::PrintToString(shown);
+    EXPECT_EQ(std::stoi(shown[1]), std::stoi(shown[0]) + 1);
+}
+
 TEST_F(PassCardTest, ACardThatRunsOutWhileItsPopupIsOpenGivesNothingMoreAndClosesIt) {
     WriteCards();
     PassBegan(7 * kDay - 30, 3);

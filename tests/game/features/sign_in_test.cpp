@@ -112,6 +112,23 @@ TEST_F(SignInTest, TheStartsGreetingAndTheMapsShareOneCalendarAndBothGoOnWhenItC
     EXPECT_THAT(Popups(), IsEmpty()) << "the map's chain ends where a popup of its own was shown";
 }
 
+TEST_F(SignInTest, TheHubsCoinCounterCountsAStepBoxInWithoutGoingBack) {
+    Do(fmt::format(
+        "put next_level int 20; put num_coins int 1000; put sign_total_num int 4; put sign_seven_total_num int 4; "
+        "put curweek_sign_award_id int 7; put sign_day_{} int 0; put sign_step_box_2 int 1; put sign_step_box_5 int 0",
+        kFirstDay));
+    Do("launch; until scene LevelScreen; until popup SigninPop; wait 1; tap Day5");
+    std::vector<int> shown;
+    for (int frame = 0; frame < 600; ++frame) {
+        game.Step();
+        const int value = std::stoi(FindObject("TopBox/Coins/Face/Coins")->Get<Text>()->Value());
+        if (shown.empty() || shown.back() != value) shown.push_back(value);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+    EXPECT_EQ(shown.back(), Player().GetCoins());
+    EXPECT_EQ(Player().GetCoins(), 1250);
+}
+
 TEST_F(SignInTest, ACalendarLeftOpenAfterItsSignStillHoldsTheMapsGreetingUp) {
     Do("put freeCoinsPop int 1");
     ArriveOn(6);

@@ -160,6 +160,7 @@ TEST_F(SlotMachineTest, ASpinStopsOnTheResultThatItStoredAndItsPrizeIsClaimedOnc
     EXPECT_THAT(EventNames("sound"), IsSupersetOf({"39", "40"}));
     EXPECT_THAT(Texts(), IsSupersetOf({"6", "5", "Next spin: 8"}));
     EXPECT_FALSE(FindObject("SlotClose")->Get<Control>()->interactable) << "the machine stays open while it runs";
+    EXPECT_LT(FindObject("SlotSpin")->Alpha(), 1) << "the Spin button is dimmed while it runs";
 
     Do(fmt::format("wait {}", kSpinSeconds));
     for (int reel = 0; reel < 3; ++reel) {
@@ -183,6 +184,7 @@ TEST_F(SlotMachineTest, ASpinStopsOnTheResultThatItStoredAndItsPrizeIsClaimedOnc
     Do("wait 1");
     EXPECT_FALSE(Shown("SlotAward"));
     EXPECT_EQ(Key("SlotAwardKey"), -1);
+    EXPECT_EQ(FindObject("SlotSpin")->Alpha(), 1);
     if (SlotRules::IsCoins(cell)) {
         EXPECT_EQ(Player().GetCoins(), coins + cell.number * multiplier);
     } else if (cell.name.starts_with("bomb")) {

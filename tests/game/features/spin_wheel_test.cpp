@@ -156,11 +156,13 @@ TEST_F(SpinWheelTest, ABoosterPrizeFillsUpTo99AndFliesToThePlayButton) {
         Store().SetInt(SpinUI::kAwardCountKey, 0);
         Open();
         SpinWith("SpinButton");
+        ClearEvents();
         Do("tap SpinClaim; wait 0.6");
         EXPECT_EQ(Stored("num_boosters_3"), after);
         EXPECT_TRUE(Shown("ItemFlight"));
         EXPECT_THAT(Texts(), Contains("Item max!"));
         Do("wait 3");
+        EXPECT_EQ(std::ranges::count(EventNames("sound"), "43"), 1) << "the claim sounds once";
     }
 }
 

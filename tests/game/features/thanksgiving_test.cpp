@@ -189,6 +189,26 @@ TEST_F(ThanksgivingTest, TheLevelStartOpensByItselfOnlyForALevelThatExistsAndNot
     EXPECT_EQ(Stored("thanks_open_start_day"), today);
 }
 
+TEST_F(ThanksgivingTest, TheBoxsCoinCounterCountsUpFromTheOldBalanceToTheNew) {
+    Prepare(3);
+    Do("put before_level_thanks int 2; put thanks_level_gift_3 int 0");
+    LaunchIntoHub(30);
+    OpenEvent();
+    Do("until popup CookingBoxPopup");
+    std::vector<int> shown;
+    for (int frame = 0; frame < 360; ++frame) {
+        game.Step();
+        const Ref<Object> counter = FindObject("Purse/Face/Coins");
+        if (!counter) continue;
+        const int value = std::stoi(counter->Get<Text>()->Value());
+        if (shown.empty() || shown.back() != value) shown.push_back(value);
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 1000) << testing::PrintToString(shown);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+    EXPECT_EQ(shown.back(), 1000 + kBoxCoins3);
+}
+
 TEST_F(ThanksgivingTest, KillingTheGameAnywhereInAGiftBoxNeitherLosesNorDoublesItsCoins) {
     for (int frames = 0; frames <= 96; frames += 6) {
         SCOPED_TRACE(fmt::format("killed {} frames into the box", frames));
