@@ -57,18 +57,12 @@ void CityAwardTips::OnClosePop() {
 }
 
 void CityAwardTips::DoOut() {
-    const Ref<Object> amount = coinAdd;
-    const float risen = amount->LocalPosition().y + offsetY;
-    Sequence(*this)
-        .Append(TweenScale(*this, amount, showScale, showTime))
-        .Append(TweenScale(*this, amount, toSmallScale, toSmallTime))
-        .AppendCallback([this] {
-            daojv1->Self().SetActive(false);
-            daojv2->Self().SetActive(false);
-        })
-        .AppendInterval(stopTime)
-        .Append(TweenLocalMoveY(*this, amount, risen, fadeDuration).SetEase(Ease::InSine))
-        .Join(TweenAlpha(*this, amount, 0, fadeDuration).SetEase(Ease::InSine));
+    coinRise.Play(*this, coinAdd);
+    // The items go once the coins have popped.
+    After(coinRise.showTime + coinRise.toSmallTime, [this] {
+        daojv1->Self().SetActive(false);
+        daojv2->Self().SetActive(false);
+    });
 }
 
 void CityAwardTips::ClosePop() { Start(AutoKill()); }

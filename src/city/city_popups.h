@@ -2,6 +2,8 @@
 // newcomer from one button to the next, and the dragons shown in a popup of their own.
 #pragma once
 
+#include "framework/widgets/pop_rise.h"
+
 #include <vector>
 
 #include "engine/motion/routine.h"
@@ -47,13 +49,7 @@ private:
     bool asking = false;
     int targetCoin = 0;
 
-    float showTime = 0.2F;
-    float showScale = 2;
-    float toSmallTime = 0.4F;
-    float toSmallScale = 1;
-    float stopTime = 0.4F;
-    float offsetY = 200;
-    float fadeDuration = 0.5F;
+    PopRise coinRise{.space = PopRise::Space::Local, .riseEase = Ease::InSine};
 };
 
 // What the city is, and how its awards come.

@@ -12,29 +12,16 @@ constexpr Color kRed{1, 0, 0, 1};
 void ScoreText::Bind(Fields& fields) {
     fields.Required("scoreText", scoreText);
     fields.Optional("initScale", initScale);
-    fields.Optional("showTime", showTime);
-    fields.Optional("showScale", showScale);
-    fields.Optional("toSmallTime", toSmallTime);
-    fields.Optional("toSmallScale", toSmallScale);
-    fields.Optional("stopTime", stopTime);
-    fields.Optional("offsetY", offsetY);
-    fields.Optional("fadeDuration", fadeDuration);
+    rise.Bind(fields);
 }
 
 void ScoreText::Initialize(const std::string& text, bool red) {
     show.Kill();
-    Object& label = scoreText->Self();
     scoreText->Set(text);
     scoreText->color = red ? kRed : Color();
-    label.SetScale(initScale);
+    scoreText->Self().SetScale(initScale);
     Self().SetAlpha(1);
-    show = Sequence(*this)
-               .Append(TweenScale(*this, label, showScale, showTime))
-               .Append(TweenScale(*this, label, toSmallScale, toSmallTime))
-               .AppendInterval(stopTime)
-               .Append(TweenMoveY(*this, Self(), Self().Position().y + offsetY, fadeDuration))
-               .Join(TweenAlpha(*this, Self(), 0, fadeDuration))
-               .OnComplete([this] { ReturnToPool(Self()); });
+    show = rise.Play(*this, Ref(&scoreText->Self()), Ref(&Self())).OnComplete([this] { ReturnToPool(Self()); });
 }
 
 void ScoreTextSystem::OnEnable() { EventManager::RegisterListener<PopScoreText>(*this); }

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "framework/events.h"
 #include "framework/pools/object_pool.h"
+#include "framework/widgets/pop_rise.h"
 
 namespace orbwright {
 
@@ -16,13 +17,7 @@ public:
 private:
     Ref<Text> scoreText;
     float initScale = 0.2F;
-    float showTime = 0.2F;
-    float showScale = 2;
-    float toSmallTime = 0.4F;
-    float toSmallScale = 1.2F;
-    float stopTime = 0.4F;
-    float offsetY = 0.5F;
-    float fadeDuration = 0.5F;
+    PopRise rise{.toSmallScale = 1.2F, .offsetY = 0.5F, .space = PopRise::Space::World, .fadeEase = std::nullopt};
     Tween show;
 };
 

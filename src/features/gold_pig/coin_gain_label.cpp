@@ -4,15 +4,7 @@
 
 namespace orbwright {
 
-void CoinGainLabel::Bind(Fields& fields) {
-    fields.Optional("showTime", showTime);
-    fields.Optional("showScale", showScale);
-    fields.Optional("toSmallTime", toSmallTime);
-    fields.Optional("toSmallScale", toSmallScale);
-    fields.Optional("stopTime", stopTime);
-    fields.Optional("offsetY", offsetY);
-    fields.Optional("fadeDuration", fadeDuration);
-}
+void CoinGainLabel::Bind(Fields& fields) { rise.Bind(fields); }
 
 Tween CoinGainLabel::Play(const Scope& owner, const Ref<Object>& label, const Ref<Text>& number, Vec2 at,
                           int coins) const {
@@ -20,12 +12,7 @@ Tween CoinGainLabel::Play(const Scope& owner, const Ref<Object>& label, const Re
     label->SetAnchoredPosition(at);
     label->SetAlpha(1);
     label->SetScale(1);
-    return Sequence(owner)
-        .Append(TweenScale(owner, label, showScale, showTime))
-        .Append(TweenScale(owner, label, toSmallScale, toSmallTime))
-        .AppendInterval(stopTime)
-        .Append(TweenAnchoredMoveY(owner, label, at.y + offsetY, fadeDuration))
-        .Join(TweenAlpha(owner, label, 0, fadeDuration).SetEase(Ease::InSine));
+    return rise.Play(owner, label);
 }
 
 }  // namespace orbwright

@@ -2,17 +2,12 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "framework/widgets/pop_rise.h"
 
 namespace orbwright {
 
 struct CoinGainLabel {
-    float showTime = 0.2F;
-    float showScale = 2;
-    float toSmallTime = 0.4F;
-    float toSmallScale = 1;
-    float stopTime = 0.4F;
-    float offsetY = 200;
-    float fadeDuration = 0.5F;
+    PopRise rise;
 
     // Lets the template retime it.
     void Bind(Fields& fields);

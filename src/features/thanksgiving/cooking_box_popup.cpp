@@ -70,15 +70,7 @@ void CookingBoxPopup::OnStart() {
         });
 }
 
-void CookingBoxPopup::DoOut() {
-    const Vec2 start = coinAdd->AnchoredPosition();
-    m_tweener = Sequence(*this)
-                    .Append(TweenScale(*this, coinAdd, showScale, showTime))
-                    .Append(TweenScale(*this, coinAdd, toSmallScale, toSmallTime))
-                    .AppendInterval(stopTime)
-                    .Append(TweenAnchoredMoveY(*this, coinAdd, start.y + offsetY, fadeDuration))
-                    .Join(TweenAlpha(*this, coinAdd, 0, fadeDuration).SetEase(Ease::InSine));
-}
+void CookingBoxPopup::DoOut() { m_tweener = coinRise.Play(*this, coinAdd); }
 
 // The coins are in the balance already; the counter steps back by them and counts them in as they land.
 void CookingBoxPopup::GiveCoins() {

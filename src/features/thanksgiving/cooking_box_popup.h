@@ -1,6 +1,8 @@
 // The gift box of the event's levels 3 and 5: it flies in from the track, opens, and its coins fly to the counter.
 #pragma once
 
+#include "framework/widgets/pop_rise.h"
+
 #include "engine/motion/tween.h"
 #include "framework/popups/popup.h"
 
@@ -38,13 +40,7 @@ private:
     Ref<Object> coinAdd;
     Ref<Text> coinAddNum;
 
-    float showTime = 0.2F;
-    float showScale = 2;
-    float toSmallTime = 0.4F;
-    float toSmallScale = 1;
-    float stopTime = 0.4F;
-    float offsetY = 200;
-    float fadeDuration = 0.5F;
+    PopRise coinRise;
     Tween m_tweener;
     // This popup paid the box, rather than one before it.
     bool paysHere = false;

@@ -219,12 +219,7 @@ void GoalBoxPopup::FlyCoins() {
 
 void GoalBoxPopup::DoOut() {
     coinAdd->SetActive(true);
-    m_tweener = Sequence(*this)
-                    .Append(TweenScale(*this, coinAdd, showScale, showTime))
-                    .Append(TweenScale(*this, coinAdd, toSmallScale, toSmallTime))
-                    .AppendInterval(stopTime)
-                    .Append(TweenAnchoredMoveY(*this, coinAdd, coinAdd->AnchoredPosition().y + offsetY, fadeDuration))
-                    .Join(TweenAlpha(*this, coinAdd, 0, fadeDuration).SetEase(Ease::InSine));
+    m_tweener = coinRise.Play(*this, coinAdd);
 }
 
 void GoalBoxPopup::Finish() {

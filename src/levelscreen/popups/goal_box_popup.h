@@ -1,6 +1,8 @@
 // Opens a reward box: it flies in, springs open and shows what it holds, which Next then flies into a counter.
 #pragma once
 
+#include "framework/widgets/pop_rise.h"
+
 #include <array>
 #include <vector>
 
@@ -100,13 +102,7 @@ private:
     // The "+40" that pops up, shrinks, holds, and rises away.
     Ref<Object> coinAdd;
     Ref<Text> coinAddNum;
-    float showTime = 0.2F;
-    float showScale = 2;
-    float toSmallTime = 0.4F;
-    float toSmallScale = 1;
-    float stopTime = 0.4F;
-    float offsetY = 200;
-    float fadeDuration = 0.5F;
+    PopRise coinRise;
 };
 
 }  // namespace orbwright
