@@ -19,8 +19,6 @@ constexpr float kLandingSeconds = 0.2F;
 constexpr float kCountDelay = 0.2F;
 constexpr float kCountStep = 0.01F;
 
-std::string Percent(int value) { return fmt::format("{}%", value); }
-
 }  // namespace
 
 void ThanksgivingNode::Bind(Fields& fields) {
@@ -116,7 +114,7 @@ void ThanksgivingGift::Init() {
     if (ThanksRules::LevelsWon() == 0 || shown == 0) return;
     const ThanksLevelData* entry = ThanksRules::Entry(shown);
     if (!entry) return;
-    GiftDiscount->Set(Percent(entry->discount));
+    GiftDiscount->Set(ThanksRules::Percent(entry->discount));
     SetNumBg(entry->discount);
 }
 
@@ -147,7 +145,7 @@ void ThanksgivingGiftNum::OnCreate() {
 }
 
 void ThanksgivingGiftNum::SetUIData(int value) {
-    GiftDiscount->Set(Percent(value));
+    GiftDiscount->Set(ThanksRules::Percent(value));
     ShowBadgeFor(value);
 }
 
@@ -160,7 +158,7 @@ void ThanksgivingGiftNum::ShowBadgeFor(int value) {
 Routine ThanksgivingGiftNum::ChangeNum(int from, int to) {
     co_await Seconds(kCountDelay);
     for (int value = from; value > to;) {
-        GiftDiscount->Set(Percent(--value));
+        GiftDiscount->Set(ThanksRules::Percent(--value));
         co_await Seconds(kCountStep);
     }
     SetUIData(to);

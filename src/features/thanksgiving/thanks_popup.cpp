@@ -31,8 +31,6 @@ constexpr float kTipSeconds = 2;
 // A wait of no time ends on the next frame.
 constexpr float kNextFrame = 0;
 
-std::string Percent(int value) { return fmt::format("{}%", value); }
-
 }  // namespace
 
 void ThanksPopup::Bind(Fields& fields) {
@@ -78,7 +76,7 @@ void ThanksPopup::ShowDiscount() {
     const ThanksLevelData* entry = ThanksRules::Entry(shown);
     if (!entry) return;
     GiftDiscountValue = entry->discount;
-    GiftDiscount->Set(Percent(GiftDiscountValue));
+    GiftDiscount->Set(ThanksRules::Percent(GiftDiscountValue));
     gift->SetNumBg(GiftDiscountValue);
 }
 
@@ -136,7 +134,7 @@ Routine ThanksPopup::FlyBadge(int discount) {
     fallEffect->SetActive(true);
     TweenScale(*this, fallEffect, 1, kLandingSeconds).OnComplete([effect = fallEffect] { effect->SetActive(false); });
     gift->PlayPress();
-    GiftDiscount->Set(Percent(discount));
+    GiftDiscount->Set(ThanksRules::Percent(discount));
     co_await NextFrame();
     EventManager::RaiseEvent(GiftBagNum{});
     co_await Seconds(kLandingSeconds);

@@ -16,6 +16,8 @@ const ThanksLevelData* Entry(int level) {
 
 int LevelsWon() { return Player().NextLevelThanks.Value(); }
 
+std::string Percent(int discount) { return fmt::format("{}%", discount); }
+
 int BadgeIndex(int discount) {
     switch (discount) {
         case 10: return 3;

@@ -16,6 +16,8 @@ const ThanksLevelData* Entry(int level);
 // The highest level won today; the next one to play is one more.
 int LevelsWon();
 
+// A discount as its plates show it: "70%".
+std::string Percent(int discount);
 // The badge that goes with a discount: 0 for the full price, 1 for 30% off, 2 for 60%, 3 for 90%.
 int BadgeIndex(int discount);
 // The price of the pack at a discount, rounded down to the cent: "$4.99" at 70 is "$3.49".
