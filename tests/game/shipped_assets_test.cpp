@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include <array>
+#include <numeric>
+#include <vector>
+
 #include "engine/core/shared_state.h"
 #include "engine/scene/templates/template_library.h"
 #include "engine/scene/templates/tree_builder.h"
@@ -22,13 +26,18 @@ TEST_F(ShippedAssets, EveryTemplateAndSceneBuilds) {
         EXPECT_NO_THROW(TreeBuilder::Build(library.Scene(file.substr(0, file.rfind('.'))))) << file;
 }
 
-// The drawn levels at the start of the campaign, each played by the bot in a fresh game on a seed that it wins, as
-// `printf 'launch\nlevel N\nautoplay\n' | build/playtest --seed S` plays it. The hard level 32 is lost about half
-// the time, so it has a seed of its own.
+// The drawn levels, each played by the bot in a fresh game on a seed that it wins, as
+// `printf 'launch\nlevel N\nautoplay\n' | build/playtest --seed S` plays it: the start of the campaign, and the
+// later lessons that the generator leaves to be drawn. The hard level 32 is lost about half the time, so it has a
+// seed of its own.
 TEST(ShippedLevels, TheDrawnLevelsLoadAndTheBotWinsEach) {
     constexpr int kLastDrawnLevel = 40;
+    constexpr std::array kLaterLessons{42, 44, 45, 47, 48, 51, 54};
+    std::vector<int> drawn(kLastDrawnLevel + 1);
+    std::iota(drawn.begin(), drawn.end(), 0);
+    drawn.insert(drawn.end(), kLaterLessons.begin(), kLaterLessons.end());
     const auto seedOf = [](int level) -> std::uint64_t { return level == 32 ? 2 : 1; };
-    for (int level = 0; level <= kLastDrawnLevel; ++level) {
+    for (const int level : drawn) {
         Playtest game{{.seed = seedOf(level)}};
         for (const std::string& line : {std::string("launch"), fmt::format("level {}", level)}) {
             const JsonText answer = game.Run(line);
