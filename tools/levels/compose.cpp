@@ -24,10 +24,13 @@ struct Picture {
 };
 
 // The pictures' pieces in the order of their templates.
-const std::array<Picture, 3> kPictures{{
+const std::array<Picture, 6> kPictures{{
     {"PaintColor1", {{{"Blue", 6}, {"Red", 5}, {"Yellow", 5}, {"Green", 4}, {"Yellow", 3}}}},
     {"PaintColor2", {{{"Red", 6}, {"Yellow", 3}, {"Green", 5}, {"Blue", 5}}}},
     {"PaintColor3", {{{"Green", 6}, {"Blue", 4}, {"Red", 6}, {"Yellow", 4}}}},
+    {"PaintColor4", {{{"Green", 5}, {"Yellow", 5}, {"Red", 5}, {"Blue", 4}, {"Green", 4}}}},
+    {"PaintColor5", {{{"Green", 6}, {"Red", 6}, {"Blue", 5}, {"Yellow", 4}}}},
+    {"PaintColor6", {{{"Yellow", 5}, {"Red", 5}, {"Green", 5}, {"Blue", 4}, {"Red", 3}}}},
 }};
 // The picture hangs over this cell (column, row).
 constexpr std::array<int, 2> kPicturePlace{5, 2};

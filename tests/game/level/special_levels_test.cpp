@@ -214,17 +214,38 @@ TEST_F(Painting, LeavingWhilePaintIsUnderWayIsQuiet) {
     }
 }
 
-TEST_F(Painting, TheBotPaintsAPicture) {
-    Play({.shots = 30,
-          .rows = {"RYB.....BYR", "YB......BY", "BRG.....GRB", "GY......YG", "RBY.....YBR", "BGRYBGRYBG", "YBRbGYBGrRY",
-                   "RRGGYYBBRR", "BBYYRRGGYYB"},
-          .deal = "null",
-          .more = R"("Type": "PaintColor", "ColorSprite": "PaintColor1", "PaintPositon": [5, 2],
-                     "paintColors": [{"ColorType": "Blue", "Count": 6}, {"ColorType": "Red", "Count": 5},
-                                     {"ColorType": "Yellow", "Count": 5}, {"ColorType": "Green", "Count": 4},
-                                     {"ColorType": "Yellow", "Count": 3}],)"});
-    EXPECT_TRUE(Do("autoplay")["won"].As<bool>());
-    EXPECT_TRUE(std::ranges::all_of(Picture().Pieces(), [](const ColorPaintItem& piece) { return piece.count == 0; }));
+TEST_F(Painting, TheBotPaintsEachPicture) {
+    // Each picture with the pieces of its template, in their order.
+    const std::pair<std::string_view, std::string_view> pictures[] = {
+        {"PaintColor1",
+         R"({"ColorType": "Blue", "Count": 6}, {"ColorType": "Red", "Count": 5}, {"ColorType": "Yellow", "Count": 5}, {"ColorType": "Green", "Count": 4}, {"ColorType": "Yellow", "Count": 3})"},
+        {"PaintColor2",
+         R"({"ColorType": "Red", "Count": 6}, {"ColorType": "Yellow", "Count": 3}, {"ColorType": "Green", "Count": 5}, {"ColorType": "Blue", "Count": 5})"},
+        {"PaintColor3",
+         R"({"ColorType": "Green", "Count": 6}, {"ColorType": "Blue", "Count": 4}, {"ColorType": "Red", "Count": 6}, {"ColorType": "Yellow", "Count": 4})"},
+        {"PaintColor4",
+         R"({"ColorType": "Green", "Count": 5}, {"ColorType": "Yellow", "Count": 5}, {"ColorType": "Red", "Count": 5}, {"ColorType": "Blue", "Count": 4}, {"ColorType": "Green", "Count": 4})"},
+        {"PaintColor5",
+         R"({"ColorType": "Green", "Count": 6}, {"ColorType": "Red", "Count": 6}, {"ColorType": "Blue", "Count": 5}, {"ColorType": "Yellow", "Count": 4})"},
+        {"PaintColor6",
+         R"({"ColorType": "Yellow", "Count": 5}, {"ColorType": "Red", "Count": 5}, {"ColorType": "Green", "Count": 5}, {"ColorType": "Blue", "Count": 4}, {"ColorType": "Red", "Count": 3})"},
+    };
+    for (const auto& [picture, pieces] : pictures) {
+        Play({.shots = 30,
+              .rows = {"RYB.....BYR", "YB......BY", "BRG.....GRB", "GY......YG", "RBY.....YBR", "BGRYBGRYBG",
+                       "YBRbGYBGrRY", "RRGGYYBBRR", "BBYYRRGGYYB"},
+              .deal = "null",
+              .more = fmt::format(R"("Type": "PaintColor", "ColorSprite": "{0}", "PaintPositon": [5, 2],
+                                     "BoxIcon": "{0}-done", "paintColors": [{1}],)",
+                                  picture, pieces)});
+        EXPECT_TRUE(Do("autoplay")["won"].As<bool>()) << picture;
+        EXPECT_EQ(Picture().m_Count, 0) << picture;
+        for (const ColorPaintItem& piece : Picture().Pieces()) {
+            EXPECT_EQ(piece.count, 0) << picture;
+            EXPECT_TRUE(piece.go->IsActiveSelf()) << picture << " " << piece.go->Name();
+        }
+        EXPECT_EQ(std::ssize(Picture().Pieces()), std::ranges::count(pieces, '{')) << picture;
+    }
 }
 
 TEST_F(Painting, APaintLevelWithoutAPictureIsRefused) {
