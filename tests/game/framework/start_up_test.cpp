@@ -82,6 +82,9 @@ TEST_F(StartUp, RefusesBadConfigurationAndLeavesTheSaveAlone) {
         {"PassCardConfiguration",
          R"({"PassCards":[{"ID":1,"DurationDay":7},{"ID":2,"Stages":[{},{"UnlockKeyCount":2,"VipAwardId":1,"UnlockKeyCount":3}]}]})",
          "PassCards[1].Stages[1].UnlockKeyCount: this key is given twice"},
+        {"PassCardConfiguration",
+         R"({"PassCards":[{"ID":1,"DurationDay":7},{"ID":2,"DurationDay":7},{"DurationDay":7,"ID":1}]})",
+         "IDs of their own"},
     };
     const std::string saved = Do("put num_coins int 77; store").Dump();
     for (const auto& [record, patch, complaint] : cases) {
