@@ -20,13 +20,70 @@ constexpr std::size_t kLongestQuotation = 60;
 
 std::string DumpOf(const Document& value) { return value.dump(-1, ' ', false, Document::error_handler_t::replace); }
 
-Document ParseDocument(std::string_view text, std::string_view sourceName) {
-    const auto limitDepth = [sourceName](int depth, Document::parse_event_t, Document&) {
+// Whether a key given twice in one object is refused. The document would keep only the last of them, which in a
+// file that people edit is a mistake: a merge that left both, say.
+enum class RepeatedKeys { Kept, Refused };
+
+// Follows the parse from event to event, for what the document itself no longer shows. Paths are written as Json
+// writes them: "PassCards[1].Stages".
+class KeyWatch {
+public:
+    KeyWatch(std::string_view sourceName, RepeatedKeys repeated) : sourceName(sourceName), repeated(repeated) {}
+
+    bool operator()(int depth, Document::parse_event_t event, const Document& parsed) {
+        using enum Document::parse_event_t;
         if (depth > kDeepestNesting) throw DataError(sourceName, "values are nested too deeply");
+        switch (event) {
+            case object_start:
+            case array_start:
+                CountItem();
+                open.push_back({.isObject = event == object_start});
+                break;
+            case object_end:
+            case array_end: open.pop_back(); break;
+            case key: {
+                Level& object = open.back();
+                object.key = parsed.get<std::string>();
+                if (!object.keys.insert(object.key).second && repeated == RepeatedKeys::Refused)
+                    throw DataError(fmt::format("{}: {}", sourceName, Path()), "this key is given twice in one object");
+                break;
+            }
+            case value: CountItem(); break;
+        }
         return true;
+    }
+
+private:
+    struct Level {
+        bool isObject = false;
+        std::set<std::string, std::less<>> keys;
+        std::string key;
+        int items = 0;
     };
+
+    void CountItem() {
+        if (!open.empty() && !open.back().isObject) ++open.back().items;
+    }
+    std::string Path() const {
+        std::string path;
+        for (const Level& level : open) {
+            if (level.isObject) {
+                path += path.empty() ? level.key : "." + level.key;
+            } else {
+                path += fmt::format("[{}]", level.items - 1);
+            }
+        }
+        return path;
+    }
+
+    std::string_view sourceName;
+    RepeatedKeys repeated;
+    std::vector<Level> open;
+};
+
+Document ParseDocument(std::string_view text, std::string_view sourceName, RepeatedKeys repeated) {
     try {
-        return Document::parse(text, limitDepth);
+        return Document::parse(text, KeyWatch(sourceName, repeated));
     } catch (const Document::exception& error) {
         const std::string_view message = error.what();
         throw DataError(sourceName, message.substr(message.find(' ') + 1));  // without the library's error id
@@ -55,19 +112,20 @@ struct Json::Node {
 };
 
 Json Json::Parse(std::string_view text, std::string_view sourceName) {
-    return Node::Root(ParseDocument(text, sourceName), sourceName);
+    return Node::Root(ParseDocument(text, sourceName, RepeatedKeys::Kept), sourceName);
 }
 
 std::optional<Json> Json::Load(std::string_view path) {
     const auto text = Assets().Read(path);
-    return text ? std::optional(Parse(*text, path)) : std::nullopt;
+    return text ? std::optional(Node::Root(ParseDocument(*text, path, RepeatedKeys::Refused), path)) : std::nullopt;
 }
 
 Json Json::LoadPatched(std::string_view path) {
     const auto layers = Assets().ReadLayers(path);
     if (layers.empty()) throw DataError(path, "the file is missing");
-    Document document = ParseDocument(layers.front(), path);
-    for (const std::string& patch : std::span(layers).subspan(1)) document.merge_patch(ParseDocument(patch, path));
+    Document document = ParseDocument(layers.front(), path, RepeatedKeys::Refused);
+    for (const std::string& patch : std::span(layers).subspan(1))
+        document.merge_patch(ParseDocument(patch, path, RepeatedKeys::Refused));
     return Node::Root(std::move(document), path);
 }
 

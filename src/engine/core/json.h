@@ -21,7 +21,8 @@ class Json {
 public:
     // Everything in this class throws DataError.
     static Json Parse(std::string_view text, std::string_view sourceName);
-    // The topmost asset with this path, if there is one.
+    // The topmost asset with this path, if there is one. Assets are written by hand, and one that gives a key twice
+    // in an object is refused.
     static std::optional<Json> Load(std::string_view path);
     // The shipped asset, with the versions in the other asset folders applied to it as merge patches.
     static Json LoadPatched(std::string_view path);

@@ -1,5 +1,7 @@
 #include "framework/config/pass_card_configuration.h"
 
+#include <algorithm>
+
 #include "framework/config/read_fields.h"
 
 namespace orbwright {
@@ -14,7 +16,14 @@ void PassCard::Read(const Json& json) {
     READ_AT_LEAST(json, 1, DurationDay);
 }
 
-void PassCardConfiguration::Read(const Json& json) { READ_FIELDS(json, UnlockLevel, PassCards); }
+void PassCardConfiguration::Read(const Json& json) {
+    READ_FIELDS(json, UnlockLevel, PassCards);
+    // Claims are kept by the card's ID, so two cards of one ID would share them.
+    std::vector<int> ids;
+    for (const PassCard& card : PassCards) ids.push_back(card.ID);
+    std::ranges::sort(ids);
+    json.Expect(std::ranges::adjacent_find(ids) == ids.end(), "PassCards", "cards with IDs of their own");
+}
 
 int PassCard::GetStageKeyCount(int curKeyCount) const {
     int sum = 0;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/engine.h"
 #include "features/pass_card/pass_card_btn.h"
 #include "features/pass_card/pass_card_popup.h"
@@ -55,6 +57,14 @@ protected:
             return;
         }
         ADD_FAILURE() << "no " << wanted << " to tap";
+    }
+    // What the shipped configuration says, read before the launch that a test sets up.
+    template <class Read>
+    auto ShippedCards(Read read) {
+        Do("launch");
+        auto value = read(Config().passCards.PassCards);
+        Do("quit");
+        return value;
     }
     static int Booster0() { return Store().GetInt("num_boosters_0"); }
     static int Booster2() { return Store().GetInt("num_boosters_2"); }
@@ -284,6 +294,83 @@ TEST_F(PassCardTest, WithNoCardThePopupClosesWithoutDrawingAndTheButtonHidesAtTh
     LevelScreen::Current()->OnButtonPassCar();
     Do("wait 0.1");
     EXPECT_FALSE(FindObject("Stages") && FindObject("Stages")->ChildCount() > 0);
+    Do("wait 1");
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+// The shipped cards, against the keys that the campaign gives: one for each first win after the unlock level.
+TEST_F(PassCardTest, TheShippedCardsShareOutEveryKeyOfTheCampaignAndCountNoneTwice) {
+    LaunchIntoHub(2);
+    PassCardSystem& pass = PassCardSystem::Instance();
+    for (int next = 3; next <= Config().game.maxLevel + 1; ++next) pass.HandleEvent(LevelUp{next});
+    const int campaignKeys = Store().GetInt(ItemKey::PASS_CARD_KEY);
+    EXPECT_EQ(campaignKeys, Config().game.maxLevel - Config().passCards.UnlockLevel);
+
+    // A player who has finished every card so far starts the next with nothing reached, and its own keys finish it.
+    const std::vector<PassCard>& cards = Config().passCards.PassCards;
+    const TimeStamp now = DateUtil::ToDataTimeToLong();
+    TimeStamp daysBefore = 0;
+    int keysBefore = 0;
+    for (const PassCard& card : cards) {
+        Player().StartPassCardTime.SetValue(std::to_string(now - daysBefore * kDay - kDay / 2));
+        daysBefore += card.DurationDay;
+        ASSERT_EQ(PassCardSystem::GetPassCard(), &card);
+        const int last = static_cast<int>(card.Stages.size());
+        EXPECT_EQ(card.GetStageKeyCountByStage(last), card.KeySum) << card.ID;
+        Store().SetInt(ItemKey::PASS_CARD_KEY, keysBefore);
+        EXPECT_FALSE(PassCardSystem::CanGiveAward()) << card.ID;
+        EXPECT_EQ(PassCardSystem::GetCurrentStage(&card), 1) << card.ID;
+        Store().SetInt(ItemKey::PASS_CARD_KEY, card.KeySum);
+        EXPECT_EQ(PassCardSystem::GetCurrentAwardStage(&card), 1) << card.ID;
+        for (int stage = 1; stage <= last; ++stage) {
+            PassCardSystem::SetFreeStageComplete(stage);
+            PassCardSystem::SetVipStageComplete(stage);
+        }
+        EXPECT_FALSE(PassCardSystem::CanGiveAward()) << card.ID;
+        keysBefore = card.KeySum;
+    }
+    EXPECT_EQ(keysBefore, campaignKeys);
+    std::set<int> ids;
+    for (const PassCard& card : cards) EXPECT_TRUE(ids.insert(card.ID).second) << card.ID;
+}
+
+// A player ahead of the cards comes to the next one with some of its stages reached: they are offered at once,
+// with nothing claimed, whatever was claimed on the card before.
+TEST_F(PassCardTest, KeysHeldBeyondTheStartOfTheNextCardOfferItsFirstStagesAtOnce) {
+    const auto [first, second] = ShippedCards([](const auto& cards) { return std::pair{cards.at(0), cards.at(1)}; });
+    const int keys = second.GetStageKeyCountByStage(3);
+    PassBegan((first.DurationDay + 1) * kDay, keys);
+    for (int stage = 1; stage <= 3; ++stage) Do(fmt::format("put {}_Level{}IsComplete int 1", first.ID, stage));
+    LaunchIntoHub(30 + keys);
+    ASSERT_EQ(PassCardSystem::GetPassCard()->ID, second.ID);
+    EXPECT_TRUE(FindObject("RedPoint"));
+    OpenPopup();
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(Row(row).Find("Free/Claim")->IsActive()) << row;
+    EXPECT_FALSE(Row(3).Find("Free/Claim")->IsActive());
+    EXPECT_THAT(Texts(), Contains(fmt::format("{0}/{0}", second.Stages[0].UnlockKeyCount)));
+    const AwardCfg* award = Config().awards.GetAwardCfg(second.Stages[0].CommonAwardId);
+    ASSERT_TRUE(award != nullptr && award->IsSingle() && award->CoinNum > 0);
+    const int coins = Player().GetCoins();
+    Claim(0, "Free");
+    Do("wait 0.5");
+    EXPECT_EQ(Player().GetCoins(), coins + award->CoinNum);
+    EXPECT_TRUE(Claimed(fmt::format("{}_Level1IsComplete", second.ID)));
+}
+
+// After the last card the pass is over for good: no button, no popup, and wins earn no keys.
+TEST_F(PassCardTest, AfterTheLastShippedCardThePassStaysClosed) {
+    const TimeStamp days = ShippedCards([](const auto& cards) {
+        TimeStamp sum = 0;
+        for (const PassCard& card : cards) sum += card.DurationDay;
+        return sum;
+    });
+    PassBegan(days * kDay + 1, 100);
+    LaunchIntoHub(200);
+    EXPECT_FALSE(PassCardSystem::IsOpen());
+    EXPECT_FALSE(FindObject("PassCard"));
+    PassCardSystem::Instance().HandleEvent(LevelUp{201});
+    EXPECT_EQ(Store().GetInt(ItemKey::PASS_CARD_KEY), 100);
+    LevelScreen::Current()->OnButtonPassCar();
     Do("wait 1");
     EXPECT_THAT(Popups(), IsEmpty());
 }

@@ -76,6 +76,15 @@ TEST_F(StartUp, RefusesBadConfigurationAndLeavesTheSaveAlone) {
         {"AwardConfiguration", R"({"SignBagList":[{"signNum":5},{"signNum":5},{"signNum":9},{"signNum":30}]})",
          "SignBagList"},
         {"SoundCollection", R"({"SoundCfg":[{"Name":"no such sound"}]})", "Audio"},
+        // Of a key given twice, a plain reading would keep the last and lose the first without a word.
+        {"GameConfiguration", R"({"maxLevel":350,"HitBubbleScore":10,"maxLevel":300})",
+         "json: maxLevel: this key is given twice in one object"},
+        {"PassCardConfiguration",
+         R"({"PassCards":[{"ID":1,"DurationDay":7},{"ID":2,"Stages":[{},{"UnlockKeyCount":2,"VipAwardId":1,"UnlockKeyCount":3}]}]})",
+         "PassCards[1].Stages[1].UnlockKeyCount: this key is given twice"},
+        {"PassCardConfiguration",
+         R"({"PassCards":[{"ID":1,"DurationDay":7},{"ID":2,"DurationDay":7},{"DurationDay":7,"ID":1}]})",
+         "IDs of their own"},
     };
     const std::string saved = Do("put num_coins int 77; store").Dump();
     for (const auto& [record, patch, complaint] : cases) {

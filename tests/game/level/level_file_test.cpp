@@ -80,5 +80,35 @@ TEST_F(LevelFile, AFirstWinMovesTheDifficultyScoreFromLevelThirty) {
     EXPECT_EQ(DiffcultyHelper::GetDiffcultyScore(), -3);
 }
 
+// The shipped tables of the level scene: failures make random tiles kinder from the second on, and a count that the
+// table by failures has no row for leaves the weight by score as it is.
+TEST_F(LevelFile, FewFailuresAndCountsBeyondTheTableKeepTheWeightByScore) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    struct Case {
+        int level;
+        float score;
+        int fails;
+        float p;
+    };
+    // Without a row of its own, a count would be given the neutral weight in place of the one by score.
+    const Case cases[] = {
+        {12, 0, 0, 0.78F}, {12, 0, 1, 0.78F}, {40, 0, 1, 0.68F}, {40, 10, 1, 0.6F},     {40, -8, 1, 0.78F},
+        {40, 0, 2, 0.8F},  {40, 0, 3, 0.8F},  {40, 30, 4, 0.9F}, {40, 0, kMost, 0.68F}, {40, 30, kMost, 0.52F},
+    };
+    for (const Case& at : cases) {
+        Do(fmt::format("put diffcultyScore float {}; put levelFail{} int {}", at.score, at.level, at.fails));
+        LaunchIntoHub(at.level);
+        ClearEvents();
+        Do(fmt::format("level {}; until ready", at.level));
+        float p = -2;
+        for (const Json& report : Events("analytics")) {
+            if (report["name"].As<std::string>() == "Diffculty_P")
+                p = std::stof(report["parameters"]["p"].As<std::string>());
+        }
+        EXPECT_FLOAT_EQ(p, at.p) << at.level << " " << at.score << " " << at.fails;
+        Do("quit");
+    }
+}
+
 }  // namespace
 }  // namespace orbwright

@@ -72,6 +72,8 @@ TEST_F(OffersTest, TheNewcomerPackageIsGrantedOnlyOnceBoughtAndThenWhole) {
         {"ItemID": "num_boosters_2", "ItemNum": 3}, {"ItemID": "carryItem_1", "ItemNum": 2},
         {"ItemID": "num_coins", "ItemNum": 50}]},
         {"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}, {"id": 102}, {"id": 103}]})");
+    // The pass cards name rewards that this list leaves out, and have no part in the package.
+    WriteAsset("config/PassCardConfiguration.json", R"({"PassCards": []})");
     Do("put num_boosters_2 int 98; put freeCoinsPop int 1");
     LaunchIntoHub(14);
     Do("tap NewcomerPackage; until popup NewcomerPackagePopup; wait 0.5");
