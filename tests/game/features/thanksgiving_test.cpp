@@ -41,7 +41,7 @@ protected:
     static constexpr int kPackCoins = 3000;
 
     void SetUp() override {
-        Do("clock 2027-11-24T10:00:00");
+        Do("clock 2026-11-25T10:00:00");
         SignedInToday();
         AlreadyRated();
     }
@@ -59,7 +59,7 @@ protected:
     static std::string OnTrack(std::string_view path) { return fmt::format("Track/Levels/{}", path); }
 
     // The day number of that date, counted from 2022-01-01.
-    static constexpr int today = 2153;
+    static constexpr int today = 1789;
 };
 
 TEST_F(ThanksgivingTest, TheFiveLevelsArePlayedInOrderWithTheirPiecesDiscountsAndBoxesAndStartOverTheNextDay) {
@@ -106,7 +106,7 @@ TEST_F(ThanksgivingTest, TheFiveLevelsArePlayedInOrderWithTheirPiecesDiscountsAn
     EXPECT_THAT(Popups(), ElementsAre("ThanksPopup"));
     EXPECT_EQ(Coins(), coins);
 
-    Do("quit; clock 2027-11-25T10:00:00; launch; until scene LevelScreen");
+    Do("quit; clock 2026-11-26T10:00:00; launch; until scene LevelScreen");
     EXPECT_EQ(Stored("next_level_thanks"), 0);
     EXPECT_EQ(Stored("thanks_level_gift_3"), 0);
     EXPECT_EQ(Stored("level_stars_thanks_1"), 0);
