@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <unistd.h>
+
 #include <iostream>
+#include <regex>
 
 #include "economy/player.h"
 #include "economy/report.h"
@@ -21,20 +24,33 @@ struct Options {
     bool trace = false;
 };
 
-// The hub on the first day, the city half built, the city finished.
-void TakeShots(Campaign& campaign, const Options& options, const Tally& before, const Tally& after) {
-    if (options.shots.empty()) return;
-    const auto shoot = [&](std::string_view name) {
-        campaign.Screenshot((options.shots / fmt::format("{}.png", name)).string());
-    };
-    (void)before;
-    (void)after;
-    (void)shoot;
+// A campaign level that the assets lack takes the board of the level before it, laid over the shipped ones, so that
+// the run can go on; each is reported.
+fs::path StandInsFor(const Options& options, std::vector<int>& missing) {
+    const fs::path levels = options.root / "assets/levels";
+    const fs::path overlay = fs::temp_directory_path() / fmt::format("orbwright-economy-{}", getpid());
+    const std::regex number(R"("Number": \d+)");
+    for (int level = 1; level <= options.toLevel; ++level) {
+        if (fs::exists(levels / fmt::format("{}.json", level))) continue;
+        int source = level - 1;
+        while (source > 0 && !fs::exists(levels / fmt::format("{}.json", source))) --source;
+        const std::string text = levels::ReadFile(levels / fmt::format("{}.json", source));
+        levels::WriteFile(overlay / fmt::format("levels/{}.json", level),
+                          std::regex_replace(text, number, fmt::format(R"("Number": {})", level),
+                                             std::regex_constants::format_first_only));
+        missing.push_back(level);
+    }
+    return missing.empty() ? fs::path() : overlay;
 }
 
 int Play(const Options& options) {
-    Campaign campaign(options.seed);
+    std::vector<int> missing;
+    const fs::path overlay = StandInsFor(options, missing);
+    for (const int level : missing)
+        fmt::print("level {} is missing from the assets: the level before it stands in\n", level);
+    Campaign campaign(options.seed, {}, overlay.string());
     campaign.trace = options.trace;
+    campaign.screenshots = options.shots.string();
     Run run{.seed = options.seed};
     campaign.onMilestone = [](const Milestone& milestone) {
         fmt::print("day {:3}, level {:3}: {}\n", milestone.day, milestone.level, milestone.what);
@@ -44,17 +60,18 @@ int Play(const Options& options) {
     while (today.level <= options.toLevel) {
         if (campaign.Day() >= options.mostDays)
             throw std::runtime_error(fmt::format("level {} is not won after {} days", options.toLevel, options.mostDays));
-        const Tally before = today;
         today = campaign.PlayDay();
         run.days.push_back(today);
-        TakeShots(campaign, options, before, today);
         bar.Draw(static_cast<std::size_t>(today.level - 1), fmt::format("day {}, {} coins", today.day, today.coins));
     }
     campaign.CheckHub();
     run.milestones = campaign.milestones;
     run.hardLevels = campaign.HardLevels();
     run.continueCost = campaign.ContinueCost();
-    fmt::print("{}", DayTable(run));
+    run.earnedBy = campaign.earnedBy;
+    run.spentBy = campaign.spentBy;
+    run.standIns = missing;
+    fmt::print("{}{}", DayTable(run), FlowTable(run));
     const std::vector<std::string> problems = BalanceProblems(run);
     for (const std::string& problem : problems) fmt::print("balance: {}\n", problem);
     if (options.toLevel >= 350) {
@@ -62,6 +79,7 @@ int Play(const Options& options) {
         const fs::path doc = options.root / "docs/economy.md";
         levels::WriteFile(doc, WithSummary(levels::ReadFile(doc), SummaryMarkdown(run)));
     }
+    if (!overlay.empty()) fs::remove_all(overlay);
     fmt::print("{} days; the hub works after the last level; {} faults\n", run.days.size(), campaign.FaultCount());
     return problems.empty() ? 0 : 1;
 }

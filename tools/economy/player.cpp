@@ -6,6 +6,8 @@
 #include <array>
 
 #include "city/city_manager.h"
+#include "city/city_popups.h"
+#include "levelscreen/popups/goal_box_popup.h"
 #include "framework/config/configuration.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
@@ -76,9 +78,43 @@ constexpr std::array kWaysOn{"OnNextBtn",   "GuideClose",   "CloseButton",  "OnC
                              "ClosePopup",  "ClosePop",     "OnClosePop",   "OnOkBtn",      "OnClickOk",
                              "Close",       "OnCloseClick", "OnCloseButtonPressed"};
 
+// What pays or costs the coins that change while this is on the screen. A box or an award may already have left
+// the list of open popups when it pays, so those are found by their components.
+std::string CoinSource() {
+    const std::vector<Ref<Popup>> popups = OpenPopups();
+    const auto open = [&popups](std::string_view name) {
+        return std::ranges::any_of(popups, [name](const Ref<Popup>& popup) { return popup->ClassName() == name; });
+    };
+    const std::string scene = SceneName();
+    if (FindComponent<CityAwardTips>()) return "city awards";
+    if (FindComponent<GoalBoxPopup>()) {
+        if (open("Pass_cardPopup")) return "pass card";
+        if (scene == kCityScene) return "dragon boxes";
+        return scene == kHubScene ? "surprise boxes" : "goal boxes";
+    }
+    // The wheel pays while its prize is still up.
+    if (Stored("SpineUIState") == 2) return "spin wheel";
+    struct Source {
+        std::string_view popup;
+        std::string_view name;
+    };
+    static constexpr Source kByPopup[] = {
+        {"Pass_cardPopup", "pass card"},         {"SigninPop", "sign-in calendar"},
+        {"FreeCoinPopup", "free coins (ads)"},   {"OutOfBubblesPopup", "continues"},
+        {"BuyBoostersPopup", "boosters"},        {"StartGamePopup", "dragon hires"},
+        {"BuyDragonExploreTimePopup", "explorations cut short"}, {"ShowAwardTips", "sign-in calendar"},
+    };
+    for (const Source& source : kByPopup)
+        if (open(source.popup)) return std::string(source.name);
+    // The win popup pays a boss's coins as it opens.
+    if (scene == kLevelScene) return "boss first wins";
+    return scene;
+}
+
 }  // namespace
 
-Campaign::Campaign(std::uint64_t seed, Policy chosen) : game({.seed = seed}), policy(chosen), draws(seed ^ 0xC0FFEE) {
+Campaign::Campaign(std::uint64_t seed, Policy chosen, std::string extraAssets)
+    : game({.seed = seed, .extraAssets = std::move(extraAssets)}), policy(chosen), draws(seed ^ 0xC0FFEE) {
     // Rewarded ads play when asked; purchases with money are always declined.
     for (const char* line : {"ads ok", "purchase cancel"}) game.Run(line);
 }
@@ -99,11 +135,19 @@ Tally Campaign::Now() const {
     return tally;
 }
 
-void Campaign::Beat(float seconds) {
-    const int before = game.IsRunning() ? Player().GetCoins() : 0;
-    game.Wait(seconds);
-    const int after = Player().GetCoins();
-    (after > before ? earnedToday : spentToday) += std::abs(after - before);
+void Campaign::Beat(float seconds) { game.Wait(seconds); }
+
+void Campaign::CountCoins(int coins) {
+    const int change = coins - std::exchange(coinsSeen, coins);
+    const std::string source = CoinSource();
+    if (trace) fmt::print(stderr, "  coins {:+} from {}\n", change, source);
+    if (change > 0) {
+        earnedToday += change;
+        earnedBy[source] += change;
+    } else if (change < 0) {
+        spentToday -= change;
+        spentBy[source] -= change;
+    }
 }
 
 bool Campaign::TryTap(std::string_view name) {
@@ -118,6 +162,16 @@ bool Campaign::TapPath(std::string_view pathEnd) {
     const auto found = FindControl(
         [pathEnd](const ControlInfo& control) { return control.control->Self().Path().ends_with(pathEnd); });
     if (!found) return false;
+    game.Tap(found->point);
+    return true;
+}
+
+bool Campaign::TapIn(std::string_view popup, std::string_view name) {
+    const auto found = FindControl([popup, name](const ControlInfo& control) {
+        return control.Answers(name) && control.control->Self().Path().find(popup) != std::string::npos;
+    });
+    if (!found) return false;
+    if (trace) fmt::print(stderr, "  tap {} in {}\n", name, popup);
     game.Tap(found->point);
     return true;
 }
@@ -155,6 +209,9 @@ Tally Campaign::PlayDay() {
     spunToday = false;
     freeCoinWatches = 0;
     game.Launch();
+    coinsSeen = Player().GetCoins();
+    coinWatch = std::make_unique<CoinWatch>();
+    Player().Subscribe(*coinWatch, [this](int coins) { CountCoins(coins); });
     if (day == 1) last = Now();
     std::string seen;
     double lastChange = Time().realNow;
@@ -176,8 +233,10 @@ Tally Campaign::PlayDay() {
         NoteMilestones();
     }
     Beat(1);
+    if (day == 1) Photograph("hub-day1");
     const Tally tally = Now();
     continueCost = Config().game.ExtraBubblesCost;
+    coinWatch.reset();
     game.Quit();
     return tally;
 }
@@ -237,6 +296,7 @@ void Campaign::ActInLevel() {
     if (!IsLevelReady()) return Beat();
     const Ref<GameLogic> logic = GameLogic::Instance();
     if (logic->GameWon || logic->GameLost) return Beat();
+    playsUnopened = 0;
     if (attempt != RunningLevel()) {
         attempt = RunningLevel();
         continuesThisAttempt = 0;
@@ -255,7 +315,7 @@ void Campaign::ActInLevel() {
                                     [](const Ref<Popup>& popup) { return popup->ClassName() == "BuyBoostersPopup"; })) {
                 const auto& game = Config().game;
                 if (Player().GetCoins() >= game.CircleBombBoosterPrice + policy.reserve)
-                    TryTap("OnBuyButtonPressed");
+                    TapIn("BuyBoostersPopup", "OnBuyButtonPressed");
                 else
                     TapAnyWayOn();
                 Beat(1);
@@ -287,14 +347,20 @@ void Campaign::ActOnLevelStart() {
             Beat(0.5F);
         }
     }
-    if (TryTap("OnPlayButtonPressed")) Beat(0.5F);
+    constexpr int kMostUnopened = 5;
+    if (playsUnopened > kMostUnopened)
+        throw CommandError(fmt::format("level {} never opens", Player().ReachedLevel()));
+    if (TryTap("OnPlayButtonPressed")) {
+        ++playsUnopened;
+        Beat(0.5F);
+    }
     Beat();
 }
 
 void Campaign::ActOnOutOfShots() {
     const int cost = Config().game.ExtraBubblesCost;
     if (continuesThisAttempt < policy.continuesPerAttempt && BoardBubbles() <= policy.continueBubbles &&
-        Player().GetCoins() >= cost + policy.reserve && TryTap("OnBuyButtonPressed")) {
+        Player().GetCoins() >= cost + policy.reserve && TapIn("OutOfBubblesPopup", "OnBuyButtonPressed")) {
         ++continuesThisAttempt;
         return Beat(1);
     }
@@ -420,6 +486,13 @@ void Campaign::ActInCity() {
             if (Stored(fmt::format("dragon_{}_explore_state", slot)) != 0) return;
         }
     }
+    // Half the city, and the whole of it, as the player sees them before leaving.
+    for (const int built : {4, 8}) {
+        if (city.cityItemNum() >= built && cityPhotographed < built) {
+            cityPhotographed = built;
+            Photograph(built == 4 ? "city-half" : "city-whole");
+        }
+    }
     cityVisited = true;
     if (TryTap("BackButton")) return Beat(1);
     Beat();
@@ -432,6 +505,7 @@ void Campaign::CheckHub() {
     game.Launch();
     game.Until([] { return SceneName() == kHubScene && IsSceneSettled(); }, "the hub");
     for (int turn = 0; turn < 100 && !(OpenPopups().empty() && IsSceneSettled()); ++turn) Act();
+    Photograph("hub-after-350");
     game.Tap("PlayButton");
     Beat(1);
     const bool started = std::ranges::any_of(OpenPopups(), [](const Ref<Popup>& popup) {
@@ -444,13 +518,15 @@ void Campaign::CheckHub() {
     game.Until([] { return SceneName() == kCityScene && IsSceneSettled(); }, "the city");
     game.Tap("BackButton");
     game.Until([] { return SceneName() == kHubScene && IsSceneSettled(); }, "the hub again");
+    coinWatch.reset();
     game.Quit();
     if (game.FaultCount() > 0) throw CommandError(fmt::format("the game counted {} faults", game.FaultCount()));
 }
 
-void Campaign::Screenshot(const std::string& file) {
-    const JsonText answer = game.Run("screenshot " + file);
-    (void)answer;
+void Campaign::Photograph(std::string_view name) {
+    if (screenshots.empty()) return;
+    const JsonText answer = game.Run(fmt::format("screenshot {}/{}.png", screenshots, name));
+    if (!answer.Dump().starts_with(R"({"ok":true)")) throw CommandError(answer.Dump());
 }
 
 }  // namespace orbwright::economy

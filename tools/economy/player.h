@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,14 +63,17 @@ struct Policy {
 
 class Campaign {
 public:
-    Campaign(std::uint64_t seed, Policy policy = {});
+    // `extraAssets` is laid over the shipped assets, as the playtest's --assets.
+    explicit Campaign(std::uint64_t seed, Policy policy = {}, std::string extraAssets = {});
 
     // One day: the morning launch, the greetings and chores, the day's levels, and the quit. Throws CommandError when
     // the game leaves the player stuck.
     Tally PlayDay();
     // Opens the hub once more and checks that the map, its Play button and the city answer.
     void CheckHub();
-    void Screenshot(const std::string& file);
+    // Where the hub and the city are photographed along the way: the hub on the first day, the city half built and
+    // finished, and the hub after the last level. Nothing when empty.
+    std::string screenshots;
 
     Tally Now() const;
     int Day() const { return day; }
@@ -79,6 +84,9 @@ public:
     const std::vector<int>& HardLevels() const { return hardLevels; }
 
     std::vector<Milestone> milestones;
+    // Coins gained and spent over the whole run, by where they came from or went.
+    std::map<std::string, int> earnedBy;
+    std::map<std::string, int> spentBy;
     // Prints every change of scene or popup and every tap on standard error.
     bool trace = false;
     std::function<void(const Milestone&)> onMilestone;
@@ -102,9 +110,14 @@ private:
     bool TapPath(std::string_view pathEnd);
     bool TapAnyWayOn();
     void Beat(float seconds = 0.25F);
+    // Books a change of the balance to what is on the screen as it happens.
+    void CountCoins(int coins);
+    // A control of that popup, not one that merely stands over it.
+    bool TapIn(std::string_view popup, std::string_view name);
     bool CityHasWork() const;
     void NoteMilestones();
     void Note(std::string what);
+    void Photograph(std::string_view name);
     std::string StuckReport();
 
     Playtest game;
@@ -117,16 +130,21 @@ private:
     bool spunToday = false;
     // A day of greetings and chores only.
     bool restDay = false;
+    int cityPhotographed = 0;
     // The level screen of the attempt being played, to tell one attempt from the next.
     Ref<GameScreen> attempt;
     int freeCoinWatches = 0;
+    // Presses of Play since a level was last seen ready: a level that never opens stops the run.
+    int playsUnopened = 0;
     int continueCost = 0;
     int attemptLevel = 0;
     int continuesThisAttempt = 0;
     bool boosterArmed = false;
     int lossesInARow = 0;
     int lostLevel = 0;
-    int coinsBefore = 0;
+    int coinsSeen = 0;
+    struct CoinWatch : Scope {};
+    std::unique_ptr<CoinWatch> coinWatch;
     int spentToday = 0;
     int earnedToday = 0;
     Tally last;

@@ -28,6 +28,28 @@ std::string DayTable(const Run& run) {
     return table;
 }
 
+namespace {
+
+std::vector<std::pair<std::string, int>> Largest(const std::map<std::string, int>& flows) {
+    std::vector<std::pair<std::string, int>> sorted(flows.begin(), flows.end());
+    std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.second > b.second; });
+    return sorted;
+}
+
+}  // namespace
+
+std::string FlowTable(const Run& run) {
+    std::string table;
+    for (const auto& [title, flows] : {std::pair{"earned", &run.earnedBy}, std::pair{"spent", &run.spentBy}}) {
+        int total = 0;
+        for (const auto& [source, coins] : *flows) total += coins;
+        table += fmt::format("{} {} coins:\n", title, total);
+        for (const auto& [source, coins] : Largest(*flows))
+            table += fmt::format("  {:>6}  {:3.0f}%  {}\n", coins, 100.0 * coins / std::max(1, total), source);
+    }
+    return table;
+}
+
 std::string CoinsSvg(const Run& run) {
     constexpr float kWidth = 960;
     constexpr float kHeight = 420;
@@ -95,9 +117,22 @@ std::string SummaryMarkdown(const Run& run) {
         text += fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n", day.day, day.level, day.coins,
                             day.earned, day.spent, day.books, day.keys, day.dragons, day.buildings, day.passCards);
     }
+    for (const auto& [title, flows] : {std::pair{"Earned", &run.earnedBy}, std::pair{"Spent", &run.spentBy}}) {
+        int total = 0;
+        for (const auto& [source, coins] : *flows) total += coins;
+        text += fmt::format("\n| {} | coins | share |\n|---|---:|---:|\n", title);
+        for (const auto& [source, coins] : Largest(*flows))
+            text += fmt::format("| {} | {} | {:.0f}% |\n", source, coins, 100.0 * coins / std::max(1, total));
+        text += fmt::format("| all | {} | |\n", total);
+    }
     text += "\n| day | level | on the way |\n|---:|---:|---|\n";
     for (const Milestone& milestone : run.milestones)
         text += fmt::format("| {} | {} | {} |\n", milestone.day, milestone.level, milestone.what);
+    if (!run.standIns.empty()) {
+        text += "\nLevels that the assets lacked at the time of the run, each played with the board of the level before:";
+        for (const int level : run.standIns) text += fmt::format(" {}", level);
+        text += ".\n";
+    }
     if (!run.hardLevels.empty()) {
         text += "\nLevels lost ten times in a row or more before the player won them:";
         for (const int level : run.hardLevels) text += fmt::format(" {}", level);

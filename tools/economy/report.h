@@ -13,12 +13,18 @@ struct Run {
     std::vector<Tally> days;
     std::vector<Milestone> milestones;
     std::vector<int> hardLevels;
+    std::map<std::string, int> earnedBy;
+    std::map<std::string, int> spentBy;
+    // Levels that the assets lacked, played with a stand-in.
+    std::vector<int> standIns;
     // The price of one continue, the smallest purchase that matters.
     int continueCost = 100;
 };
 
-// One line a day, then the milestones, for the terminal.
+// One line a day, for the terminal.
 std::string DayTable(const Run& run);
+// Where the coins came from and went, largest first.
+std::string FlowTable(const Run& run);
 // Coins against day (and the level reached), with a mark where the city, the dragons and the pass cards finish.
 std::string CoinsSvg(const Run& run);
 // The summary table of docs/economy.md: a row every few days and the milestones.
