@@ -1,6 +1,6 @@
 #include <fmt/format.h>
-#include <CLI/CLI.hpp>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <iostream>
 #include <regex>
@@ -50,6 +50,7 @@ int Play(const Options& options) {
         fmt::print("level {} is missing from the assets: the level before it stands in\n", level);
     Campaign campaign(options.seed, {}, overlay.string());
     campaign.trace = options.trace;
+    if (!options.shots.empty()) fs::create_directories(options.shots);
     campaign.screenshots = options.shots.string();
     Run run{.seed = options.seed};
     campaign.onMilestone = [](const Milestone& milestone) {
@@ -59,7 +60,8 @@ int Play(const Options& options) {
     Tally today;
     while (today.level <= options.toLevel) {
         if (campaign.Day() >= options.mostDays)
-            throw std::runtime_error(fmt::format("level {} is not won after {} days", options.toLevel, options.mostDays));
+            throw std::runtime_error(
+                fmt::format("level {} is not won after {} days", options.toLevel, options.mostDays));
         today = campaign.PlayDay();
         run.days.push_back(today);
         bar.Draw(static_cast<std::size_t>(today.level - 1), fmt::format("day {}, {} coins", today.day, today.coins));

@@ -7,7 +7,6 @@
 
 #include "city/city_manager.h"
 #include "city/city_popups.h"
-#include "levelscreen/popups/goal_box_popup.h"
 #include "framework/config/configuration.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
@@ -15,6 +14,7 @@
 #include "framework/profile/temp_data_manager.h"
 #include "framework/scenes/scene_names.h"
 #include "levelscreen/game_screen.h"
+#include "levelscreen/popups/goal_box_popup.h"
 #include "playtest/bot.h"
 #include "playtest/observer.h"
 #include "rules/game_logic.h"
@@ -74,9 +74,9 @@ std::optional<ControlInfo> FindControl(const std::function<bool(const ControlInf
 }
 
 // What leads on from a popup that the player has no use for, in the order a player would look for it.
-constexpr std::array kWaysOn{"OnNextBtn",   "GuideClose",   "CloseButton",  "OnClickClose", "OnCloseBtn",
-                             "ClosePopup",  "ClosePop",     "OnClosePop",   "OnOkBtn",      "OnClickOk",
-                             "Close",       "OnCloseClick", "OnCloseButtonPressed"};
+constexpr std::array kWaysOn{"OnNextBtn",  "GuideClose",   "CloseButton",         "OnClickClose", "OnCloseBtn",
+                             "ClosePopup", "ClosePop",     "OnClosePop",          "OnOkBtn",      "OnClickOk",
+                             "Close",      "OnCloseClick", "OnCloseButtonPressed"};
 
 // What pays or costs the coins that change while this is on the screen. A box or an award may already have left
 // the list of open popups when it pays, so those are found by their components.
@@ -99,10 +99,14 @@ std::string CoinSource() {
         std::string_view name;
     };
     static constexpr Source kByPopup[] = {
-        {"Pass_cardPopup", "pass card"},         {"SigninPop", "sign-in calendar"},
-        {"FreeCoinPopup", "free coins (ads)"},   {"OutOfBubblesPopup", "continues"},
-        {"BuyBoostersPopup", "boosters"},        {"StartGamePopup", "dragon hires"},
-        {"BuyDragonExploreTimePopup", "explorations cut short"}, {"ShowAwardTips", "sign-in calendar"},
+        {"Pass_cardPopup", "pass card"},
+        {"SigninPop", "sign-in calendar"},
+        {"FreeCoinPopup", "free coins (ads)"},
+        {"OutOfBubblesPopup", "continues"},
+        {"BuyBoostersPopup", "boosters"},
+        {"StartGamePopup", "dragon hires"},
+        {"BuyDragonExploreTimePopup", "explorations cut short"},
+        {"ShowAwardTips", "sign-in calendar"},
     };
     for (const Source& source : kByPopup)
         if (open(source.popup)) return std::string(source.name);
@@ -284,7 +288,8 @@ void Campaign::ActOnPopup(const std::string& name) {
     if (name == "LevelGoalsPopup" || name == "LoadingPopup" || name == "GuideHandPop") return Beat();
     // The city's guide lets only what it points at take a tap.
     if (name == "GuideCityBuildPop") {
-        const auto target = FindControl([](const ControlInfo& control) { return control.control->Self().Name() != "Info"; });
+        const auto target =
+            FindControl([](const ControlInfo& control) { return control.control->Self().Name() != "Info"; });
         if (target) game.Tap(target->point);
         return Beat(target ? 1.5F : 0.25F);
     }
@@ -348,8 +353,7 @@ void Campaign::ActOnLevelStart() {
         }
     }
     constexpr int kMostUnopened = 5;
-    if (playsUnopened > kMostUnopened)
-        throw CommandError(fmt::format("level {} never opens", Player().ReachedLevel()));
+    if (playsUnopened > kMostUnopened) throw CommandError(fmt::format("level {} never opens", Player().ReachedLevel()));
     if (TryTap("OnPlayButtonPressed")) {
         ++playsUnopened;
         Beat(0.5F);
@@ -435,7 +439,8 @@ bool Campaign::CityHasWork() const {
     for (int slot = 0; slot < kDragonSlots; ++slot) {
         if (Stored(fmt::format("dragon_open_{}", slot)) != 2) continue;
         const int state = Stored(fmt::format("dragon_{}_explore_state", slot));
-        if (state == 3 || (state == 1 && Stored(fmt::format("dragon_{}_explore_time", slot)) <= TimeHelper::GetTimeSecond()))
+        if (state == 3 ||
+            (state == 1 && Stored(fmt::format("dragon_{}_explore_time", slot)) <= TimeHelper::GetTimeSecond()))
             return !cityVisited;
     }
     return false;
@@ -508,9 +513,8 @@ void Campaign::CheckHub() {
     Photograph("hub-after-350");
     game.Tap("PlayButton");
     Beat(1);
-    const bool started = std::ranges::any_of(OpenPopups(), [](const Ref<Popup>& popup) {
-        return popup->ClassName() == "StartGamePopup";
-    });
+    const bool started = std::ranges::any_of(
+        OpenPopups(), [](const Ref<Popup>& popup) { return popup->ClassName() == "StartGamePopup"; });
     if (!started) throw CommandError("the Play button opened nothing after the last level");
     game.Tap("CloseButton");
     Beat(1);

@@ -22,9 +22,9 @@ bool IsFinish(const Milestone& milestone) {
 std::string DayTable(const Run& run) {
     std::string table = " day  level  coins  earned  spent  books  keys  dragons  buildings  cards\n";
     for (const Tally& day : run.days)
-        table += fmt::format("{:4}  {:5}  {:5}  {:6}  {:5}  {:5}  {:4}  {:7}  {:9}  {:5}\n", day.day, day.level,
-                             day.coins, day.earned, day.spent, day.books, day.keys, day.dragons, day.buildings,
-                             day.passCards);
+        table +=
+            fmt::format("{:4}  {:5}  {:5}  {:6}  {:5}  {:5}  {:4}  {:7}  {:9}  {:5}\n", day.day, day.level, day.coins,
+                        day.earned, day.spent, day.books, day.keys, day.dragons, day.buildings, day.passCards);
     return table;
 }
 
@@ -92,11 +92,11 @@ std::string CoinsSvg(const Run& run) {
     for (const Milestone& milestone : run.milestones) {
         if (!IsFinish(milestone)) continue;
         const float at = x(milestone.day);
-        svg += fmt::format(R"(<line x1="{0:.1f}" x2="{0:.1f}" y1="{1}" y2="{2}" stroke="#9b59d0" stroke-dasharray="4 3"/>)"
-                           R"(<text x="{3:.1f}" y="{4}" fill="#9b59d0">{5} (level {6})</text>)"
-                           "\n",
-                           at, kTop, kHeight - kBottom, at + 4, kTop + 16 + 15 * (label++ % 4), milestone.what,
-                           milestone.level);
+        svg += fmt::format(
+            R"(<line x1="{0:.1f}" x2="{0:.1f}" y1="{1}" y2="{2}" stroke="#9b59d0" stroke-dasharray="4 3"/>)"
+            R"(<text x="{3:.1f}" y="{4}" fill="#9b59d0">{5} (level {6})</text>)"
+            "\n",
+            at, kTop, kHeight - kBottom, at + 4, kTop + 16 + 15 * (label++ % 4), milestone.what, milestone.level);
     }
     std::string points;
     for (const Tally& day : run.days) points += fmt::format("{:.1f},{:.1f} ", x(day.day), y(day.coins));
@@ -129,7 +129,8 @@ std::string SummaryMarkdown(const Run& run) {
     for (const Milestone& milestone : run.milestones)
         text += fmt::format("| {} | {} | {} |\n", milestone.day, milestone.level, milestone.what);
     if (!run.standIns.empty()) {
-        text += "\nLevels that the assets lacked at the time of the run, each played with the board of the level before:";
+        text +=
+            "\nLevels that the assets lacked at the time of the run, each played with the board of the level before:";
         for (const int level : run.standIns) text += fmt::format(" {}", level);
         text += ".\n";
     }
