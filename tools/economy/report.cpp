@@ -17,11 +17,21 @@ bool IsFinish(const Milestone& milestone) {
            milestone.what.starts_with("pass card") || milestone.what.starts_with("level 350");
 }
 
+// About a dozen days, evenly spread, and the last.
+std::vector<Tally> Sampled(const std::vector<Tally>& days) {
+    constexpr std::size_t kRows = 12;
+    const std::size_t step = std::max<std::size_t>(1, days.size() / kRows);
+    std::vector<Tally> rows;
+    for (std::size_t index = 0; index < days.size(); ++index)
+        if (index % step == 0 || index + 1 == days.size()) rows.push_back(days[index]);
+    return rows;
+}
+
 }  // namespace
 
 std::string DayTable(const Run& run) {
     std::string table = " day  level  coins  earned  spent  books  keys  dragons  buildings  cards\n";
-    for (const Tally& day : run.days)
+    for (const Tally& day : Sampled(run.days))
         table +=
             fmt::format("{:4}  {:5}  {:5}  {:6}  {:5}  {:5}  {:4}  {:7}  {:9}  {:5}\n", day.day, day.level, day.coins,
                         day.earned, day.spent, day.books, day.keys, day.dragons, day.buildings, day.passCards);
@@ -110,13 +120,9 @@ std::string SummaryMarkdown(const Run& run) {
     std::string text = fmt::format("Seed {}: {} days to win level 350.\n\n", run.seed, run.days.size());
     text += "| day | level | coins | earned | spent | books | keys | dragons | buildings | cards |\n";
     text += "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
-    const std::size_t step = std::max<std::size_t>(1, run.days.size() / 12);
-    for (std::size_t index = 0; index < run.days.size(); ++index) {
-        if (index % step != 0 && index + 1 != run.days.size()) continue;
-        const Tally& day = run.days[index];
+    for (const Tally& day : Sampled(run.days))
         text += fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n", day.day, day.level, day.coins,
                             day.earned, day.spent, day.books, day.keys, day.dragons, day.buildings, day.passCards);
-    }
     for (const auto& [title, flows] : {std::pair{"Earned", &run.earnedBy}, std::pair{"Spent", &run.spentBy}}) {
         int total = 0;
         for (const auto& [source, coins] : *flows) total += coins;

@@ -21,7 +21,7 @@ struct Run {
     int continueCost = 100;
 };
 
-// One line a day, for the terminal.
+// Every few days, for the terminal.
 std::string DayTable(const Run& run);
 // Where the coins came from and went, largest first.
 std::string FlowTable(const Run& run);
