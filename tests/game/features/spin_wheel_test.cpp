@@ -18,7 +18,7 @@ using testing::IsSupersetOf;
 
 // The shipped prizes in sector order, as the wheel's sectors show them.
 constexpr std::array<std::pair<std::string_view, int>, 8> kPrizes{
-    {{"coin", 10}, {"bomb", 1}, {"coin", 30}, {"lighting", 1}, {"coin", 60}, {"star", 1}, {"hor", 2}, {"coin", 100}}};
+    {{"coin", 10}, {"bomb", 1}, {"coin", 20}, {"lighting", 1}, {"coin", 40}, {"star", 1}, {"hor", 2}, {"coin", 80}}};
 
 class SpinWheelTest : public GameTest {
 protected:
