@@ -18,6 +18,7 @@
 #include "playtest/bot.h"
 #include "playtest/observer.h"
 #include "rules/game_logic.h"
+#include "shooter/player_bubbles.h"
 
 namespace orbwright::economy {
 namespace {
@@ -223,6 +224,9 @@ Tally Campaign::PlayDay() {
         std::string where = SceneName();
         for (const Ref<Popup>& popup : OpenPopups()) where += " " + popup->ClassName();
         where += fmt::format(" {}", Player().GetCoins());
+        // A level moves on with every shot.
+        if (const auto launcher = RunningLevel() ? FindComponent<PlayerBubbles>() : nullptr)
+            where += fmt::format(" shots {}", launcher->NumBubblesLeft);
         if (where != seen) {
             if (trace) fmt::print(stderr, "day {} t={:.1f}: {}\n", day, Time().realNow, where);
             seen = where;
@@ -230,8 +234,7 @@ Tally Campaign::PlayDay() {
         } else if (Time().realNow - lastChange > kPatienceSeconds) {
             throw CommandError(StuckReport());
         }
-        const bool doneForToday = levelsToday >= levelsPlanned || Player().ReachedLevel() > kLastLevel;
-        if (doneForToday && SceneName() == kHubScene && IsSceneSettled() && OpenPopups().empty() && !CityHasWork())
+        if (DoneForToday() && SceneName() == kHubScene && IsSceneSettled() && OpenPopups().empty() && !CityHasWork())
             break;
         Act();
         NoteMilestones();
@@ -333,8 +336,7 @@ void Campaign::ActInLevel() {
 }
 
 void Campaign::ActOnLevelStart() {
-    const bool doneForToday = levelsToday >= levelsPlanned || Player().ReachedLevel() > kLastLevel;
-    if (doneForToday) {
+    if (DoneForToday()) {
         TryTap("CloseButton");
         return Beat(0.5F);
     }
@@ -432,6 +434,8 @@ bool Campaign::ActOnSpinWheel() {
     return false;
 }
 
+bool Campaign::DoneForToday() const { return levelsToday >= levelsPlanned || Player().ReachedLevel() > kLastLevel; }
+
 bool Campaign::CityHasWork() const {
     if (Player().ReachedLevel() < GameplayConstants::cityOpenLevel) return false;
     CityManager& city = CityManager::GetInstanse();
@@ -451,8 +455,7 @@ void Campaign::ActOnHub() {
     if (CityHasWork() || (!cityVisited && Player().ReachedLevel() > 30 && BuiltDragons() > 0)) {
         if (TryTap("CityButton")) return Beat(1);
     }
-    const bool doneForToday = levelsToday >= levelsPlanned || Player().ReachedLevel() > kLastLevel;
-    if (doneForToday) return Beat();
+    if (DoneForToday()) return Beat();
     if (TryTap("PlayButton")) return Beat(0.5F);
     Beat();
 }

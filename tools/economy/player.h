@@ -80,7 +80,7 @@ public:
     int FaultCount() const { return game.FaultCount(); }
     // The price of one continue, as the game last read it.
     int ContinueCost() const { return continueCost; }
-    // Levels lost so often that the player reached for more than a continue.
+    // Levels lost ten times in a row on the way.
     const std::vector<int>& HardLevels() const { return hardLevels; }
 
     std::vector<Milestone> milestones;
@@ -92,8 +92,6 @@ public:
     std::function<void(const Milestone&)> onMilestone;
 
 private:
-    enum class Errand { None, City };
-
     void Act();
     void ActOnPopup(const std::string& name);
     void ActInLevel();
@@ -115,6 +113,7 @@ private:
     // A control of that popup, not one that merely stands over it.
     bool TapIn(std::string_view popup, std::string_view name);
     bool CityHasWork() const;
+    bool DoneForToday() const;
     void NoteMilestones();
     void Note(std::string what);
     void Photograph(std::string_view name);
