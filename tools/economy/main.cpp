@@ -15,10 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kLastLevel = 350;
+
 struct Options {
     fs::path root = ".";
     std::uint64_t seed = 1;
-    int toLevel = 350;
+    int toLevel = kLastLevel;
     int mostDays = 120;
     fs::path shots;
     bool trace = false;
@@ -30,7 +32,8 @@ fs::path StandInsFor(const Options& options, std::vector<int>& missing) {
     const fs::path levels = options.root / "assets/levels";
     const fs::path overlay = fs::temp_directory_path() / fmt::format("orbwright-economy-{}", getpid());
     const std::regex number(R"("Number": \d+)");
-    for (int level = 1; level <= options.toLevel; ++level) {
+    // The day that wins the last level wanted may play on past it.
+    for (int level = 1; level <= kLastLevel; ++level) {
         if (fs::exists(levels / fmt::format("{}.json", level))) continue;
         int source = level - 1;
         while (source > 0 && !fs::exists(levels / fmt::format("{}.json", source))) --source;
@@ -76,7 +79,7 @@ int Play(const Options& options) {
     fmt::print("{}{}", DayTable(run), FlowTable(run));
     const std::vector<std::string> problems = BalanceProblems(run);
     for (const std::string& problem : problems) fmt::print("balance: {}\n", problem);
-    if (options.toLevel >= 350) {
+    if (options.toLevel >= kLastLevel) {
         levels::WriteFile(options.root / "docs/economy-coins.svg", CoinsSvg(run));
         const fs::path doc = options.root / "docs/economy.md";
         levels::WriteFile(doc, WithSummary(levels::ReadFile(doc), SummaryMarkdown(run)));

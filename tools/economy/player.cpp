@@ -81,7 +81,7 @@ constexpr std::array kWaysOn{"OnNextBtn",  "GuideClose",   "CloseButton",       
 
 // What pays or costs the coins that change while this is on the screen. A box or an award may already have left
 // the list of open popups when it pays, so those are found by their components.
-std::string CoinSource() {
+std::string CoinSource(bool spending) {
     const std::vector<Ref<Popup>> popups = OpenPopups();
     const auto open = [&popups](std::string_view name) {
         return std::ranges::any_of(popups, [name](const Ref<Popup>& popup) { return popup->ClassName() == name; });
@@ -111,8 +111,8 @@ std::string CoinSource() {
     };
     for (const Source& source : kByPopup)
         if (open(source.popup)) return std::string(source.name);
-    // The win popup pays a boss's coins as it opens.
-    if (scene == kLevelScene) return "boss first wins";
+    // In a level, the booster bar spends once its popup has gone, and the win popup pays a boss's coins as it opens.
+    if (scene == kLevelScene) return spending ? "boosters" : "boss first wins";
     return scene;
 }
 
@@ -144,7 +144,7 @@ void Campaign::Beat(float seconds) { game.Wait(seconds); }
 
 void Campaign::CountCoins(int coins) {
     const int change = coins - std::exchange(coinsSeen, coins);
-    const std::string source = CoinSource();
+    const std::string source = CoinSource(change < 0);
     if (trace) fmt::print(stderr, "  coins {:+} from {}\n", change, source);
     if (change > 0) {
         earnedToday += change;
@@ -279,6 +279,8 @@ void Campaign::ActOnPopup(const std::string& name) {
         if (!TryTap("OnCloseButtonPressed")) Beat();
         return Beat(0.5F);
     }
+    // A level given up ends in the lose popup, or from level 40 in one of two last offers.
+    if (name == "LosePopup" || name == "StimulatePromptPop" || name == "DontGaveUpUI") NoteLoss();
     if (name == "LosePopup") {
         if (!TryTap("OnSendLevelScreen")) Beat();
         return Beat(0.5F);
@@ -371,17 +373,18 @@ void Campaign::ActOnOutOfShots() {
         return Beat(1);
     }
     // Giving up, panel by panel.
-    if (TryTap("ClosePop")) {
-        if (!OpenPopups().empty() && OpenPopups().back()->ClassName() != "OutOfBubblesPopup") {
-            lossesInARow = attemptLevel == lostLevel ? lossesInARow + 1 : 1;
-            lostLevel = attemptLevel;
-            if (lossesInARow == policy.lossesBeforeDragon * 2 &&
-                std::ranges::find(hardLevels, attemptLevel) == hardLevels.end())
-                hardLevels.push_back(attemptLevel);
-        }
-        return Beat(0.5F);
-    }
+    if (TryTap("ClosePop")) return Beat(0.5F);
     Beat();
+}
+
+void Campaign::NoteLoss() {
+    // The same offers also greet a level as it starts.
+    if (lossNoted == attempt || !RunningLevel() || !GameLogic::Instance()->GameLost) return;
+    lossNoted = attempt;
+    lossesInARow = attemptLevel == lostLevel ? lossesInARow + 1 : 1;
+    lostLevel = attemptLevel;
+    constexpr int kHardLosses = 10;
+    if (lossesInARow == kHardLosses) hardLevels.push_back(attemptLevel);
 }
 
 void Campaign::ActOnSignIn() {

@@ -114,6 +114,8 @@ private:
     bool TapIn(std::string_view popup, std::string_view name);
     bool CityHasWork() const;
     bool DoneForToday() const;
+    // Counts the attempt being played as lost, once.
+    void NoteLoss();
     void NoteMilestones();
     void Note(std::string what);
     void Photograph(std::string_view name);
@@ -132,6 +134,7 @@ private:
     int cityPhotographed = 0;
     // The level screen of the attempt being played, to tell one attempt from the next.
     Ref<GameScreen> attempt;
+    Ref<GameScreen> lossNoted;
     int freeCoinWatches = 0;
     // Presses of Play since a level was last seen ready: a level that never opens stops the run.
     int playsUnopened = 0;
