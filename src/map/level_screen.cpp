@@ -6,6 +6,7 @@
 #include "features/pass_card/pass_card_popup.h"
 #include "features/sign_in/signin_pop.h"
 #include "features/thanksgiving/thanks_hub.h"
+#include "framework/config/configuration.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
 #include "framework/events.h"
@@ -92,7 +93,8 @@ void LevelScreen::OnEnable() {
     if (const auto ads = AdsSystem::Instance()) ads->AdsOpenFailCallBack = {*this, [this] { OpenCutOffNet(); }};
     ShowFeatureEntries();
     LevelNum = Player().NextLevel.Value();
-    playGameLevelText->Set(DigitText(LevelNum, "white-font-"));
+    // Past the last level the level-start popup opens the last one again, and the button says so.
+    playGameLevelText->Set(DigitText(std::min(LevelNum, Config().game.maxLevel), "white-font-"));
     Start(ActivationGreeting());
     ShowFreeCoins();
     Start(DragonBox());

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/core/json.h"
+#include "levels/progress_bar.h"
 
 extern char** environ;
 
@@ -71,30 +72,6 @@ void Play(const std::filesystem::path& playtest, BotRun& run) {
         run.error = fmt::format("no answer from the game ({})", error.what());
     }
 }
-
-class ProgressBar {
-public:
-    explicit ProgressBar(std::size_t total) : total(total), shown(isatty(STDERR_FILENO) != 0) { Draw(0); }
-    ~ProgressBar() {
-        if (shown) std::fputs("\n", stderr);
-    }
-    ProgressBar(const ProgressBar&) = delete;
-    ProgressBar& operator=(const ProgressBar&) = delete;
-
-    void Draw(std::size_t done) {
-        if (!shown) return;
-        const std::scoped_lock lock(mutex);
-        constexpr int kWidth = 40;
-        const auto filled = static_cast<int>(total == 0 ? kWidth : done * kWidth / total);
-        fmt::print(stderr, "\r[{:#<{}}{:.<{}}] {}/{}", "", filled, "", kWidth - filled, done, total);
-        std::fflush(stderr);
-    }
-
-private:
-    std::size_t total;
-    bool shown;
-    std::mutex mutex;
-};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "city/dragon_panel.h"
 #include "engine/engine.h"
+#include "framework/config/configuration.h"
 #include "framework/dates.h"
 #include "framework/profile/player_model.h"
 #include "framework/profile/temp_data_manager.h"
@@ -43,6 +44,8 @@ protected:
         Do(fmt::format("press {0}; move {0}; move 150 1500; move {1}; release", kDragonZero, kOverCity));
     }
     static int Key(const std::string& key) { return Store().GetInt(key); }
+    // The first box pays the coins of its one line.
+    static int WoodBoxCoins() { return Config().awards.boxList.front().item.front().ItemNum; }
 };
 
 TEST_F(DragonPanel, DropsOpenTheNextEmptySlotsAndTappingAnEggHatchesIt) {
@@ -105,7 +108,7 @@ TEST_F(DragonPanel, AHatchedDragonExploresAcrossARestartAndBringsItsBoxHome) {
     Do("wait 0.1; kill");
     LaunchIntoHub(31);
     // The wood box's coins were paid with the opening.
-    EXPECT_EQ(Player().GetCoins(), coins + 30);
+    EXPECT_EQ(Player().GetCoins(), coins + WoodBoxCoins());
 }
 
 TEST_F(DragonPanel, FinishingForCoinsChargesOnceAndKeepsTheEndAtOnce) {
@@ -203,7 +206,7 @@ TEST_F(DragonPanel, KillingTheGameAnywhereInTheFlightHomeOrTheBoxPaysTheBoxOnce)
         Do("wait 0.1");
         EXPECT_EQ(Key("dragon_0_explore_state"), 0);
         EXPECT_EQ(Key("dragon_0_explore_box"), 0);
-        EXPECT_EQ(Player().GetCoins(), start + 30);
+        EXPECT_EQ(Player().GetCoins(), start + WoodBoxCoins());
         Do("kill");
     }
 }

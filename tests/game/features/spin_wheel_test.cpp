@@ -18,7 +18,7 @@ using testing::IsSupersetOf;
 
 // The shipped prizes in sector order, as the wheel's sectors show them.
 constexpr std::array<std::pair<std::string_view, int>, 8> kPrizes{
-    {{"coin", 50}, {"bomb", 1}, {"coin", 100}, {"lighting", 1}, {"coin", 200}, {"star", 1}, {"hor", 2}, {"coin", 500}}};
+    {{"coin", 10}, {"bomb", 1}, {"coin", 20}, {"lighting", 1}, {"coin", 40}, {"star", 1}, {"hor", 2}, {"coin", 80}}};
 
 class SpinWheelTest : public GameTest {
 protected:
@@ -177,7 +177,7 @@ TEST_F(SpinWheelTest, AKillAnywhereInAClaimNeitherLosesNorDoublesThePrize) {
         ASSERT_TRUE(Shown("SpinAwardPanel")) << frames;
         Do(fmt::format("tap SpinClaim; wait {}; kill; launch; until scene LevelScreen; wait 1", frames / 60.0));
         const bool paid = Stored(SpinUI::kAwardCountKey) == 1;
-        EXPECT_EQ(Player().GetCoins(), paid ? coins + 500 : coins) << frames;
+        EXPECT_EQ(Player().GetCoins(), paid ? coins + kPrizes[7].second : coins) << frames;
         EXPECT_EQ(Shown("SpinAwardPanel"), !paid) << frames;
     }
     EXPECT_EQ(Stored(SpinUI::kAwardCountKey), 1);

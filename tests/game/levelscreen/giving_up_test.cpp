@@ -31,19 +31,19 @@ protected:
 };
 
 TEST_F(OutOfShots, ExactlyThePriceBuysAContinue) {
-    Do("put num_coins int 100");
+    Do("put num_coins int 150");
     RunOut();
     ExpectContinued("tap Buy");
     EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(OutOfShots, WithoutTheCoinsOnlyAFinishedAdContinues) {
-    Do("put num_coins int 99");
+    Do("put num_coins int 149");
     RunOut();
     ExpectRefused("ads skip; tap Watch");
     ExpectRefused("tap Buy; until popup BuyCoinsPopup; tap OnCloseButtonPressed");
     ExpectContinued("ads ok; tap Watch");
-    EXPECT_EQ(Coins(), 99);
+    EXPECT_EQ(Coins(), 149);
 }
 
 TEST_F(OutOfShots, TheShopCountsCoinsInOnTheOnlyCounterShown) {

@@ -22,6 +22,18 @@ TEST_F(HubTest, ThePlayButtonOffersTheNextLevelAndTheVisitIsReported) {
     EXPECT_THAT(EventNames("analytics"), testing::IsSupersetOf({"Enter_Main_UI", "Main_UI_Time"}));
 }
 
+// Once the last level is won, the Play button offers it again rather than a level that the campaign does not have.
+TEST_F(HubTest, AfterTheLastLevelThePlayButtonOffersTheLastLevelAgain) {
+    SignedInToday();
+    Do("put freeCoinsPop int 1; put spinPop int 1; put is_buy_newcomer_package int 1");
+    LaunchIntoHub(351);
+    Do("wait 3");
+    EXPECT_THAT(Texts(), Contains("350"));
+    EXPECT_THAT(Texts(), Not(Contains("351")));
+    Do("tap PlayButton; until popup StartGamePopup; wait 0.5; tap Play; until scene GameScreen");
+    EXPECT_EQ(OfLevel("number"), 350);
+}
+
 TEST_F(HubTest, AWinLeadsBackToTheMapWhichOffersTheNextLevel) {
     for (const int level : {11, 12, 13, 14}) WriteWinnable(level);
     AlreadyRated();

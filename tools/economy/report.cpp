@@ -1,0 +1,184 @@
+#include "economy/report.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/errors.h"
+
+namespace orbwright::economy {
+namespace {
+
+constexpr std::string_view kBeginMark = "<!-- summary: written by build/economy -->";
+constexpr std::string_view kEndMark = "<!-- end of summary -->";
+
+bool IsFinish(const Milestone& milestone) {
+    return milestone.what.starts_with("the whole city") || milestone.what.starts_with("four dragons") ||
+           milestone.what.starts_with("pass card") || milestone.what.starts_with("level 350");
+}
+
+// About a dozen days, evenly spread, and the last.
+std::vector<Tally> Sampled(const std::vector<Tally>& days) {
+    constexpr std::size_t kRows = 12;
+    const std::size_t step = std::max<std::size_t>(1, days.size() / kRows);
+    std::vector<Tally> rows;
+    for (std::size_t index = 0; index < days.size(); ++index)
+        if (index % step == 0 || index + 1 == days.size()) rows.push_back(days[index]);
+    return rows;
+}
+
+}  // namespace
+
+std::string DayTable(const Run& run) {
+    std::string table = " day  level  coins  earned  spent  books  keys  dragons  buildings  cards\n";
+    for (const Tally& day : Sampled(run.days))
+        table +=
+            fmt::format("{:4}  {:5}  {:5}  {:6}  {:5}  {:5}  {:4}  {:7}  {:9}  {:5}\n", day.day, day.level, day.coins,
+                        day.earned, day.spent, day.books, day.keys, day.dragons, day.buildings, day.passCards);
+    return table;
+}
+
+namespace {
+
+std::vector<std::pair<std::string, int>> Largest(const std::map<std::string, int>& flows) {
+    std::vector<std::pair<std::string, int>> sorted(flows.begin(), flows.end());
+    std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.second > b.second; });
+    return sorted;
+}
+
+}  // namespace
+
+std::string FlowTable(const Run& run) {
+    std::string table;
+    for (const auto& [title, flows] : {std::pair{"earned", &run.earnedBy}, std::pair{"spent", &run.spentBy}}) {
+        int total = 0;
+        for (const auto& [source, coins] : *flows) total += coins;
+        table += fmt::format("{} {} coins:\n", title, total);
+        for (const auto& [source, coins] : Largest(*flows))
+            table += fmt::format("  {:>6}  {:3.0f}%  {}\n", coins, 100.0 * coins / std::max(1, total), source);
+    }
+    return table;
+}
+
+std::string CoinsSvg(const Run& run) {
+    constexpr float kWidth = 960;
+    constexpr float kHeight = 420;
+    constexpr float kLeft = 70;
+    constexpr float kRight = 30;
+    constexpr float kTop = 50;
+    constexpr float kBottom = 50;
+    const int days = std::max<int>(1, static_cast<int>(run.days.size()));
+    int most = 500;
+    for (const Tally& day : run.days) most = std::max(most, day.coins);
+    most = (most + 499) / 500 * 500;
+    const auto x = [&](int day) { return kLeft + (kWidth - kLeft - kRight) * static_cast<float>(day) / days; };
+    const auto y = [&](int coins) {
+        return kHeight - kBottom - (kHeight - kTop - kBottom) * static_cast<float>(coins) / static_cast<float>(most);
+    };
+    std::string svg = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}" font-family="sans-serif" font-size="12">)"
+        "\n<rect width=\"100%\" height=\"100%\" fill=\"#fff8ee\"/>\n"
+        R"(<text x="{2}" y="20" font-size="15" fill="#5a4a3a">Coins at the end of each day (seed {3}); the level reached along the top</text>)"
+        "\n",
+        kWidth, kHeight, kLeft, run.seed);
+    for (int coins = 0; coins <= most; coins += most / 5) {
+        svg += fmt::format(R"(<line x1="{}" x2="{}" y1="{:.1f}" y2="{:.1f}" stroke="#e6dccb"/>)"
+                           R"(<text x="{}" y="{:.1f}" text-anchor="end" fill="#7a6a5a">{}</text>)"
+                           "\n",
+                           kLeft, kWidth - kRight, y(coins), y(coins), kLeft - 6, y(coins) + 4, coins);
+    }
+    const int step = std::max(1, days / 12);
+    for (int index = 0; index < days; index += step) {
+        const Tally& day = run.days[static_cast<std::size_t>(index)];
+        svg += fmt::format(R"(<text x="{0:.1f}" y="{1}" text-anchor="middle" fill="#7a6a5a">{2}</text>)"
+                           R"(<text x="{0:.1f}" y="{3}" text-anchor="middle" fill="#3d7de0">{4}</text>)"
+                           "\n",
+                           x(day.day), kHeight - kBottom + 18, day.day, kTop - 8, day.level);
+    }
+    svg += fmt::format(R"(<text x="{}" y="{}" text-anchor="middle" fill="#7a6a5a">day</text>)"
+                       "\n",
+                       (kWidth + kLeft) / 2, kHeight - 10);
+    int label = 0;
+    for (const Milestone& milestone : run.milestones) {
+        if (!IsFinish(milestone)) continue;
+        const float at = x(milestone.day);
+        svg += fmt::format(
+            R"(<line x1="{0:.1f}" x2="{0:.1f}" y1="{1}" y2="{2}" stroke="#9b59d0" stroke-dasharray="4 3"/>)"
+            R"(<text x="{3:.1f}" y="{4}" fill="#9b59d0">{5} (level {6})</text>)"
+            "\n",
+            at, kTop, kHeight - kBottom, at + 4, kTop + 16 + 15 * (label++ % 4), milestone.what, milestone.level);
+    }
+    std::string points;
+    for (const Tally& day : run.days) points += fmt::format("{:.1f},{:.1f} ", x(day.day), y(day.coins));
+    svg += fmt::format(R"(<polyline points="{}" fill="none" stroke="#f08a24" stroke-width="2.5"/>)"
+                       "\n</svg>\n",
+                       points);
+    return svg;
+}
+
+std::string SummaryMarkdown(const Run& run) {
+    std::string text = fmt::format("Seed {}: {} days to win level 350.\n\n", run.seed, run.days.size());
+    text += "| day | level | coins | earned | spent | books | keys | dragons | buildings | cards |\n";
+    text += "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+    for (const Tally& day : Sampled(run.days))
+        text += fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n", day.day, day.level, day.coins,
+                            day.earned, day.spent, day.books, day.keys, day.dragons, day.buildings, day.passCards);
+    for (const auto& [title, flows] : {std::pair{"Earned", &run.earnedBy}, std::pair{"Spent", &run.spentBy}}) {
+        int total = 0;
+        for (const auto& [source, coins] : *flows) total += coins;
+        text += fmt::format("\n| {} | coins | share |\n|---|---:|---:|\n", title);
+        for (const auto& [source, coins] : Largest(*flows))
+            text += fmt::format("| {} | {} | {:.0f}% |\n", source, coins, 100.0 * coins / std::max(1, total));
+        text += fmt::format("| all | {} | |\n", total);
+    }
+    text += "\n| day | level | on the way |\n|---:|---:|---|\n";
+    for (const Milestone& milestone : run.milestones)
+        text += fmt::format("| {} | {} | {} |\n", milestone.day, milestone.level, milestone.what);
+    if (!run.standIns.empty()) {
+        text +=
+            "\nLevels that the assets lacked at the time of the run, each played with the board of the level before:";
+        for (const int level : run.standIns) text += fmt::format(" {}", level);
+        text += ".\n";
+    }
+    if (!run.hardLevels.empty()) {
+        text += "\nLevels lost ten times in a row or more before the player won them:";
+        for (const int level : run.hardLevels) text += fmt::format(" {}", level);
+        text += ".\n";
+    }
+    return text;
+}
+
+std::string WithSummary(const std::string& text, const std::string& summary) {
+    const std::size_t begin = text.find(kBeginMark);
+    const std::size_t end = text.find(kEndMark);
+    if (begin == std::string::npos || end == std::string::npos || end < begin)
+        throw DataError("docs/economy.md", fmt::format("expected the marks \"{}\" and \"{}\"", kBeginMark, kEndMark));
+    return text.substr(0, begin + kBeginMark.size()) + "\n" + summary + text.substr(end);
+}
+
+std::vector<std::string> BalanceProblems(const Run& run) {
+    std::vector<std::string> problems;
+    if (run.days.empty()) return problems;
+    const int continueCost = run.continueCost;
+    // Dry for good: the last week below the price of one continue.
+    constexpr std::size_t kWeek = 7;
+    if (run.days.size() > kWeek &&
+        std::all_of(run.days.end() - kWeek, run.days.end(), [&](const Tally& day) { return day.coins < continueCost; }))
+        problems.push_back(fmt::format("the coins stay below {} for the last week", continueCost));
+    // A pile that nothing spends: the last third of the campaign spends less than a quarter of what it earns while
+    // the balance ends far above every price.
+    const std::size_t third = run.days.size() * 2 / 3;
+    int earned = 0;
+    int spent = 0;
+    for (std::size_t index = third; index < run.days.size(); ++index) {
+        earned += run.days[index].earned;
+        spent += run.days[index].spent;
+    }
+    constexpr int kPileInContinues = 30;
+    if (run.days.back().coins > kPileInContinues * continueCost && spent * 4 < earned)
+        problems.push_back(fmt::format("the last third earns {} and spends only {}, leaving {}", earned, spent,
+                                       run.days.back().coins));
+    return problems;
+}
+
+}  // namespace orbwright::economy
