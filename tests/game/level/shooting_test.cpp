@@ -61,6 +61,20 @@ TEST_F(Shooting, AMatchIsPreviewedBurstsAndDropsWhatHungFromIt) {
     EXPECT_THAT(EventNames("sound"), IsSupersetOf({"Shoot", "ClearColorBubbles", "Explode"}));
 }
 
+TEST_F(Shooting, TheRowsUpToTheTopRowHoldUpWhatHangsFromThem) {
+    // The top row itself is empty, so only the level's TopRow keeps the green hook up once the reds have gone.
+    struct Case {
+        int topRow;
+        std::vector<std::string> left;
+    };
+    for (const auto& [topRow, left] :
+         {Case{1, {"GG........", ".G........."}}, Case{0, {"..........", "..........."}}}) {
+        Play({.rows = {"...........", "GG......RR", ".G.......R."}, .more = fmt::format(R"("TopRow": {},)", topRow)});
+        Do("shoot 2 9; until ready");
+        EXPECT_EQ((std::vector{Row(1), Row(2)}), left) << "TopRow " << topRow;
+    }
+}
+
 TEST_F(Shooting, CoversAndTwoColoursAnswerAShot) {
     struct Case {
         std::string row;
