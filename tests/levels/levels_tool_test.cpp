@@ -140,8 +140,9 @@ TEST(Composing, AFishInTheRowsThatHoldTheBoardUpIsAProblem) {
     EXPECT_THAT(Problems(level), ElementsAre(HasSubstr("row 1"), HasSubstr("row 2")));
 }
 
-// Two flowers that touch hold each other up once the rest has gone, and only a blast could take them.
-TEST(Composing, FlowersSideBySideAreAProblem) {
+// Two flowers that touch hold each other up once the rest has gone, and only a blast could take them; a fish beside
+// one never drops.
+TEST(Composing, FlowersSideBySideOrBesideAFishAreAProblem) {
     struct Case {
         std::string_view name;
         std::vector<std::string_view> rows;
@@ -157,6 +158,10 @@ TEST(Composing, FlowersSideBySideAreAProblem) {
         {"under, one further", {"RRRRRxRRRRR", "RRRRRRxRRR"}, true},
         {"above, from a short row", {"RRRRRRxRRRR", "RRRRRxRRRR", "RRRRRRRRRRR"}, false},
         {"below, from a short row", {"RRRRRRRRRRR", "RRRRRxRRRR", "RRRRRxRRRRR"}, false},
+        // A fish drops to count, and a flower holds up what it touches.
+        {"a fish beside one", {"RRRRRRRRRRR", "RRRRfxRRRR", "RRRRRRRRRRR"}, false},
+        {"a fish under one", {"RRRRRRRRRRR", "RRRRRxRRRR", "RRRRRfRRRRR"}, false},
+        {"a fish apart", {"RRRRRRRRRRR", "RRRfRxRRRR", "RRRRRRRRRRR"}, true},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(Problems(Board(test.rows)).empty(), test.sound) << test.name;
@@ -189,30 +194,48 @@ TEST(Motifs, AMistakeIsReportedWithItsLine) {
             << text;
 }
 
+// Every feature, board and goal keeps coming back once it is taught, on the boards as they are drawn.
 TEST(Schedule, EveryFeatureComesBackAfterItIsTaught) {
     std::map<std::string_view, std::vector<int>> uses;
-    // From level 30 on, a boss and a picture come at least every 25 levels.
-    std::vector<int> bosses{30};
-    std::vector<int> pictures{kPaintTaught};
-    for (const LevelPlan& plan : PlanCampaign(1)) {
-        for (const Feature* feature : plan.features) {
-            EXPECT_GT(plan.number, feature->taught) << feature->name;
-            uses[feature->name].push_back(plan.number);
+    const std::vector<ComposedLevel> levels = ComposeCampaign(ShippedMotifs(), 1);
+    for (const ComposedLevel& level : levels) {
+        const LevelPlan& plan = level.plan;
+        EXPECT_FALSE(IsTeachingLevel(plan.number)) << plan.number;
+        for (const Feature& feature : Features()) {
+            if (!Shows(level, feature)) continue;
+            EXPECT_GT(plan.number, feature.taught) << feature.name;
+            uses[feature.name].push_back(plan.number);
         }
-        if (plan.board == BoardKind::Boss) bosses.push_back(plan.number);
-        if (plan.board == BoardKind::Paint) pictures.push_back(plan.number);
+        const std::pair<std::string_view, bool> lessons[] = {
+            {"boss", plan.board == BoardKind::Boss},   {"picture", plan.board == BoardKind::Paint},
+            {"tall", plan.board == BoardKind::Tall},   {"TopRow", level.topRow > 0},
+            {"lockHeight", plan.lockHeight},           {"gems", plan.goal == GoalKind::Gems},
+            {"candy", plan.goal == GoalKind::Candy},   {"colour goal", plan.goal == GoalKind::Colour},
+            {"goldfish", plan.goal == GoalKind::Fish},
+        };
+        for (const auto& [name, shown] : lessons)
+            if (shown) uses[name].push_back(plan.number);
     }
-    for (const Feature& feature : Features()) {
-        std::vector<int>& levels = uses[feature.name];
-        levels.insert(levels.begin(), std::max(feature.taught, kFirstGenerated));
-        levels.push_back(kLastLevel);
-        for (std::size_t index = 1; index < levels.size(); ++index)
-            EXPECT_LE(levels[index] - levels[index - 1], 40) << feature.name << " after level " << levels[index - 1];
+    // From level 30 on, a boss and a picture come at least every 25 levels; the rest at least every 40.
+    std::vector<std::tuple<std::string_view, int, int>> expected{
+        {"boss", 30, 25},
+        {"picture", kPaintTaught, 25},
+        {"tall", kTallTaught, 40},
+        {"TopRow", kTopRowTaught, 40},
+        {"lockHeight", kLockHeightTaught, 40},
+        {"gems", kGemsTaught, 40},
+        {"candy", kCandyTaught, 40},
+        {"colour goal", kColourGoalTaught, 40},
+        {"goldfish", kFishTaught, 40},
+    };
+    for (const Feature& feature : Features()) expected.emplace_back(feature.name, feature.taught, 40);
+    for (const auto& [name, taught, gap] : expected) {
+        std::vector<int>& shown = uses[name];
+        shown.insert(shown.begin(), std::max(taught, kFirstGenerated - 1));
+        shown.push_back(kLastLevel + 1);
+        for (std::size_t index = 1; index < shown.size(); ++index)
+            EXPECT_LE(shown[index] - shown[index - 1], gap) << name << " after level " << shown[index - 1];
     }
-    for (auto* list : {&bosses, &pictures})
-        for (std::size_t index = 1; index < list->size(); ++index) EXPECT_LE((*list)[index] - (*list)[index - 1], 25);
-    EXPECT_GE(bosses.back(), kLastLevel - 25);
-    EXPECT_GE(pictures.back(), kLastLevel - 25);
 }
 
 class Project : public testing::Test {
