@@ -6,9 +6,11 @@
 #include <set>
 
 #include "engine/core/errors.h"
+#include "levels/budget.h"
 #include "levels/compose.h"
 #include "levels/generate.h"
 #include "levels/manifest.h"
+#include "levels/seeds.h"
 #include "platform/folders.h"
 
 namespace orbwright::levels {
@@ -235,6 +237,76 @@ TEST(Schedule, EveryFeatureComesBackAfterItIsTaught) {
         shown.push_back(kLastLevel + 1);
         for (std::size_t index = 1; index < shown.size(); ++index)
             EXPECT_LE(shown[index] - shown[index - 1], gap) << name << " after level " << shown[index - 1];
+    }
+}
+
+// Won runs that had 150 shots and spent these; a cover that takes a shot makes a run spend more than it fired.
+std::vector<BotRun> WinsSpending(const std::vector<int>& spent) {
+    std::vector<BotRun> runs;
+    for (const int shots : spent)
+        runs.push_back({.finished = true, .won = true, .shots = std::max(1, shots - 3), .left = 150 - shots});
+    return runs;
+}
+
+TEST(Budget, ShotsLeaveRoomOnAnOrdinaryLevelAndLessOnAHardOne) {
+    struct Case {
+        std::string_view name;
+        std::vector<int> spent;
+        bool hard;
+        int shots;
+    };
+    const Case cases[] = {
+        {"a quarter over the median", {14, 15, 15, 16, 16, 16, 16, 17, 17, 18}, false, 20},
+        {"what nine wins in ten took, on a long tail", {6, 6, 6, 6, 6, 6, 6, 6, 25, 30}, false, 25},
+        {"never fewer than twelve", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, false, 12},
+        {"hard: what four wins in ten took", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, true, 13},
+        {"hard: never fewer than eight", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, true, 8},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(ShotsFrom(WinsSpending(test.spent), 150, test.hard), test.shots) << test.name;
+    std::vector<BotRun> lost = WinsSpending({10, 10});
+    for (BotRun& run : lost) run.won = false;
+    EXPECT_EQ(ShotsFrom(lost, 150, false), std::nullopt);
+}
+
+// Nine wins with 20 shots: three scoring 6000 or more, and the lowest 2400 on the last shot.
+TEST(Budget, ThreeStarsTakeTheBestThirdOfTheWinsAndOneStarAnyWin) {
+    std::vector<BotRun> runs;
+    for (const auto [score, left] :
+         {std::pair{7000, 5}, {6500, 5}, {6000, 4}, {5000, 4}, {4500, 3}, {4000, 3}, {3000, 2}, {2800, 2}, {2400, 0}})
+        runs.push_back({.finished = true, .won = true, .left = left, .score = score});
+    runs.push_back({.finished = true, .won = false, .score = 900});
+    const BudgetedLevel level{.cells = 400};
+    const std::optional<int> bubbles = AllBubblesFrom(runs, 20, 200, level);
+    ASSERT_TRUE(bubbles.has_value());
+    const std::array<int, 3> stars = StarScores(20, *bubbles);
+    EXPECT_LE(stars[2], 6000);
+    EXPECT_GT(StarScores(20, *bubbles + 1)[2], 6000) << "the most bubbles that keep three stars for the best third";
+    EXPECT_GT(stars[2], 5000);
+    EXPECT_LE(stars[0], 2400);
+
+    // The grid caps the count, and a boss's thresholds do not depend on it.
+    EXPECT_EQ(AllBubblesFrom(runs, 20, 200, {.cells = 50}), 50);
+    EXPECT_EQ(AllBubblesFrom(runs, 20, 200, {.starsFromShots = false, .cells = 400}), std::nullopt);
+    // One star stays within reach of a win on the last shot, whatever three stars would want.
+    runs.push_back({.finished = true, .won = true, .left = 0, .score = 600});
+    EXPECT_LE(StarScores(20, AllBubblesFrom(runs, 20, 200, level).value())[0], 600);
+}
+
+TEST(WinningSeeds, AreReadAsWrittenAndAMistakeNamesItsLine) {
+    platform::TemporaryFolder folder;
+    const std::filesystem::path file = std::filesystem::path(folder.Path()) / "seeds.txt";
+    const WinningSeeds seeds{{{.number = 0}, 1}, {{.number = 12}, 3}, {{.holiday = true, .number = 2}, 7}};
+    WriteSeeds(file, seeds);
+    EXPECT_EQ(ReadSeeds(file), seeds);
+    EXPECT_THAT(ReadFile(file), HasSubstr("\n12 3\nThanks2 7\n"));
+    EXPECT_THAT(ReadSeeds(std::filesystem::path(folder.Path()) / "none.txt"), IsEmpty());
+    for (const auto& [text, message] : {std::pair{"# seeds\n12 3\n12 4\n", ":3: level 12 has a seed already"},
+                                        {"12\n", ":1: a level and its seed"},
+                                        {"Thanks 2\n", ":1: \"Thanks\" is no level"},
+                                        {"Easter2 1\n", ":1: \"Easter2\" is no level"}}) {
+        WriteFile(file, text);
+        EXPECT_THAT([&] { ReadSeeds(file); }, testing::ThrowsMessage<engine::DataError>(HasSubstr(message))) << text;
     }
 }
 

@@ -65,6 +65,7 @@ void Play(const std::filesystem::path& playtest, BotRun& run) {
         }
         run.won = json["won"].As<bool>();
         run.shots = json["shots"].As<int>();
+        json.Read("left", run.left);
         json.Read("stars", run.stars);
         json.Read("score", run.score);
         run.finished = true;

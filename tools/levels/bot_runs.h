@@ -18,7 +18,9 @@ struct BotRun {
 
     bool finished = false;
     bool won = false;
+    // Fired, and left as the level was won (covers take shots and give them).
     int shots = 0;
+    int left = 0;
     int stars = 0;
     // With the bonus of the shots that a win leaves.
     int score = 0;

@@ -1,6 +1,7 @@
 #include "levels/budget.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "level/level_info.h"
@@ -13,20 +14,22 @@ namespace {
 constexpr int kFewestShots = 12;
 constexpr int kFewestShotsWhenHard = 8;
 
-// The bot aims better than a person: an ordinary level leaves a quarter more shots than its median. A hard one gives
-// the shots of the lower median, so that the bot wins it about half the time and a person less often.
-int ShotsFrom(std::vector<int> wonShots, bool hard) {
-    std::ranges::sort(wonShots);
-    if (hard) return std::max(wonShots[(wonShots.size() - 1) / 2], kFewestShotsWhenHard);
-    const int median = wonShots[wonShots.size() / 2];
-    return std::max((median * 5 + 3) / 4, kFewestShots);
+// The bot aims better than a person: an ordinary level leaves a quarter more shots than its median, and at least what
+// nine in ten of its wins took, so that a level with a long tail of slow games is still won most of the time. A hard
+// one gives what four in ten of its wins took: the bot wins it a little less than half the time, a person less often.
+int ShotsFor(std::vector<int> spent, bool hard) {
+    std::ranges::sort(spent);
+    const auto share = [&spent](int tenths) { return spent[(spent.size() - 1) * tenths / 10]; };
+    if (hard) return std::max(share(4), kFewestShotsWhenHard);
+    const int median = spent[spent.size() / 2];
+    return std::max({(median * 5 + 3) / 4, share(9), kFewestShots});
 }
 
-// The most bubbles, up to `most`, for which `fits` holds of the thresholds; thresholds rise with the bubbles.
-std::optional<int> MostBubbles(int shots, int most, auto fits) {
-    std::optional<int> found;
-    for (int bubbles = 0; bubbles <= most && fits(StarScores(shots, bubbles)); ++bubbles) found = bubbles;
-    return found;
+std::vector<const BotRun*> Wins(std::span<const BotRun> runs) {
+    std::vector<const BotRun*> wins;
+    for (const BotRun& run : runs)
+        if (run.finished && run.won) wins.push_back(&run);
+    return wins;
 }
 
 }  // namespace
@@ -40,36 +43,33 @@ std::array<int, 3> StarScores(int shots, int allBubbles) {
     return {info.Star1Score, info.Star2Score, info.Star3Score};
 }
 
-std::optional<Budget> BudgetFrom(std::span<const BotRun> runs, int measuredWith, int shotScore,
-                                 const BudgetedLevel& level) {
-    std::vector<const BotRun*> wins;
-    for (const BotRun& run : runs)
-        if (run.finished && run.won) wins.push_back(&run);
-    if (wins.empty()) return std::nullopt;
-    std::vector<int> wonShots;
-    for (const BotRun* run : wins) wonShots.push_back(run->shots);
-    Budget budget{.shots = ShotsFrom(wonShots, level.hard)};
-    if (!level.starsFromShots) return budget;
+std::optional<int> ShotsFrom(std::span<const BotRun> runs, int measuredWith, bool hard) {
+    std::vector<int> spent;
+    for (const BotRun* run : Wins(runs)) spent.push_back(measuredWith - run->left);
+    if (spent.empty()) return std::nullopt;
+    return ShotsFor(std::move(spent), hard);
+}
 
-    // Each shot that a win leaves pays the same, so a win's score with the budget's shots follows from its score with
-    // the shots that it was measured with. Wins that took more than the budget are losses.
+std::optional<int> AllBubblesFrom(std::span<const BotRun> runs, int shots, int shotScore, const BudgetedLevel& level) {
+    const std::vector<const BotRun*> wins = Wins(runs);
+    if (!level.starsFromShots || wins.empty()) return std::nullopt;
     std::vector<int> scores;
-    int lowestWin = 0;
+    int lowestWin = std::numeric_limits<int>::max();
     for (const BotRun* run : wins) {
-        if (run->shots > budget.shots) continue;
-        const int bubbles = run->score - shotScore * (measuredWith - run->shots);
-        scores.push_back(bubbles + shotScore * (budget.shots - run->shots));
-        // A person may win on the last shot, with no shot left to pay.
-        lowestWin = scores.size() == 1 ? bubbles : std::min(lowestWin, bubbles);
+        scores.push_back(run->score);
+        // A person may win on the last shot, with none left to pay.
+        lowestWin = std::min(lowestWin, run->score - shotScore * run->left);
     }
-    if (scores.empty()) return budget;
     // Three stars take a game as good as the best third of the bot's, and one star any win at all.
     std::ranges::sort(scores, std::greater{});
     const int bestThird = scores[(scores.size() + 2) / 3 - 1];
-    budget.allBubbles = MostBubbles(budget.shots, level.cells, [&](const std::array<int, 3>& stars) {
-                            return stars[0] <= lowestWin && stars[2] <= bestThird;
-                        }).value_or(0);
-    return budget;
+    int bubbles = 0;
+    while (bubbles < level.cells) {
+        const std::array<int, 3> stars = StarScores(shots, bubbles + 1);
+        if (stars[0] > lowestWin || stars[2] > bestThird) break;
+        ++bubbles;
+    }
+    return bubbles;
 }
 
 }  // namespace orbwright::levels

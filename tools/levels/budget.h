@@ -19,18 +19,15 @@ struct BudgetedLevel {
     int cells = 0;
 };
 
-struct Budget {
-    int shots = 0;
-    // Left out when the thresholds do not depend on it.
-    std::optional<int> allBubbles;
-};
-
 // The three star thresholds that the game gives these shots and bubbles.
 std::array<int, 3> StarScores(int shots, int allBubbles);
 
-// `runs` were played with `measuredWith` shots, so that each took what it needed; a shot that a win leaves scores
-// `shotScore`. Empty when the bot never won.
-std::optional<Budget> BudgetFrom(std::span<const BotRun> runs, int measuredWith, int shotScore,
-                                 const BudgetedLevel& level);
+// The shots that a level gives, from runs that had `measuredWith` shots to spare, so that each took what it needed.
+// Empty when the bot never won.
+std::optional<int> ShotsFrom(std::span<const BotRun> runs, int measuredWith, bool hard);
+
+// The `AllBubbles` that sets the level's star thresholds, from runs with its own shots; a shot that a win leaves
+// scores `shotScore`. Empty when the thresholds do not depend on it or the bot never won.
+std::optional<int> AllBubblesFrom(std::span<const BotRun> runs, int shots, int shotScore, const BudgetedLevel& level);
 
 }  // namespace orbwright::levels

@@ -117,25 +117,38 @@ int RunBudget(const Options& options) {
     for (const int level : levels)
         WriteFile(overlay / fmt::format("levels/{}.json", level),
                   WithBudget(ReadFile(options.LevelFile(level)), kShotsToMeasure));
-    const LevelRuns runs = PlayLevels(options, levels, manifest.budgetSeeds, overlay);
-    fs::remove_all(overlay);
-    const int shotScore = ShotScore(options);
+    const LevelRuns measured = PlayLevels(options, levels, manifest.budgetSeeds, overlay);
     int failures = 0;
-    for (const auto& [level, own] : runs) {
-        for (const std::string& error : Summarise(own).errors) fmt::print(stderr, "level {}: {}\n", level, error);
+    std::map<int, int> budgets;
+    for (const auto& [level, runs] : measured) {
+        for (const std::string& error : Summarise(runs).errors) fmt::print(stderr, "level {}: {}\n", level, error);
         const std::string text = ReadFile(options.LevelFile(level));
-        const std::optional<Budget> budget =
-            BudgetFrom(own, kShotsToMeasure, shotScore, BudgetedFrom(level, options, text));
-        if (!budget) {
+        const std::optional<int> shots = ShotsFrom(runs, kShotsToMeasure, IsHard(text));
+        if (!shots) {
             fmt::print(stderr, "level {}: the bot never won it, even with {} shots\n", level, kShotsToMeasure);
             ++failures;
             continue;
         }
-        const std::string updated = WithBudget(text, budget->shots, budget->allBubbles);
+        budgets[level] = *shots;
+        WriteFile(overlay / fmt::format("levels/{}.json", level), WithBudget(text, *shots));
+    }
+    // The same games again with the budget's shots, for the scores that the stars are set by.
+    std::vector<int> budgeted;
+    for (const auto& [level, shots] : budgets) budgeted.push_back(level);
+    const LevelRuns played = PlayLevels(options, budgeted, manifest.budgetSeeds, overlay);
+    fs::remove_all(overlay);
+    const int shotScore = ShotScore(options);
+    for (const auto& [level, runs] : played) {
+        const std::string text = ReadFile(options.LevelFile(level));
+        const int shots = budgets.at(level);
+        const std::optional<int> allBubbles =
+            AllBubblesFrom(runs, shots, shotScore, BudgetedFrom(level, options, text));
+        const std::string updated = WithBudget(text, shots, allBubbles);
         WriteFile(options.LevelFile(level), updated);
         manifest.Record(level, updated);
-        fmt::print("level {:3}: median {:3} shots, budget {:3}", level, Summarise(own).medianShots, budget->shots);
-        if (budget->allBubbles) fmt::print(", stars count {} bubbles", *budget->allBubbles);
+        fmt::print("level {:3}: median {:3} shots, budget {:3}, won {:.0f}%", level,
+                   Summarise(measured.at(level)).medianShots, shots, Summarise(runs).WinRate() * 100);
+        if (allBubbles) fmt::print(", stars count {} bubbles", *allBubbles);
         fmt::print("\n");
     }
     manifest.Write(options.ManifestFile());
