@@ -259,7 +259,7 @@ TEST(Budget, ShotsLeaveRoomOnAnOrdinaryLevelAndLessOnAHardOne) {
         {"a quarter over the median", {14, 15, 15, 16, 16, 16, 16, 17, 17, 18}, false, 20},
         {"what nine wins in ten took, on a long tail", {6, 6, 6, 6, 6, 6, 6, 6, 25, 30}, false, 25},
         {"never fewer than twelve", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, false, 12},
-        {"hard: what four wins in ten took", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, true, 13},
+        {"hard: what half the wins took", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, true, 14},
         {"hard: never fewer than eight", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, true, 8},
     };
     for (const Case& test : cases)
@@ -269,11 +269,11 @@ TEST(Budget, ShotsLeaveRoomOnAnOrdinaryLevelAndLessOnAHardOne) {
     EXPECT_EQ(ShotsFrom(lost, 150, false), std::nullopt);
 }
 
-// Nine wins with 20 shots: three scoring 6000 or more, and the lowest 2400 on the last shot.
+// Nine wins with 20 shots: three scoring 6000 or more, and none that would score less than 3800 on its last shot.
 TEST(Budget, ThreeStarsTakeTheBestThirdOfTheWinsAndOneStarAnyWin) {
     std::vector<BotRun> runs;
     for (const auto [score, left] :
-         {std::pair{7000, 5}, {6500, 5}, {6000, 4}, {5000, 4}, {4500, 3}, {4000, 3}, {3000, 2}, {2800, 2}, {2400, 0}})
+         {std::pair{7000, 5}, {6500, 5}, {6000, 4}, {5000, 4}, {4800, 3}, {4600, 3}, {4400, 2}, {4200, 2}, {4000, 0}})
         runs.push_back({.finished = true, .won = true, .left = left, .score = score});
     runs.push_back({.finished = true, .won = false, .score = 900});
     const BudgetedLevel level{.cells = 400};
@@ -283,7 +283,7 @@ TEST(Budget, ThreeStarsTakeTheBestThirdOfTheWinsAndOneStarAnyWin) {
     EXPECT_LE(stars[2], 6000);
     EXPECT_GT(StarScores(20, *bubbles + 1)[2], 6000) << "the most bubbles that keep three stars for the best third";
     EXPECT_GT(stars[2], 5000);
-    EXPECT_LE(stars[0], 2400);
+    EXPECT_LE(stars[0], 3800 * 3 / 4) << "a person wins less well than the bot";
 
     // The grid caps the count, and a boss's thresholds do not depend on it.
     EXPECT_EQ(AllBubblesFrom(runs, 20, 200, {.cells = 50}), 50);

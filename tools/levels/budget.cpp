@@ -16,11 +16,11 @@ constexpr int kFewestShotsWhenHard = 8;
 
 // The bot aims better than a person: an ordinary level leaves a quarter more shots than its median, and at least what
 // nine in ten of its wins took, so that a level with a long tail of slow games is still won most of the time. A hard
-// one gives what four in ten of its wins took: the bot wins it a little less than half the time, a person less often.
+// one gives what half of its wins took: the bot wins it about half the time, a person less often.
 int ShotsFor(std::vector<int> spent, bool hard) {
     std::ranges::sort(spent);
     const auto share = [&spent](int tenths) { return spent[(spent.size() - 1) * tenths / 10]; };
-    if (hard) return std::max(share(4), kFewestShotsWhenHard);
+    if (hard) return std::max(share(5), kFewestShotsWhenHard);
     const int median = spent[spent.size() / 2];
     return std::max({(median * 5 + 3) / 4, share(9), kFewestShots});
 }
@@ -57,12 +57,12 @@ std::optional<int> AllBubblesFrom(std::span<const BotRun> runs, int shots, int s
     int lowestWin = std::numeric_limits<int>::max();
     for (const BotRun* run : wins) {
         scores.push_back(run->score);
-        // A person may win on the last shot, with none left to pay.
-        lowestWin = std::min(lowestWin, run->score - shotScore * run->left);
+        // A person may win on the last shot, with none left to pay, and less well than the bot.
+        lowestWin = std::min(lowestWin, (run->score - shotScore * run->left) * 3 / 4);
     }
     // Three stars take a game as good as the best third of the bot's, and one star any win at all.
     std::ranges::sort(scores, std::greater{});
-    const int bestThird = scores[(scores.size() + 2) / 3 - 1];
+    const int bestThird = scores[std::max<std::size_t>(scores.size() / 3, 1) - 1];
     int bubbles = 0;
     while (bubbles < level.cells) {
         const std::array<int, 3> stars = StarScores(shots, bubbles + 1);

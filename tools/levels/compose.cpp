@@ -347,12 +347,14 @@ private:
         }
     }
 
-    // Each picture in turn, its pieces cut down to what the board holds for sure.
+    // Each picture in turn, its pieces cut down to four fifths of what the board holds for sure: a bubble in a corner
+    // that no shot of its colour can reach must not hold the picture up.
     void SetPicture() {
         const Picture& picture = kPictures[(plan.number / 25) % kPictures.size()];
         level.picture = picture.sprite;
         std::map<std::string, int> left;
-        for (const std::string_view colour : kBasicColours) left[std::string(colour)] = FixedCount(level, colour);
+        for (const std::string_view colour : kBasicColours)
+            left[std::string(colour)] = FixedCount(level, colour) * 4 / 5;
         for (const PaintPiece& piece : picture.pieces) {
             if (piece.colour.empty()) break;
             int& available = left[piece.colour];
