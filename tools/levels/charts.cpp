@@ -101,7 +101,7 @@ std::string ChartSvg(const std::vector<LevelResult>& results) {
         width, 3 * (kPanel + kGap) + 30, kBackground);
     const std::array<std::string_view, 3> titles{
         "win rate (hard levels red)", "shots used (line) and budget (dots)",
-        "stars of the wins: one (pale), two, three (gold); the dashes mark a third"};
+        "stars of the wins: three (gold, from the foot), two, one (pale), none (red); the dashes mark a third"};
     for (int panel = 0; panel < 3; ++panel) {
         const float top = kGap + static_cast<float>(panel) * (kPanel + kGap);
         svg += fmt::format(R"(<text x="{}" y="{}" fill="#5a4a3a">{}</text>)"
@@ -115,10 +115,6 @@ std::string ChartSvg(const std::vector<LevelResult>& results) {
         svg += fmt::format(R"(<line x1="{}" y1="{:.1f}" x2="{}" y2="{:.1f}" stroke="#d9c8b4" stroke-dasharray="3 3"/>)"
                            "\n",
                            kLeft, winTop + kPanel * (1 - line), width - 20, winTop + kPanel * (1 - line));
-    const float thirdY = kGap * 3 + kPanel * 2 + kPanel * 2 / 3;
-    svg += fmt::format(R"(<line x1="{}" y1="{:.1f}" x2="{}" y2="{:.1f}" stroke="#b9a58f" stroke-dasharray="3 3"/>)"
-                       "\n",
-                       kLeft, thirdY, width - 20, thirdY);
     std::string shotsLine;
     for (std::size_t index = 0; index < results.size(); ++index) {
         const LevelResult& result = results[index];
@@ -131,9 +127,10 @@ std::string ChartSvg(const std::vector<LevelResult>& results) {
         svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="1.2" fill="#5a4a3a"/>)", x(index) + kStep / 2,
                            shotY(result.budget));
         const float starsTop = kGap * 3 + kPanel * 2;
+        // Three stars from the foot of the panel, so that their share reads against the line of a third.
         constexpr std::array<std::string_view, 4> kStarColours{"#e8453c", "#f3e2c0", "#e6a23c", "#f4c430"};
         float below = starsTop + kPanel;
-        for (std::size_t stars = 0; stars < kStarColours.size(); ++stars) {
+        for (std::size_t stars = kStarColours.size(); stars-- > 0;) {
             const float height = kPanel * result.starShare[stars];
             if (height <= 0) continue;
             below -= height;
@@ -149,6 +146,10 @@ std::string ChartSvg(const std::vector<LevelResult>& results) {
     svg += fmt::format(R"(<polyline points="{}" fill="none" stroke="#4cb848" stroke-width="1.2"/>)"
                        "\n",
                        shotsLine);
+    const float thirdY = kGap * 3 + kPanel * 2 + kPanel * 2 / 3;
+    svg += fmt::format(R"(<line x1="{}" y1="{:.1f}" x2="{}" y2="{:.1f}" stroke="#5a4a3a" stroke-dasharray="4 3"/>)"
+                       "\n",
+                       kLeft, thirdY, width - 20, thirdY);
     return svg + "</svg>\n";
 }
 
