@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kSeedsFile = "tests/game/winning_seeds.txt";
-constexpr int kBudgetSeeds = 10;
+constexpr int kBudgetSeeds = 20;
 
 struct Options {
     fs::path root = ".";
