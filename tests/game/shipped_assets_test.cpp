@@ -1,13 +1,12 @@
 #include <fmt/core.h>
-
-#include <array>
-#include <numeric>
-#include <vector>
+#include <filesystem>
 
 #include "engine/core/shared_state.h"
 #include "engine/scene/templates/template_library.h"
 #include "engine/scene/templates/tree_builder.h"
+#include "levels/seeds.h"
 #include "levelscreen/game_screen.h"
+#include "platform/folders.h"
 #include "playtest/bot.h"
 #include "support/game_test.h"
 
@@ -26,29 +25,64 @@ TEST_F(ShippedAssets, EveryTemplateAndSceneBuilds) {
         EXPECT_NO_THROW(TreeBuilder::Build(library.Scene(file.substr(0, file.rfind('.'))))) << file;
 }
 
-// The drawn levels, each played by the bot in a fresh game on a seed that it wins, as
-// `printf 'launch\nlevel N\nautoplay\n' | build/playtest --seed S` plays it: the start of the campaign, and the
-// later lessons that the generator leaves to be drawn. The hard level 32 is lost about half the time, so it has a
-// seed of its own.
-TEST(ShippedLevels, TheDrawnLevelsLoadAndTheBotWinsEach) {
-    constexpr int kLastDrawnLevel = 40;
-    constexpr std::array kLaterLessons{42, 44, 45, 47, 48, 51, 54};
-    std::vector<int> drawn(kLastDrawnLevel + 1);
-    std::iota(drawn.begin(), drawn.end(), 0);
-    drawn.insert(drawn.end(), kLaterLessons.begin(), kLaterLessons.end());
-    const auto seedOf = [](int level) -> std::uint64_t { return level == 32 ? 2 : 1; };
-    for (const int level : drawn) {
-        Playtest game{{.seed = seedOf(level)}};
-        for (const std::string& line : {std::string("launch"), fmt::format("level {}", level)}) {
+// Every shipped level, played by the bot in a fresh game on the seed that the file of winning seeds records for it, as
+// `printf 'launch\nlevel N\nautoplay\n' | build/playtest --seed S` plays it. `build/levels report` writes the seeds,
+// and `build/levels seeds` finds one for a level that has none. The campaign goes in chunks, which play side by side.
+struct Chunk {
+    int from = 0;
+    int to = 0;
+    bool holiday = false;
+};
+
+std::string ChunkName(const testing::TestParamInfo<Chunk>& chunk) {
+    return chunk.param.holiday ? "HolidayEvent" : fmt::format("Levels{}To{}", chunk.param.from, chunk.param.to);
+}
+
+std::vector<Chunk> Chunks() {
+    constexpr int kLastLevel = 350;
+    constexpr int kChunk = 25;
+    std::vector<Chunk> chunks;
+    for (int from = 0; from + kChunk <= kLastLevel; from += kChunk)
+        chunks.push_back({.from = from, .to = from + kChunk - 1});
+    chunks.back().to = kLastLevel;
+    chunks.push_back({.from = 1, .to = 5, .holiday = true});
+    return chunks;
+}
+
+class ShippedLevels : public testing::TestWithParam<Chunk> {};
+
+TEST_P(ShippedLevels, LoadAndTheBotWinsEachOnItsSeed) {
+    const Chunk& chunk = GetParam();
+    const levels::WinningSeeds seeds = levels::ReadSeeds(ORBWRIGHT_WINNING_SEEDS);
+    const std::filesystem::path folder = std::filesystem::path(platform::ShippedAssetsFolder()) / "levels";
+    int played = 0;
+    for (int number = chunk.from; number <= chunk.to; ++number) {
+        const levels::LevelName name{.holiday = chunk.holiday, .number = number};
+        if (!std::filesystem::exists(folder / fmt::format("{}.json", name.Text()))) continue;
+        const auto seed = seeds.find(name);
+        if (seed == seeds.end()) {
+            ADD_FAILURE() << "level " << name.Text() << " has no winning seed: `build/levels seeds --from " << number
+                          << " --to " << number << (chunk.holiday ? " --events" : "") << "` finds one";
+            continue;
+        }
+        Playtest game{{.seed = static_cast<std::uint64_t>(seed->second)}};
+        const std::string level =
+            chunk.holiday ? fmt::format("level Thanks {}", number) : fmt::format("level {}", number);
+        for (const std::string& line : {std::string("launch"), level}) {
             const JsonText answer = game.Run(line);
             ASSERT_TRUE(game.IsClean()) << line << ": " << answer.Dump();
         }
         const BotResult result = Autoplay(game);
-        EXPECT_TRUE(result.won) << "level " << level << " after " << result.shots << " shots";
-        EXPECT_EQ(RunningLevel()->IsInputLocked, 0) << "level " << level;
-        EXPECT_EQ(game.FaultCount(), 0) << "level " << level;
+        EXPECT_TRUE(result.won) << "level " << name.Text() << " on seed " << seed->second << ", after " << result.shots
+                                << " shots";
+        EXPECT_EQ(RunningLevel()->IsInputLocked, 0) << "level " << name.Text();
+        EXPECT_EQ(game.FaultCount(), 0) << "level " << name.Text();
+        ++played;
     }
+    EXPECT_GT(played, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevels, testing::ValuesIn(Chunks()), ChunkName);
 
 }  // namespace
 }  // namespace orbwright

@@ -6,9 +6,11 @@
 #include <set>
 
 #include "engine/core/errors.h"
+#include "levels/budget.h"
 #include "levels/compose.h"
 #include "levels/generate.h"
 #include "levels/manifest.h"
+#include "levels/seeds.h"
 #include "platform/folders.h"
 
 namespace orbwright::levels {
@@ -140,8 +142,9 @@ TEST(Composing, AFishInTheRowsThatHoldTheBoardUpIsAProblem) {
     EXPECT_THAT(Problems(level), ElementsAre(HasSubstr("row 1"), HasSubstr("row 2")));
 }
 
-// Two flowers that touch hold each other up once the rest has gone, and only a blast could take them.
-TEST(Composing, FlowersSideBySideAreAProblem) {
+// Two flowers that touch hold each other up once the rest has gone, and only a blast could take them; a fish beside
+// one never drops.
+TEST(Composing, FlowersSideBySideOrBesideAFishAreAProblem) {
     struct Case {
         std::string_view name;
         std::vector<std::string_view> rows;
@@ -157,6 +160,10 @@ TEST(Composing, FlowersSideBySideAreAProblem) {
         {"under, one further", {"RRRRRxRRRRR", "RRRRRRxRRR"}, true},
         {"above, from a short row", {"RRRRRRxRRRR", "RRRRRxRRRR", "RRRRRRRRRRR"}, false},
         {"below, from a short row", {"RRRRRRRRRRR", "RRRRRxRRRR", "RRRRRxRRRRR"}, false},
+        // A fish drops to count, and a flower holds up what it touches.
+        {"a fish beside one", {"RRRRRRRRRRR", "RRRRfxRRRR", "RRRRRRRRRRR"}, false},
+        {"a fish under one", {"RRRRRRRRRRR", "RRRRRxRRRR", "RRRRRfRRRRR"}, false},
+        {"a fish apart", {"RRRRRRRRRRR", "RRRfRxRRRR", "RRRRRRRRRRR"}, true},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(Problems(Board(test.rows)).empty(), test.sound) << test.name;
@@ -189,30 +196,118 @@ TEST(Motifs, AMistakeIsReportedWithItsLine) {
             << text;
 }
 
+// Every feature, board and goal keeps coming back once it is taught, on the boards as they are drawn.
 TEST(Schedule, EveryFeatureComesBackAfterItIsTaught) {
     std::map<std::string_view, std::vector<int>> uses;
-    // From level 30 on, a boss and a picture come at least every 25 levels.
-    std::vector<int> bosses{30};
-    std::vector<int> pictures{kPaintTaught};
-    for (const LevelPlan& plan : PlanCampaign(1)) {
-        for (const Feature* feature : plan.features) {
-            EXPECT_GT(plan.number, feature->taught) << feature->name;
-            uses[feature->name].push_back(plan.number);
+    const std::vector<ComposedLevel> levels = ComposeCampaign(ShippedMotifs(), 1);
+    for (const ComposedLevel& level : levels) {
+        const LevelPlan& plan = level.plan;
+        EXPECT_FALSE(IsTeachingLevel(plan.number)) << plan.number;
+        for (const Feature& feature : Features()) {
+            if (!Shows(level, feature)) continue;
+            EXPECT_GT(plan.number, feature.taught) << feature.name;
+            uses[feature.name].push_back(plan.number);
         }
-        if (plan.board == BoardKind::Boss) bosses.push_back(plan.number);
-        if (plan.board == BoardKind::Paint) pictures.push_back(plan.number);
+        const std::pair<std::string_view, bool> lessons[] = {
+            {"boss", plan.board == BoardKind::Boss},   {"picture", plan.board == BoardKind::Paint},
+            {"tall", plan.board == BoardKind::Tall},   {"TopRow", level.topRow > 0},
+            {"lockHeight", plan.lockHeight},           {"gems", plan.goal == GoalKind::Gems},
+            {"candy", plan.goal == GoalKind::Candy},   {"colour goal", plan.goal == GoalKind::Colour},
+            {"goldfish", plan.goal == GoalKind::Fish},
+        };
+        for (const auto& [name, shown] : lessons)
+            if (shown) uses[name].push_back(plan.number);
     }
-    for (const Feature& feature : Features()) {
-        std::vector<int>& levels = uses[feature.name];
-        levels.insert(levels.begin(), std::max(feature.taught, kFirstGenerated));
-        levels.push_back(kLastLevel);
-        for (std::size_t index = 1; index < levels.size(); ++index)
-            EXPECT_LE(levels[index] - levels[index - 1], 40) << feature.name << " after level " << levels[index - 1];
+    // From level 30 on, a boss and a picture come at least every 25 levels; the rest at least every 40.
+    std::vector<std::tuple<std::string_view, int, int>> expected{
+        {"boss", 30, 25},
+        {"picture", kPaintTaught, 25},
+        {"tall", kTallTaught, 40},
+        {"TopRow", kTopRowTaught, 40},
+        {"lockHeight", kLockHeightTaught, 40},
+        {"gems", kGemsTaught, 40},
+        {"candy", kCandyTaught, 40},
+        {"colour goal", kColourGoalTaught, 40},
+        {"goldfish", kFishTaught, 40},
+    };
+    for (const Feature& feature : Features()) expected.emplace_back(feature.name, feature.taught, 40);
+    for (const auto& [name, taught, gap] : expected) {
+        std::vector<int>& shown = uses[name];
+        shown.insert(shown.begin(), std::max(taught, kFirstGenerated - 1));
+        shown.push_back(kLastLevel + 1);
+        for (std::size_t index = 1; index < shown.size(); ++index)
+            EXPECT_LE(shown[index] - shown[index - 1], gap) << name << " after level " << shown[index - 1];
     }
-    for (auto* list : {&bosses, &pictures})
-        for (std::size_t index = 1; index < list->size(); ++index) EXPECT_LE((*list)[index] - (*list)[index - 1], 25);
-    EXPECT_GE(bosses.back(), kLastLevel - 25);
-    EXPECT_GE(pictures.back(), kLastLevel - 25);
+}
+
+// Won runs that had 150 shots and spent these; a cover that takes a shot makes a run spend more than it fired.
+std::vector<BotRun> WinsSpending(const std::vector<int>& spent) {
+    std::vector<BotRun> runs;
+    for (const int shots : spent)
+        runs.push_back({.finished = true, .won = true, .shots = std::max(1, shots - 3), .left = 150 - shots});
+    return runs;
+}
+
+TEST(Budget, ShotsLeaveRoomOnAnOrdinaryLevelAndLessOnAHardOne) {
+    struct Case {
+        std::string_view name;
+        std::vector<int> spent;
+        bool hard;
+        int shots;
+    };
+    const Case cases[] = {
+        {"a quarter over the median", {14, 15, 15, 16, 16, 16, 16, 17, 17, 18}, false, 20},
+        {"what nine wins in ten took, on a long tail", {6, 6, 6, 6, 6, 6, 6, 6, 25, 30}, false, 25},
+        {"never fewer than twelve", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, false, 12},
+        {"hard: what half the wins took", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, true, 14},
+        {"hard: never fewer than eight", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, true, 8},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(ShotsFrom(WinsSpending(test.spent), 150, test.hard), test.shots) << test.name;
+    std::vector<BotRun> lost = WinsSpending({10, 10});
+    for (BotRun& run : lost) run.won = false;
+    EXPECT_EQ(ShotsFrom(lost, 150, false), std::nullopt);
+}
+
+// Nine wins with 20 shots: three scoring 6000 or more, and none that would score less than 3800 on its last shot.
+TEST(Budget, ThreeStarsTakeTheBestThirdOfTheWinsAndOneStarAnyWin) {
+    std::vector<BotRun> runs;
+    for (const auto [score, left] :
+         {std::pair{7000, 5}, {6500, 5}, {6000, 4}, {5000, 4}, {4800, 3}, {4600, 3}, {4400, 2}, {4200, 2}, {4000, 0}})
+        runs.push_back({.finished = true, .won = true, .left = left, .score = score});
+    runs.push_back({.finished = true, .won = false, .score = 900});
+    const BudgetedLevel level{.cells = 400};
+    const std::optional<int> bubbles = AllBubblesFrom(runs, 20, 200, level);
+    ASSERT_TRUE(bubbles.has_value());
+    const std::array<int, 3> stars = StarScores(20, *bubbles);
+    EXPECT_LE(stars[2], 6000);
+    EXPECT_GT(StarScores(20, *bubbles + 1)[2], 6000) << "the most bubbles that keep three stars for the best third";
+    EXPECT_GT(stars[2], 5000);
+    EXPECT_LE(stars[0], 3800 * 3 / 4) << "a person wins less well than the bot";
+
+    // The grid caps the count, and a boss's thresholds do not depend on it.
+    EXPECT_EQ(AllBubblesFrom(runs, 20, 200, {.cells = 50}), 50);
+    EXPECT_EQ(AllBubblesFrom(runs, 20, 200, {.starsFromShots = false, .cells = 400}), std::nullopt);
+    // One star stays within reach of a win on the last shot, whatever three stars would want.
+    runs.push_back({.finished = true, .won = true, .left = 0, .score = 600});
+    EXPECT_LE(StarScores(20, AllBubblesFrom(runs, 20, 200, level).value())[0], 600);
+}
+
+TEST(WinningSeeds, AreReadAsWrittenAndAMistakeNamesItsLine) {
+    platform::TemporaryFolder folder;
+    const std::filesystem::path file = std::filesystem::path(folder.Path()) / "seeds.txt";
+    const WinningSeeds seeds{{{.number = 0}, 1}, {{.number = 12}, 3}, {{.holiday = true, .number = 2}, 7}};
+    WriteSeeds(file, seeds);
+    EXPECT_EQ(ReadSeeds(file), seeds);
+    EXPECT_THAT(ReadFile(file), HasSubstr("\n12 3\nThanks2 7\n"));
+    EXPECT_THAT(ReadSeeds(std::filesystem::path(folder.Path()) / "none.txt"), IsEmpty());
+    for (const auto& [text, message] : {std::pair{"# seeds\n12 3\n12 4\n", ":3: level 12 has a seed already"},
+                                        {"12\n", ":1: a level and its seed"},
+                                        {"Thanks 2\n", ":1: \"Thanks\" is no level"},
+                                        {"Easter2 1\n", ":1: \"Easter2\" is no level"}}) {
+        WriteFile(file, text);
+        EXPECT_THAT([&] { ReadSeeds(file); }, testing::ThrowsMessage<engine::DataError>(HasSubstr(message))) << text;
+    }
 }
 
 class Project : public testing::Test {

@@ -54,7 +54,8 @@ void Play(const std::filesystem::path& playtest, BotRun& run) {
     std::vector<std::string> arguments{playtest.string(), "--seed", fmt::format("{}", run.seed)};
     if (!run.assets.empty()) arguments.insert(arguments.end(), {"--assets", run.assets.string()});
     int status = 0;
-    const std::string output = Converse(arguments, fmt::format("launch\nlevel {}\nautoplay\n", run.level), status);
+    const std::string output = Converse(
+        arguments, fmt::format("launch\nlevel {}{}\nautoplay\n", run.holiday ? "Thanks " : "", run.level), status);
     const std::size_t last = output.find_last_of('\n', output.size() - 2);
     const std::string answer = output.substr(last == std::string::npos ? 0 : last + 1);
     try {
@@ -65,7 +66,9 @@ void Play(const std::filesystem::path& playtest, BotRun& run) {
         }
         run.won = json["won"].As<bool>();
         run.shots = json["shots"].As<int>();
-        if (const auto stars = json.Find("stars")) run.stars = stars->As<int>();
+        json.Read("left", run.left);
+        json.Read("stars", run.stars);
+        json.Read("score", run.score);
         run.finished = true;
         if (status != 0) run.error = "the game counted a fault";
     } catch (const std::exception& error) {

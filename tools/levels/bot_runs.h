@@ -10,14 +10,20 @@ namespace orbwright::levels {
 
 struct BotRun {
     int level = 0;
+    // One of the holiday event's levels rather than the campaign's.
+    bool holiday = false;
     int seed = 1;
     // A folder laid over the shipped assets, or empty.
     std::filesystem::path assets;
 
     bool finished = false;
     bool won = false;
+    // Fired, and left as the level was won (covers take shots and give them).
     int shots = 0;
+    int left = 0;
     int stars = 0;
+    // With the bonus of the shots that a win leaves.
+    int score = 0;
     std::string error;
 };
 

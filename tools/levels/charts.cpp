@@ -99,7 +99,9 @@ std::string ChartSvg(const std::vector<LevelResult>& results) {
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}" font-family="sans-serif" font-size="11">)"
         "\n<rect width=\"100%\" height=\"100%\" fill=\"{2}\"/>\n",
         width, 3 * (kPanel + kGap) + 30, kBackground);
-    const std::array<std::string_view, 3> titles{"win rate", "shots used (line) and budget (dots)", "stars"};
+    const std::array<std::string_view, 3> titles{
+        "win rate (hard levels red)", "shots used (line) and budget (dots)",
+        "stars of the wins: three (gold, from the foot), two, one (pale), none (red); the dashes mark a third"};
     for (int panel = 0; panel < 3; ++panel) {
         const float top = kGap + static_cast<float>(panel) * (kPanel + kGap);
         svg += fmt::format(R"(<text x="{}" y="{}" fill="#5a4a3a">{}</text>)"
@@ -125,10 +127,17 @@ std::string ChartSvg(const std::vector<LevelResult>& results) {
         svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="1.2" fill="#5a4a3a"/>)", x(index) + kStep / 2,
                            shotY(result.budget));
         const float starsTop = kGap * 3 + kPanel * 2;
-        const float starHeight = kPanel * result.stars / 3;
-        svg += fmt::format(R"(<rect x="{:.1f}" y="{:.1f}" width="{}" height="{:.1f}" fill="#f4c430"/>)"
-                           "\n",
-                           x(index), starsTop + kPanel - starHeight, kStep - 1, starHeight);
+        // Three stars from the foot of the panel, so that their share reads against the line of a third.
+        constexpr std::array<std::string_view, 4> kStarColours{"#e8453c", "#f3e2c0", "#e6a23c", "#f4c430"};
+        float below = starsTop + kPanel;
+        for (std::size_t stars = kStarColours.size(); stars-- > 0;) {
+            const float height = kPanel * result.starShare[stars];
+            if (height <= 0) continue;
+            below -= height;
+            svg += fmt::format(R"(<rect x="{:.1f}" y="{:.1f}" width="{}" height="{:.1f}" fill="{}"/>)", x(index), below,
+                               kStep - 1, height, kStarColours[stars]);
+        }
+        svg += '\n';
         if (result.level % 10 == 0)
             svg += fmt::format(R"(<text x="{:.1f}" y="{}" fill="#5a4a3a" text-anchor="middle">{}</text>)"
                                "\n",
@@ -137,6 +146,10 @@ std::string ChartSvg(const std::vector<LevelResult>& results) {
     svg += fmt::format(R"(<polyline points="{}" fill="none" stroke="#4cb848" stroke-width="1.2"/>)"
                        "\n",
                        shotsLine);
+    const float thirdY = kGap * 3 + kPanel * 2 + kPanel * 2 / 3;
+    svg += fmt::format(R"(<line x1="{}" y1="{:.1f}" x2="{}" y2="{:.1f}" stroke="#5a4a3a" stroke-dasharray="4 3"/>)"
+                       "\n",
+                       kLeft, thirdY, width - 20, thirdY);
     return svg + "</svg>\n";
 }
 

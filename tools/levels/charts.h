@@ -1,6 +1,7 @@
 // The pictures that a report draws: a chart of how the bot fared, and a contact sheet of the boards.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,7 +15,9 @@ struct LevelResult {
     int budget = 0;
     float winRate = 0;
     int medianShots = 0;
+    // The mean of the wins, and the share of the wins that earned no star, one, two and three.
     float stars = 0;
+    std::array<float, 4> starShare{};
 };
 
 // Win rate, shots used against the budget, and stars, level by level.

@@ -216,7 +216,7 @@ private:
     }
 
     std::string TileFrom(const Feature* feature, int column) {
-        if (feature->name == "Muncher") return std::string(feature->tiles[column < kLongRow / 2 ? 0 : 1]);
+        if (feature->bySide) return std::string(feature->tiles[column < kLongRow / 2 ? 0 : 1]);
         const auto count = std::ranges::count_if(feature->tiles, [](std::string_view tile) { return !tile.empty(); });
         return std::string(feature->tiles[Below(random, static_cast<int>(count))]);
     }
@@ -267,7 +267,12 @@ private:
             while (TokenCount() < kTokensAtLeast + static_cast<int>(plan.difficulty * 4)) {
                 // High up, where a match has to reach them, so that no single drop meets the goal.
                 const auto from = static_cast<std::size_t>(LastFishlessRow(level) + 1);
-                std::string* cell = RandomCell(IsPlainColour, from, std::max(from + 2, level.cells.size() / 2));
+                std::string* cell = RandomCell(
+                    [&](const std::string& tile, int row, int column) {
+                        return IsPlainColour(tile) &&
+                               !(plan.goal == GoalKind::Fish && BesideAFlower(level.cells, row, column));
+                    },
+                    from, std::max(from + 2, level.cells.size() / 2));
                 if (cell == nullptr) break;
                 *cell = Token(ColourOf(*cell));
             }
@@ -296,17 +301,20 @@ private:
     }
 
     // A random cell whose tile passes, in the rows from `from` up to `to`.
-    std::string* RandomCell(const std::function<bool(const std::string&)>& passes, std::size_t from, std::size_t to) {
+    std::string* RandomCell(const std::function<bool(const std::string&, int, int)>& passes, std::size_t from,
+                            std::size_t to) {
         std::vector<std::string*> candidates;
         for (std::size_t row = from; row < std::min(to, level.cells.size()); ++row)
-            for (std::string& tile : level.cells[row])
-                if (passes(tile)) candidates.push_back(&tile);
+            for (std::size_t column = 0; column < level.cells[row].size(); ++column)
+                if (passes(level.cells[row][column], static_cast<int>(row), static_cast<int>(column)))
+                    candidates.push_back(&level.cells[row][column]);
         return candidates.empty() ? nullptr : Pick<std::string*>(random, candidates);
     }
 
     void AddBuffs(const Feature& buff) {
         for (int added = 0; added < kBuffsAtMost; ++added) {
-            std::string* cell = RandomCell(IsPlainColour, 0, level.cells.size());
+            std::string* cell = RandomCell([](const std::string& tile, int, int) { return IsPlainColour(tile); }, 0,
+                                           level.cells.size());
             if (cell == nullptr) return;
             *cell += fmt::format("_{}", buff.tiles[0]);
         }
@@ -342,12 +350,14 @@ private:
         }
     }
 
-    // Each picture in turn, its pieces cut down to what the board holds for sure.
+    // Each picture in turn, its pieces cut down to four fifths of what the board holds for sure: a bubble in a corner
+    // that no shot of its colour can reach must not hold the picture up.
     void SetPicture() {
         const Picture& picture = kPictures[(plan.number / 25) % kPictures.size()];
         level.picture = picture.sprite;
         std::map<std::string, int> left;
-        for (const std::string_view colour : kBasicColours) left[std::string(colour)] = FixedCount(level, colour);
+        for (const std::string_view colour : kBasicColours)
+            left[std::string(colour)] = FixedCount(level, colour) * 4 / 5;
         for (const PaintPiece& piece : picture.pieces) {
             if (piece.colour.empty()) break;
             int& available = left[piece.colour];
@@ -389,6 +399,11 @@ std::string GridKey(const ComposedLevel& level) {
     return key;
 }
 
+// A feature comes back only where the motifs left a cell for it; the schedule counts it as used either way.
+bool ShowsItsFeatures(const ComposedLevel& level) {
+    return std::ranges::all_of(level.plan.features, [&](const Feature* feature) { return Shows(level, *feature); });
+}
+
 bool LooksAlike(const ComposedLevel& a, const ComposedLevel& b) {
     return a.motifs == b.motifs && a.plan.goal == b.plan.goal && a.plan.features == b.plan.features;
 }
@@ -408,10 +423,12 @@ std::vector<ComposedLevel> ComposeCampaign(std::span<const Motif> motifs, unsign
             const bool alike =
                 !levels.empty() && levels.back().plan.number == plan.number - 1 && LooksAlike(levels.back(), level);
             const std::vector<std::string> problems = Problems(level);
-            if (alike || grids.contains(GridKey(level)) || !problems.empty()) {
+            if (alike || grids.contains(GridKey(level)) || !problems.empty() || !ShowsItsFeatures(level)) {
                 if (attempt < kAttempts) continue;
                 throw engine::DataError(fmt::format("level {}", plan.number),
-                                        problems.empty() ? "every try repeats a board" : problems.front());
+                                        !problems.empty()         ? problems.front()
+                                        : ShowsItsFeatures(level) ? "every try repeats a board"
+                                                                  : "no try has a place for each of its features");
             }
             grids.insert(GridKey(level));
             levels.push_back(std::move(level));
@@ -428,6 +445,23 @@ int FixedCount(const ComposedLevel& level, std::string_view colour) {
             return ColourOf(tile) == colour && !tile.starts_with("Gem") && !tile.starts_with("Candy");
         }));
     return count;
+}
+
+bool Shows(const ComposedLevel& level, const Feature& feature) {
+    const auto holds = [&](const std::string& tile) {
+        switch (feature.slot) {
+            case Slot::Cover:
+            case Slot::Buff: return tile.ends_with(fmt::format("_{}", feature.tiles[0]));
+            case Slot::TwoColour: {
+                if (!tile.ends_with("Bubble") || tile.find('_') != std::string::npos) return false;
+                const auto within = [&tile](std::string_view colour) { return tile.find(colour) != std::string::npos; };
+                return std::ranges::count_if(kBasicColours, within) == 2;
+            }
+            default: return !tile.empty() && Contains(feature.tiles, std::string_view(tile));
+        }
+    };
+    return std::ranges::any_of(level.cells,
+                               [&](const std::vector<std::string>& row) { return std::ranges::any_of(row, holds); });
 }
 
 int TileCount(const ComposedLevel& level, std::string_view tile) {
@@ -479,6 +513,11 @@ std::vector<std::string> Problems(const ComposedLevel& level) {
             if (IsFlower(level.cells[row][column]) && BesideAFlower(level.cells, row, column))
                 problems.push_back(
                     fmt::format("a flower in row {} has another beside it, and they hang on for good", row));
+    // A fish counts only when it drops, and a flower beside it holds it up.
+    for (int row = 0; row < static_cast<int>(level.cells.size()); ++row)
+        for (int column = 0; column < static_cast<int>(level.cells[row].size()); ++column)
+            if (level.cells[row][column] == "Fish" && BesideAFlower(level.cells, row, column))
+                problems.push_back(fmt::format("a fish in row {} hangs on a flower beside it for good", row));
     for (std::size_t row = 0; row < level.cells.size(); ++row)
         if (level.cells[row].size() != static_cast<std::size_t>(kLongRow - static_cast<int>(row % 2)))
             problems.push_back(fmt::format("row {} has {} cells", row, level.cells[row].size()));

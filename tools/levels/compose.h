@@ -48,6 +48,8 @@ std::vector<ComposedLevel> ComposeCampaign(std::span<const Motif> motifs, unsign
 // How many bubbles of a colour the board holds whatever its random cells become. Bubbles of two colours, which a
 // shot of either colour takes, count for neither.
 int FixedCount(const ComposedLevel& level, std::string_view colour);
+// Whether the board holds the feature, rather than only its plan: a motif with no cell for it leaves it out.
+bool Shows(const ComposedLevel& level, const Feature& feature);
 // How many cells hold this tile.
 int TileCount(const ComposedLevel& level, std::string_view tile);
 // What would make the level unfair or unplayable: a goal that the board cannot meet, a boss's hollow that is not

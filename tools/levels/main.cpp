@@ -7,15 +7,20 @@
 #include "engine/core/errors.h"
 #include "engine/core/json.h"
 #include "levels/bot_runs.h"
+#include "levels/budget.h"
 #include "levels/charts.h"
 #include "levels/compose.h"
 #include "levels/generate.h"
 #include "levels/manifest.h"
+#include "levels/seeds.h"
 
 namespace orbwright::levels {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kSeedsFile = "tests/game/winning_seeds.txt";
+constexpr int kBudgetSeeds = 20;
 
 struct Options {
     fs::path root = ".";
@@ -29,6 +34,7 @@ struct Options {
     fs::path Levels() const { return root / "assets/levels"; }
     fs::path LevelFile(int level) const { return Levels() / fmt::format("{}.json", level); }
     fs::path ManifestFile() const { return root / "tools/levels/generated.json"; }
+    fs::path SeedsFile() const { return root / kSeedsFile; }
 };
 
 int Generate(const Options& options) {
@@ -53,68 +59,97 @@ std::vector<int> Seeds(int first, int count) {
 }
 
 const std::regex kShots(R"("NumBubbles": \d+)");
+const std::regex kAllBubbles(R"(,\s*"AllBubbles": \d+)");
 
-std::string WithShots(const std::string& text, int shots) {
-    return std::regex_replace(text, kShots, fmt::format(R"("NumBubbles": {})", shots),
+std::string WithBudget(const std::string& text, int shots, std::optional<int> allBubbles = std::nullopt) {
+    const std::string counted = allBubbles ? fmt::format(",\n  \"AllBubbles\": {}", *allBubbles) : std::string();
+    return std::regex_replace(std::regex_replace(text, kAllBubbles, ""), kShots,
+                              fmt::format(R"("NumBubbles": {}{})", shots, counted),
                               std::regex_constants::format_first_only);
 }
 
 bool IsHard(const std::string& text) { return text.find(R"("LevelType": "Difficulties")") != std::string::npos; }
 
-// Plays every level of the range on every seed, with the files of `overlay` laid over the shipped ones.
-std::map<int, RunSummary> PlayLevels(const Options& options, const std::vector<int>& levels,
-                                     const std::vector<int>& seeds, const fs::path& overlay) {
+using LevelRuns = std::map<int, std::vector<BotRun>>;
+
+// Plays every level on every seed, with the files of `overlay` laid over the shipped ones.
+LevelRuns PlayLevels(const Options& options, const std::vector<int>& levels, const std::vector<int>& seeds,
+                     const fs::path& overlay) {
     std::vector<BotRun> runs;
     for (const int level : levels)
         for (const int seed : seeds) runs.push_back({.level = level, .seed = seed, .assets = overlay});
     PlayAll(options.playtest, runs, options.jobs);
-    std::map<int, RunSummary> summaries;
-    for (const int level : levels) {
-        std::vector<BotRun> own;
-        std::ranges::copy_if(runs, std::back_inserter(own), [level](const BotRun& run) { return run.level == level; });
-        summaries[level] = Summarise(own);
-    }
-    return summaries;
-}
-
-// The bot aims better than a person: an ordinary level leaves a quarter more shots than its median, and one badged hard
-// a tenth fewer. A board that the bot clears in a handful of shots still leaves a person room to miss.
-int BudgetFrom(int medianShots, bool hard) {
-    constexpr int kFewestShots = 12;
-    constexpr int kFewestShotsWhenHard = 10;
-    return hard ? std::max(medianShots * 9 / 10, kFewestShotsWhenHard)
-                : std::max((medianShots * 5 + 3) / 4, kFewestShots);
+    LevelRuns byLevel;
+    for (const BotRun& run : runs) byLevel[run.level].push_back(run);
+    return byLevel;
 }
 
 constexpr int kShotsToMeasure = 150;
 
-int Budget(const Options& options) {
+// What a shot that a win leaves scores.
+int ShotScore(const Options& options) {
+    const fs::path file = options.root / "assets/config/GameConfiguration.json";
+    return engine::Json::Parse(ReadFile(file), file.string())["DefaultBubbleScore"].As<int>();
+}
+
+BudgetedLevel BudgetedFrom(int level, const Options& options, const std::string& text) {
+    const engine::Json json = engine::Json::Parse(text, options.LevelFile(level).string());
+    const Board board = ReadBoard(level, options.LevelFile(level));
+    std::size_t columns = 0;
+    for (const std::string& row : board.rows) columns = std::max(columns, row.size());
+    // A boss or a picture, and a board wider than usual, have stars at fixed scores.
+    const auto type = json.Find("Type");
+    return {.hard = IsHard(text),
+            .starsFromShots = (!type || type->As<std::string>() == "Normal") && !board.rows.empty() &&
+                              board.rows.front().size() <= static_cast<std::size_t>(kLongRow),
+            .cells = static_cast<int>(board.rows.size() * columns)};
+}
+
+int RunBudget(const Options& options) {
     Manifest manifest = Manifest::Read(options.ManifestFile());
-    if (options.seeds > 0 || manifest.budgetSeeds.empty()) manifest.budgetSeeds = Seeds(1, std::max(options.seeds, 5));
+    if (options.seeds > 0 || manifest.budgetSeeds.empty())
+        manifest.budgetSeeds = Seeds(1, std::max(options.seeds, kBudgetSeeds));
     std::vector<int> levels;
     for (const int level : ExistingLevels(options))
         if (!manifest.IsHandMade(level, ReadFile(options.LevelFile(level)))) levels.push_back(level);
-    // The bot plays with shots to spare, so that the median is what it needs rather than what it was given.
+    // The bot plays with shots to spare, so that each run takes what it needs rather than what it was given.
     const fs::path overlay = fs::temp_directory_path() / fmt::format("orbwright-budget-{}", getpid());
     for (const int level : levels)
         WriteFile(overlay / fmt::format("levels/{}.json", level),
-                  WithShots(ReadFile(options.LevelFile(level)), kShotsToMeasure));
-    const std::map<int, RunSummary> summaries = PlayLevels(options, levels, manifest.budgetSeeds, overlay);
-    fs::remove_all(overlay);
+                  WithBudget(ReadFile(options.LevelFile(level)), kShotsToMeasure));
+    const LevelRuns measured = PlayLevels(options, levels, manifest.budgetSeeds, overlay);
     int failures = 0;
-    for (const auto& [level, summary] : summaries) {
-        for (const std::string& error : summary.errors) fmt::print(stderr, "level {}: {}\n", level, error);
+    std::map<int, int> budgets;
+    for (const auto& [level, runs] : measured) {
+        for (const std::string& error : Summarise(runs).errors) fmt::print(stderr, "level {}: {}\n", level, error);
         const std::string text = ReadFile(options.LevelFile(level));
-        if (summary.wins == 0) {
+        const std::optional<int> shots = ShotsFrom(runs, kShotsToMeasure, IsHard(text));
+        if (!shots) {
             fmt::print(stderr, "level {}: the bot never won it, even with {} shots\n", level, kShotsToMeasure);
             ++failures;
             continue;
         }
-        const int budget = BudgetFrom(summary.medianShots, IsHard(text));
-        const std::string updated = WithShots(text, budget);
+        budgets[level] = *shots;
+        WriteFile(overlay / fmt::format("levels/{}.json", level), WithBudget(text, *shots));
+    }
+    // The same games again with the budget's shots, for the scores that the stars are set by.
+    std::vector<int> budgeted;
+    for (const auto& [level, shots] : budgets) budgeted.push_back(level);
+    const LevelRuns played = PlayLevels(options, budgeted, manifest.budgetSeeds, overlay);
+    fs::remove_all(overlay);
+    const int shotScore = ShotScore(options);
+    for (const auto& [level, runs] : played) {
+        const std::string text = ReadFile(options.LevelFile(level));
+        const int shots = budgets.at(level);
+        const std::optional<int> allBubbles =
+            AllBubblesFrom(runs, shots, shotScore, BudgetedFrom(level, options, text));
+        const std::string updated = WithBudget(text, shots, allBubbles);
         WriteFile(options.LevelFile(level), updated);
         manifest.Record(level, updated);
-        fmt::print("level {:3}: median {:3} shots, budget {:3}\n", level, summary.medianShots, budget);
+        fmt::print("level {:3}: median {:3} shots, budget {:3}, won {:.0f}%", level,
+                   Summarise(measured.at(level)).medianShots, shots, Summarise(runs).WinRate() * 100);
+        if (allBubbles) fmt::print(", stars count {} bubbles", *allBubbles);
+        fmt::print("\n");
     }
     manifest.Write(options.ManifestFile());
     return failures == 0 ? 0 : 1;
@@ -129,6 +164,9 @@ std::vector<std::string> Misses(const std::vector<LevelResult>& results) {
         if (result.winRate + 1e-4F < wanted)
             misses.push_back(fmt::format("level {} is won {:.0f}% of the time, short of {:.0f}%", result.level,
                                          result.winRate * 100, wanted * 100));
+        if (result.starShare[0] > 0)
+            misses.push_back(fmt::format("level {} is won without a star {:.0f}% of the time", result.level,
+                                         result.starShare[0] * result.winRate * 100));
         if (!result.hard) continue;
         for (const std::size_t neighbour : {index - 1, index + 1})
             if (neighbour < results.size() && results[neighbour].winRate <= result.winRate &&
@@ -139,39 +177,102 @@ std::vector<std::string> Misses(const std::vector<LevelResult>& results) {
     return misses;
 }
 
-int Report(const Options& options) {
+// The first seed that each level was won on; a level that was not won keeps none.
+void RecordWinningSeeds(const Options& options, const LevelRuns& runs) {
+    WinningSeeds seeds = ReadSeeds(options.SeedsFile());
+    for (const auto& [level, own] : runs) {
+        const auto won = std::ranges::find_if(own, [](const BotRun& run) { return run.won && run.error.empty(); });
+        if (won != own.end())
+            seeds[{.number = level}] = won->seed;
+        else if (seeds.erase({.number = level}) > 0)
+            fmt::print("level {} lost its winning seed: `levels seeds --from {} --to {}` finds another\n", level, level,
+                       level);
+    }
+    WriteSeeds(options.SeedsFile(), seeds);
+}
+
+int RunReport(const Options& options) {
     const Manifest manifest = Manifest::Read(options.ManifestFile());
     int first = 101;
     for (const int used : manifest.budgetSeeds) first = std::max(first, used + 1);
     const std::vector<int> seeds = Seeds(first, std::max(options.seeds, 10));
     const std::vector<int> levels = ExistingLevels(options);
-    const std::map<int, RunSummary> summaries = PlayLevels(options, levels, seeds, {});
+    const LevelRuns runs = PlayLevels(options, levels, seeds, {});
 
     std::vector<LevelResult> results;
     std::vector<Board> boards;
-    fmt::print("level  win rate  median shots  budget  stars\n");
-    for (const auto& [level, summary] : summaries) {
+    int wins = 0;
+    int threeStarWins = 0;
+    fmt::print("level  win rate  median shots  budget  stars a win  3-star wins\n");
+    for (const auto& [level, own] : runs) {
+        const RunSummary summary = Summarise(own);
         const std::string text = ReadFile(options.LevelFile(level));
         for (const std::string& error : summary.errors) fmt::print(stderr, "level {}: {}\n", level, error);
         const engine::Json json = engine::Json::Parse(text, options.LevelFile(level).string());
-        const LevelResult result{.level = level,
-                                 .hard = IsHard(text),
-                                 .budget = json["NumBubbles"].As<int>(),
-                                 .winRate = summary.WinRate(),
-                                 .medianShots = summary.medianShots,
-                                 .stars = summary.stars};
-        fmt::print("{:5}{}  {:7.0f}%  {:12}  {:6}  {:5.1f}\n", level, result.hard ? '!' : ' ', result.winRate * 100,
-                   result.medianShots, result.budget, result.stars);
+        LevelResult result{.level = level,
+                           .hard = IsHard(text),
+                           .budget = json["NumBubbles"].As<int>(),
+                           .winRate = summary.WinRate(),
+                           .medianShots = summary.medianShots};
+        int levelWins = 0;
+        int stars = 0;
+        for (const BotRun& run : own) {
+            if (!run.finished || !run.won) continue;
+            ++levelWins;
+            stars += run.stars;
+            result.starShare.at(std::clamp(run.stars, 0, 3)) += 1;
+        }
+        if (levelWins > 0) {
+            for (float& share : result.starShare) share /= static_cast<float>(levelWins);
+            result.stars = static_cast<float>(stars) / static_cast<float>(levelWins);
+        }
+        wins += levelWins;
+        threeStarWins += static_cast<int>(std::lround(result.starShare[3] * static_cast<float>(levelWins)));
+        fmt::print("{:5}{}  {:7.0f}%  {:12}  {:6}  {:11.1f}  {:10.0f}%\n", level, result.hard ? '!' : ' ',
+                   result.winRate * 100, result.medianShots, result.budget, result.stars, result.starShare[3] * 100);
         results.push_back(result);
         boards.push_back(ReadBoard(level, options.LevelFile(level)));
     }
     const std::vector<std::string> misses = Misses(results);
     for (const std::string& miss : misses) fmt::print("{}\n", miss);
-    fmt::print("{} levels over seeds {} to {}; {} short of their targets\n", results.size(), seeds.front(),
-               seeds.back(), misses.size());
+    fmt::print("{} levels over seeds {} to {}; {} short of their targets; three stars on {:.0f}% of {} wins\n",
+               results.size(), seeds.front(), seeds.back(), misses.size(),
+               wins == 0 ? 0.0 : 100.0 * threeStarWins / wins, wins);
     WriteFile(options.root / "docs/levels-chart.svg", ChartSvg(results));
     WriteFile(options.root / "docs/levels-sheet.svg", SheetSvg(boards));
+    RecordWinningSeeds(options, runs);
     return 0;
+}
+
+// Finds a winning seed for each level of the range, and each of the holiday event's with `--events`, that has none.
+int RunSeeds(const Options& options, bool events) {
+    WinningSeeds seeds = ReadSeeds(options.SeedsFile());
+    std::vector<LevelName> wanted;
+    for (int level = options.from; level <= options.to; ++level)
+        if (fs::exists(options.LevelFile(level))) wanted.push_back({.number = level});
+    for (int level = 1; events && fs::exists(options.Levels() / fmt::format("Thanks{}.json", level)); ++level)
+        wanted.push_back({.holiday = true, .number = level});
+    std::erase_if(wanted, [&](const LevelName& name) { return seeds.contains(name); });
+    std::vector<BotRun> runs;
+    for (const LevelName& name : wanted)
+        for (const int seed : Seeds(1, std::max(options.seeds, 20)))
+            runs.push_back({.level = name.number, .holiday = name.holiday, .seed = seed});
+    PlayAll(options.playtest, runs, options.jobs);
+    int missing = 0;
+    for (const LevelName& name : wanted) {
+        const auto won = std::ranges::find_if(runs, [&](const BotRun& run) {
+            return run.level == name.number && run.holiday == name.holiday && run.won && run.error.empty();
+        });
+        if (won == runs.end()) {
+            fmt::print(stderr, "level {}: the bot won it on none of the seeds\n", name.Text());
+            ++missing;
+            continue;
+        }
+        seeds[name] = won->seed;
+        fmt::print("level {}: seed {}\n", name.Text(), won->seed);
+    }
+    WriteSeeds(options.SeedsFile(), seeds);
+    return missing == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -185,15 +286,22 @@ int main(int argc, char** argv) try {
         "docs/levels-tool.md.");
     app.require_subcommand(1);
     app.add_option("--root", options.root, "The project's folder (default: here)")->check(CLI::ExistingDirectory);
-    CLI::Option* from = app.add_option("--from", options.from, "The first level (default: 41, and 1 for a report)");
+    CLI::Option* from =
+        app.add_option("--from", options.from, "The first level (default: 41; 1 for a report and 0 for seeds)");
     app.add_option("--to", options.to, "The last level");
     // The range may follow the command too, as in `levels budget --from 61`.
     app.fallthrough();
     CLI::App* generate = app.add_subcommand("generate", "Writes the levels that the tool owns");
     generate->add_option("--seed", options.seed, "Composes a different campaign, and records the seed");
-    for (CLI::App* runner : {app.add_subcommand("budget", "Sets shot budgets from the bot's runs"),
-                             app.add_subcommand("report", "Plays other seeds and draws the chart and contact sheet")}) {
-        runner->add_option("--seeds", options.seeds, "How many seeds each level is played on");
+    CLI::App* budget = app.add_subcommand("budget", "Sets shot budgets and star thresholds from the bot's runs");
+    CLI::App* report = app.add_subcommand("report",
+                                          "Plays other seeds, draws the chart and contact sheet and records "
+                                          "a winning seed per level");
+    CLI::App* seeds = app.add_subcommand("seeds", "Finds a winning seed for each level that has none");
+    bool events = false;
+    seeds->add_flag("--events", events, "The holiday event's levels too");
+    for (CLI::App* runner : {budget, report, seeds}) {
+        runner->add_option("--seeds", options.seeds, "How many seeds each level is played on (at most, for seeds)");
         runner->add_option("--jobs", options.jobs, "How many games run at once (default: every core)");
         runner->add_option("--playtest", options.playtest, "The playtest driver (default: build/playtest)");
     }
@@ -201,9 +309,13 @@ int main(int argc, char** argv) try {
     if (options.from > options.to) throw std::invalid_argument("--from comes after --to");
     options.playtest = std::filesystem::absolute(options.playtest);
     if (generate->parsed()) return Generate(options);
-    if (app.got_subcommand("budget")) return Budget(options);
+    if (budget->parsed()) return RunBudget(options);
+    if (seeds->parsed()) {
+        if (from->count() == 0) options.from = 0;
+        return RunSeeds(options, events);
+    }
     if (from->count() == 0) options.from = 1;
-    return Report(options);
+    return RunReport(options);
 } catch (const std::exception& error) {
     std::cerr << "levels: " << error.what() << '\n';
     return 1;

@@ -10,11 +10,11 @@ namespace {
 
 constexpr Feature kFeatures[] = {
     {"Heart", 5, Slot::Special, {"Cardioid"}},
-    {"Ice", 6, Slot::Cover, {"Ice"}},
-    {"Add", 7, Slot::Cover, {"Add"}},
     {"Cloud", 8, Slot::Cover, {"Cloud"}},
     {"TwoColour", 9, Slot::TwoColour, {}},
-    {"Soap", 15, Slot::Special, {"Transparent"}},
+    {"Add", 10, Slot::Cover, {"Add"}},
+    {"Ice", 13, Slot::Cover, {"Ice"}},
+    {"Soap", 14, Slot::Special, {"Transparent"}},
     {"Reduce", 16, Slot::Cover, {"Reduce"}},
     {"Bomb", 17, Slot::Special, {"Bomb"}},
     {"Stone", 18, Slot::Blocker, {"Stone"}},
@@ -25,24 +25,24 @@ constexpr Feature kFeatures[] = {
     {"TripleStar", 25, Slot::Special, {"TwoStar"}},
     {"Flower", 26, Slot::Blocker, {"StickyBubble"}},
     {"Butterfly", 27, Slot::Special, {"Butterfly"}},
-    {"Muncher", 28, Slot::Blocker, {"PacManLeftHorizontal", "PacManRightHorizontal"}},
+    {"Muncher", 28, Slot::Blocker, {"PacManLeftHorizontal", "PacManRightHorizontal"}, true},
     {"Plane", 29, Slot::Special, {"Aircraft"}},
     {"Horse", 30, Slot::Special, {"Horse"}},
     {"Snake", 31, Slot::Special, {"Snake"}},
     {"ColorBomb", 32, Slot::Special, {"ColorBomb"}},
     {"Iron", 33, Slot::Blocker, {"IronBubble"}},
-    {"Box", 34, Slot::Blocker, {"Box", "OneCoin", "FiveCoin"}},
+    {"OneStar", 34, Slot::Special, {"OneStar"}},
     {"Ghost", 35, Slot::Blocker, {"GhostBubble"}},
-    {"PlaceHolder", 36, Slot::Blocker, {"PlaceHolderBubble"}},
-    {"PaintPot", 37, Slot::Blocker, {"PaintRed", "PaintBlue", "PaintGreen", "PaintYellow"}},
-    {"Gift", 39, Slot::Blocker, {"AddProp0", "AddProp1", "AddProp2", "AddProp3"}},
-    {"OneStar", 44, Slot::Special, {"OneStar"}},
-    {"StarBuff", 47, Slot::Buff, {"OneStarBuff"}},
+    {"Gift", 37, Slot::Blocker, {"AddProp0", "AddProp1", "AddProp2", "AddProp3"}},
+    {"Box", 38, Slot::Blocker, {"Box", "OneCoin", "FiveCoin"}},
+    {"PaintPot", 39, Slot::Blocker, {"PaintRed", "PaintBlue", "PaintGreen", "PaintYellow"}},
+    {"PlaceHolder", 42, Slot::Blocker, {"PlaceHolderBubble"}},
+    {"StarBuff", 44, Slot::Buff, {"OneStarBuff"}},
+    // Up and to the right from the left half of the board, up and to the left from the right half.
+    {"VerticalMuncher", 47, Slot::Blocker, {"PacManRightVertical", "PacManLeftVertical"}, true},
     {"TripleStarBuff", 51, Slot::Buff, {"ThreeStarBuff"}},
     {"HorseBuff", 54, Slot::Buff, {"HorseBuff"}},
 };
-
-constexpr int kTeachingLevels[] = {kCandyTaught, 44, kTopRowTaught, 47, kLockHeightTaught, 51, 54};
 
 // Difficulty rises across the campaign and, on top of that, in waves of ten: the eighth of each wave is badged hard
 // and the one after it is easy.
@@ -76,7 +76,11 @@ const Feature* LevelPlan::FeatureFor(Slot slot) const {
     return found == features.end() ? nullptr : *found;
 }
 
-bool IsTeachingLevel(int number) { return Contains(kTeachingLevels, number); }
+bool IsTeachingLevel(int number) {
+    if (number < kFirstGenerated) return false;
+    return number == kTopRowTaught || number == kLockHeightTaught ||
+           std::ranges::any_of(kFeatures, [number](const Feature& feature) { return feature.taught == number; });
+}
 
 std::vector<LevelPlan> PlanCampaign(unsigned seed) {
     std::mt19937 random(seed);
@@ -105,12 +109,14 @@ std::vector<LevelPlan> PlanCampaign(unsigned seed) {
         if (plan.board == BoardKind::Ordinary && (plan.hard || (number > 120 && plan.difficulty > 0.45F)))
             plan.colours = 5;
 
-        // Each slot takes the fitting feature that has waited longest; the easy level of a wave has no blocker.
+        // Each slot takes the fitting feature that has waited longest. The easy level of a wave has no blocker, and a
+        // hard one no special or buff, which would clear it for the player; it takes a cover instead.
         for (const Slot slot : {Slot::Blocker, Slot::Special, Slot::Cover, Slot::Buff, Slot::TwoColour}) {
             if (slot == Slot::Blocker && inWave == kEasyInWave) continue;
+            if ((slot == Slot::Special || slot == Slot::Buff) && plan.hard) continue;
             if (slot == Slot::Buff && number % 4 != 2) continue;
             if (slot == Slot::TwoColour && number % 3 != 0) continue;
-            if (slot == Slot::Cover && number % 2 == 0 && plan.board != BoardKind::Tall) continue;
+            if (slot == Slot::Cover && number % 2 == 0 && plan.board != BoardKind::Tall && !plan.hard) continue;
             const Feature* best = nullptr;
             int bestWait = -1;
             for (const Feature& feature : kFeatures) {

@@ -27,6 +27,8 @@ struct Feature {
     Slot slot = Slot::Blocker;
     // Tiles by their level-file names; a cover is the cover's name. Chosen among at random.
     std::array<std::string_view, 4> tiles{};
+    // The first tile goes on the left half of the board and the second on the right, rather than one at random.
+    bool bySide = false;
 };
 
 std::span<const Feature> Features();
@@ -40,8 +42,8 @@ inline constexpr int kTallTaught = 5;
 inline constexpr int kBossTaught = 11;
 inline constexpr int kGemsTaught = 19;
 inline constexpr int kFishTaught = 21;
-inline constexpr int kPaintTaught = 38;
-inline constexpr int kCandyTaught = 42;
+inline constexpr int kCandyTaught = 36;
+inline constexpr int kPaintTaught = 40;
 inline constexpr int kTopRowTaught = 45;
 inline constexpr int kLockHeightTaught = 48;
 
@@ -65,7 +67,8 @@ struct LevelPlan {
     const Feature* FeatureFor(Slot slot) const;
 };
 
-// Levels that teach something and so are drawn by hand, from kFirstGenerated on.
+// Levels that teach something and so are drawn by hand, from kFirstGenerated on: those of the features that are
+// taught there, of `TopRow` and of `lockHeight`.
 bool IsTeachingLevel(int number);
 // The plans of every level from kFirstGenerated to kLastLevel that is not a teaching level, in order. Each feature
 // comes back soon after it was last used.

@@ -338,8 +338,13 @@ BotResult Autoplay(Playtest& test) {
     const Ref<GameLogic> logic = GameLogic::Instance();
     const auto lessonShown = [] { return !OpenPopups().empty() && OpenPopups().back().Is<GuidePop>(); };
     BotResult result;
+    bool counted = false;
+    const auto rested = [&] {
+        if (logic->GameWon && !std::exchange(counted, true)) result.shotsLeft = Launcher().NumBubblesLeft;
+        return IsLevelReady();
+    };
     for (;;) {
-        test.Until(IsLevelReady, "the board to rest");
+        test.Until(rested, "the board to rest");
         if (logic->GameWon || logic->GameLost) break;
         // A lesson is read and put away, as a player would.
         if (lessonShown()) {

@@ -32,6 +32,9 @@ void PlayShot(Playtest& test, const BotChoice& choice);
 struct BotResult {
     bool won = false;
     int shots = 0;
+    // The shots left as the level was won, before its bonus spends them: covers take shots and give them, so the
+    // shots fired do not tell what the level cost.
+    int shotsLeft = 0;
 };
 
 // Plays until the level is won or the shots have run out.

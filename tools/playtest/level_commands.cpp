@@ -55,7 +55,9 @@ void Play(Playtest& test, Arguments& arguments, JsonText& answer) {
     const Ref<GameLogic> logic = GameLogic::Instance();
     answer.Add("won", result.won)
         .Add("shots", result.shots)
-        .Add("stars", logic->State().CalculateStar(logic->GetLevelInfo()));
+        .Add("left", result.shotsLeft)
+        .Add("stars", logic->State().CalculateStar(logic->GetLevelInfo()))
+        .Add("score", logic->State().Score);
 }
 
 constexpr Command kCommands[] = {
