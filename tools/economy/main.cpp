@@ -1,9 +1,7 @@
 #include <fmt/format.h>
-#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <iostream>
-#include <regex>
 
 #include "economy/player.h"
 #include "economy/report.h"
@@ -26,32 +24,18 @@ struct Options {
     bool trace = false;
 };
 
-// A campaign level that the assets lack takes the board of the level before it, laid over the shipped ones, so that
-// the run can go on; each is reported.
-fs::path StandInsFor(const Options& options, std::vector<int>& missing) {
+// Every campaign level must be shipped: a run over a gap would prove nothing about the campaign.
+void CheckEveryLevelIsShipped(const Options& options) {
     const fs::path levels = options.root / "assets/levels";
-    const fs::path overlay = fs::temp_directory_path() / fmt::format("orbwright-economy-{}", getpid());
-    const std::regex number(R"("Number": \d+)");
-    // The day that wins the last level wanted may play on past it.
-    for (int level = 1; level <= kLastLevel; ++level) {
-        if (fs::exists(levels / fmt::format("{}.json", level))) continue;
-        int source = level - 1;
-        while (source > 0 && !fs::exists(levels / fmt::format("{}.json", source))) --source;
-        const std::string text = levels::ReadFile(levels / fmt::format("{}.json", source));
-        levels::WriteFile(overlay / fmt::format("levels/{}.json", level),
-                          std::regex_replace(text, number, fmt::format(R"("Number": {})", level),
-                                             std::regex_constants::format_first_only));
-        missing.push_back(level);
-    }
-    return missing.empty() ? fs::path() : overlay;
+    std::string missing;
+    for (int level = 1; level <= kLastLevel; ++level)
+        if (!fs::exists(levels / fmt::format("{}.json", level))) missing += fmt::format(" {}", level);
+    if (!missing.empty()) throw std::runtime_error(fmt::format("levels missing from {}:{}", levels.string(), missing));
 }
 
 int Play(const Options& options) {
-    std::vector<int> missing;
-    const fs::path overlay = StandInsFor(options, missing);
-    for (const int level : missing)
-        fmt::print("level {} is missing from the assets: the level before it stands in\n", level);
-    Campaign campaign(options.seed, {}, overlay.string());
+    CheckEveryLevelIsShipped(options);
+    Campaign campaign(options.seed);
     campaign.trace = options.trace;
     if (!options.shots.empty()) fs::create_directories(options.shots);
     campaign.screenshots = options.shots.string();
@@ -75,7 +59,6 @@ int Play(const Options& options) {
     run.continueCost = campaign.ContinueCost();
     run.earnedBy = campaign.earnedBy;
     run.spentBy = campaign.spentBy;
-    run.standIns = missing;
     fmt::print("{}{}", DayTable(run), FlowTable(run));
     const std::vector<std::string> problems = BalanceProblems(run);
     for (const std::string& problem : problems) fmt::print("balance: {}\n", problem);
@@ -84,7 +67,6 @@ int Play(const Options& options) {
         const fs::path doc = options.root / "docs/economy.md";
         levels::WriteFile(doc, WithSummary(levels::ReadFile(doc), SummaryMarkdown(run)));
     }
-    if (!overlay.empty()) fs::remove_all(overlay);
     fmt::print("{} days; the hub works after the last level; {} faults\n", run.days.size(), campaign.FaultCount());
     return problems.empty() ? 0 : 1;
 }

@@ -134,12 +134,6 @@ std::string SummaryMarkdown(const Run& run) {
     text += "\n| day | level | on the way |\n|---:|---:|---|\n";
     for (const Milestone& milestone : run.milestones)
         text += fmt::format("| {} | {} | {} |\n", milestone.day, milestone.level, milestone.what);
-    if (!run.standIns.empty()) {
-        text +=
-            "\nLevels that the assets lacked at the time of the run, each played with the board of the level before:";
-        for (const int level : run.standIns) text += fmt::format(" {}", level);
-        text += ".\n";
-    }
     if (!run.hardLevels.empty()) {
         text += "\nLevels lost ten times in a row or more before the player won them:";
         for (const int level : run.hardLevels) text += fmt::format(" {}", level);

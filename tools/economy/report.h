@@ -15,8 +15,6 @@ struct Run {
     std::vector<int> hardLevels;
     std::map<std::string, int> earnedBy;
     std::map<std::string, int> spentBy;
-    // Levels that the assets lacked, played with a stand-in.
-    std::vector<int> standIns;
     // The price of one continue, the smallest purchase that matters.
     int continueCost = 100;
 };
