@@ -55,10 +55,12 @@ TEST_P(ShippedLevels, LoadAndTheBotWinsEachOnItsSeed) {
     const Chunk& chunk = GetParam();
     const levels::WinningSeeds seeds = levels::ReadSeeds(ORBWRIGHT_WINNING_SEEDS);
     const std::filesystem::path folder = std::filesystem::path(platform::ShippedAssetsFolder()) / "levels";
-    int played = 0;
     for (int number = chunk.from; number <= chunk.to; ++number) {
         const levels::LevelName name{.holiday = chunk.holiday, .number = number};
-        if (!std::filesystem::exists(folder / fmt::format("{}.json", name.Text()))) continue;
+        if (!std::filesystem::exists(folder / fmt::format("{}.json", name.Text()))) {
+            ADD_FAILURE() << "level " << name.Text() << " is missing from the shipped levels";
+            continue;
+        }
         const auto seed = seeds.find(name);
         if (seed == seeds.end()) {
             ADD_FAILURE() << "level " << name.Text() << " has no winning seed: `build/levels seeds --from " << number
@@ -77,9 +79,7 @@ TEST_P(ShippedLevels, LoadAndTheBotWinsEachOnItsSeed) {
                                 << " shots";
         EXPECT_EQ(RunningLevel()->IsInputLocked, 0) << "level " << name.Text();
         EXPECT_EQ(game.FaultCount(), 0) << "level " << name.Text();
-        ++played;
     }
-    EXPECT_GT(played, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevels, testing::ValuesIn(Chunks()), ChunkName);
