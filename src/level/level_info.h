@@ -19,6 +19,9 @@ struct PaintColorChunk {
     void Read(const Json& json);
 };
 
+// A file may count up to this many bubbles a cell for its stars.
+inline constexpr int kMostStarBubblesPerCell = 4;
+
 struct LevelInfo {
     struct BeatBossBubbleWeight {
         TileInfo _tile;
@@ -35,6 +38,8 @@ struct LevelInfo {
     bool IsColumnsSame = false;
     // The shots that the player has.
     int NumBubbles = 0;
+    // The bubbles that the star thresholds count: those on the board unless the file gives more, which raises the
+    // thresholds of a board that comes down in a few big drops.
     int AllBubbles = 0;
     int Star1Score = 0;
     int Star2Score = 0;

@@ -102,8 +102,8 @@ void ReadGrid(const Json& json, LevelInfo& info) {
         info.AllBubbles += static_cast<int>(std::ranges::count_if(row.Tiles, MakesBubble));
     json.Expect(info.AllBubbles > 0, "Tiles", "at least one bubble");
     json.Read("AllBubbles", info.AllBubbles);
-    json.Expect(info.AllBubbles >= 0 && info.AllBubbles <= std::ssize(rows) * info.Columns, "AllBubbles",
-                "no more than the grid has cells");
+    json.Expect(info.AllBubbles >= 0 && info.AllBubbles <= std::ssize(rows) * info.Columns * kMostStarBubblesPerCell,
+                "AllBubbles", fmt::format("no more than {} a cell of the grid", kMostStarBubblesPerCell));
     if (info.Columns < 3 || info.Columns % 2 == 0)
         json["Tiles"].Fail(fmt::format("\"Columns\" must be odd and at least 3, not {}", info.Columns));
     const int firstShort = std::ssize(info.Tiles.front().Tiles) == info.Columns ? 0 : 1;

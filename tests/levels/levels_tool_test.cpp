@@ -276,7 +276,7 @@ TEST(Budget, ThreeStarsTakeTheBestThirdOfTheWinsAndOneStarAnyWin) {
          {std::pair{7000, 5}, {6500, 5}, {6000, 4}, {5000, 4}, {4800, 3}, {4600, 3}, {4400, 2}, {4200, 2}, {4000, 0}})
         runs.push_back({.finished = true, .won = true, .left = left, .score = score});
     runs.push_back({.finished = true, .won = false, .score = 900});
-    const BudgetedLevel level{.cells = 400};
+    const BudgetedLevel level{.mostBubbles = 400};
     const std::optional<int> bubbles = AllBubblesFrom(runs, 20, 200, level);
     ASSERT_TRUE(bubbles.has_value());
     const std::array<int, 3> stars = StarScores(20, *bubbles);
@@ -286,8 +286,8 @@ TEST(Budget, ThreeStarsTakeTheBestThirdOfTheWinsAndOneStarAnyWin) {
     EXPECT_LE(stars[0], 3800 * 3 / 4) << "a person wins less well than the bot";
 
     // The grid caps the count, and a boss's thresholds do not depend on it.
-    EXPECT_EQ(AllBubblesFrom(runs, 20, 200, {.cells = 50}), 50);
-    EXPECT_EQ(AllBubblesFrom(runs, 20, 200, {.starsFromShots = false, .cells = 400}), std::nullopt);
+    EXPECT_EQ(AllBubblesFrom(runs, 20, 200, {.mostBubbles = 50}), 50);
+    EXPECT_EQ(AllBubblesFrom(runs, 20, 200, {.starsFromShots = false, .mostBubbles = 400}), std::nullopt);
     // One star stays within reach of a win on the last shot, whatever three stars would want.
     runs.push_back({.finished = true, .won = true, .left = 0, .score = 600});
     EXPECT_LE(StarScores(20, AllBubblesFrom(runs, 20, 200, level).value())[0], 600);

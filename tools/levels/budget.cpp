@@ -64,7 +64,7 @@ std::optional<int> AllBubblesFrom(std::span<const BotRun> runs, int shots, int s
     std::ranges::sort(scores, std::greater{});
     const int bestThird = scores[std::max<std::size_t>(scores.size() / 3, 1) - 1];
     int bubbles = 0;
-    while (bubbles < level.cells) {
+    while (bubbles < level.mostBubbles) {
         const std::array<int, 3> stars = StarScores(shots, bubbles + 1);
         if (stars[0] > lowestWin || stars[2] > bestThird) break;
         ++bubbles;

@@ -15,8 +15,8 @@ struct BudgetedLevel {
     bool hard = false;
     // The star thresholds follow from the shots and `AllBubbles`; a boss or a picture has fixed ones.
     bool starsFromShots = true;
-    // The most that `AllBubbles` may say: the cells of the grid.
-    int cells = 0;
+    // The most that `AllBubbles` may say: `kMostStarBubblesPerCell` for each cell of the grid.
+    int mostBubbles = 0;
 };
 
 // The three star thresholds that the game gives these shots and bubbles.

@@ -6,6 +6,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/json.h"
+#include "level/level_info.h"
 #include "levels/bot_runs.h"
 #include "levels/budget.h"
 #include "levels/charts.h"
@@ -102,7 +103,7 @@ BudgetedLevel BudgetedFrom(int level, const Options& options, const std::string&
     return {.hard = IsHard(text),
             .starsFromShots = (!type || type->As<std::string>() == "Normal") && !board.rows.empty() &&
                               board.rows.front().size() <= static_cast<std::size_t>(kLongRow),
-            .cells = static_cast<int>(board.rows.size() * columns)};
+            .mostBubbles = static_cast<int>(board.rows.size() * columns) * kMostStarBubblesPerCell};
 }
 
 int RunBudget(const Options& options) {

@@ -24,6 +24,8 @@ TEST_F(LevelFile, WhatCannotBePlayedIsRefusedWithItsPlace) {
         {{.rows = {"RRRRR"}, .more = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Blue, Red", "Amount": 1}],)"},
          "Type"},
         {{.rows = {"RRRRR"}, .more = R"("Rows": 2,)"}, "Rows"},
+        {{.rows = {"RRRRR"}, .more = R"("AllBubbles": 21,)"}, "no more than 4 a cell"},
+        {{.rows = {"RRRRR"}, .more = R"("AllBubbles": -1,)"}, "AllBubbles"},
         {{.rows = {"RRRRR"}, .more = R"("NumBubles": 2,)"}, "NumBubles"},
     };
     game.LaunchEmpty();
