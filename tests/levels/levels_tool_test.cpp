@@ -218,19 +218,19 @@ TEST(Schedule, EveryFeatureComesBackAfterItIsTaught) {
         for (const auto& [name, shown] : lessons)
             if (shown) uses[name].push_back(plan.number);
     }
-    // From level 30 on, a boss and a picture come at least every 25 levels; the rest at least every 40.
+    // From level 30 on, a boss and a picture come at least every 25 levels; the rest at least every 30.
     std::vector<std::tuple<std::string_view, int, int>> expected{
         {"boss", 30, 25},
         {"picture", kPaintTaught, 25},
-        {"tall", kTallTaught, 40},
-        {"TopRow", kTopRowTaught, 40},
-        {"lockHeight", kLockHeightTaught, 40},
-        {"gems", kGemsTaught, 40},
-        {"candy", kCandyTaught, 40},
-        {"colour goal", kColourGoalTaught, 40},
-        {"goldfish", kFishTaught, 40},
+        {"tall", kTallTaught, 30},
+        {"TopRow", kTopRowTaught, 30},
+        {"lockHeight", kLockHeightTaught, 30},
+        {"gems", kGemsTaught, 30},
+        {"candy", kCandyTaught, 30},
+        {"colour goal", kColourGoalTaught, 30},
+        {"goldfish", kFishTaught, 30},
     };
-    for (const Feature& feature : Features()) expected.emplace_back(feature.name, feature.taught, 40);
+    for (const Feature& feature : Features()) expected.emplace_back(feature.name, feature.taught, 30);
     for (const auto& [name, taught, gap] : expected) {
         std::vector<int>& shown = uses[name];
         shown.insert(shown.begin(), std::max(taught, kFirstGenerated - 1));

@@ -66,6 +66,11 @@ bool IsPlainColour(const std::string& tile) {
     return !colour.empty() && tile == Bubble(colour);
 }
 
+// What a gem, candy or goldfish goal counts, whatever colour it turns out.
+bool IsToken(std::string_view tile) {
+    return tile.starts_with("Gem") || tile.starts_with("Candy") || tile == "RGem" || tile == "RCandy" || tile == "Fish";
+}
+
 // A fish never bursts in a match; it counts only when it drops, and the rows that hold the board up never drop.
 int LastFishlessRow(const ComposedLevel& level) { return level.plan.goal == GoalKind::Fish ? level.topRow : -1; }
 
@@ -279,13 +284,17 @@ private:
         }
     }
 
-    // Gems and candies come in the four basic colours only.
+    // Gems and candies come in the four basic colours only. Every third one takes a colour of the board's at random
+    // as the level starts, when each of its colours has gems and candies.
     std::string Token(const std::string& wanted) {
+        const bool randomColour = ++tokensMade % 3 == 0 && std::ranges::all_of(level.colours, [](const auto& colour) {
+            return Contains(kBasicColours, colour);
+        });
         const std::string colour =
             Contains(kBasicColours, wanted) ? wanted : std::string(kBasicColours[tokenTurn++ % kBasicColours.size()]);
         switch (plan.goal) {
-            case GoalKind::Gems: return "GemBubble" + colour;
-            case GoalKind::Candy: return "CandyBubble" + colour;
+            case GoalKind::Gems: return randomColour ? "RGem" : "GemBubble" + colour;
+            case GoalKind::Candy: return randomColour ? "RCandy" : "CandyBubble" + colour;
             case GoalKind::Fish: return "Fish";
             default: return Bubble(colour);
         }
@@ -294,9 +303,8 @@ private:
     int TokenCount() const {
         int count = 0;
         for (const auto& row : level.cells)
-            count += static_cast<int>(std::ranges::count_if(row, [](const std::string& tile) {
-                return tile.starts_with("Gem") || tile.starts_with("Candy") || tile == "Fish";
-            }));
+            count +=
+                static_cast<int>(std::ranges::count_if(row, [](const std::string& tile) { return IsToken(tile); }));
         return count;
     }
 
@@ -380,6 +388,7 @@ private:
     ComposedLevel level;
     std::vector<std::vector<Pending>> pending;
     std::size_t tokenTurn = 0;
+    int tokensMade = 0;
 };
 
 Random RandomFor(const LevelPlan& plan, unsigned seed, int attempt) {
@@ -474,9 +483,7 @@ std::vector<std::string> Problems(const ComposedLevel& level) {
     std::vector<std::string> problems;
     int tokens = 0;
     for (const auto& row : level.cells)
-        tokens += static_cast<int>(std::ranges::count_if(row, [](const std::string& tile) {
-            return tile.starts_with("Gem") || tile.starts_with("Candy") || tile == "Fish";
-        }));
+        tokens += static_cast<int>(std::ranges::count_if(row, [](const std::string& tile) { return IsToken(tile); }));
     for (const Goal& goal : level.goals) {
         const int available = goal.kind == "CollectBubblesGoal" ? FixedCount(level, goal.type)
                               : goal.kind == "BeatBossGoal"     ? goal.amount

@@ -57,14 +57,15 @@ bool Fits(const Feature& feature, const LevelPlan& plan) {
     return !(plan.board == BoardKind::Boss && feature.slot == Slot::Cover);
 }
 
-GoalKind GoalFor(int number) {
+// A goal level takes the goal that has waited longest since it was last used or taught.
+GoalKind GoalFor(int number, std::map<GoalKind, int>& lastUsed) {
     if (number % 5 != 1) return GoalKind::Clear;
-    constexpr std::array kRotation{GoalKind::Gems, GoalKind::Colour, GoalKind::Fish, GoalKind::Candy};
-    for (int turn = 0; turn < 4; ++turn) {
-        const GoalKind goal = kRotation[(number / 5 + turn) % kRotation.size()];
-        if (goal != GoalKind::Candy || number > kCandyTaught) return goal;
-    }
-    return GoalKind::Clear;
+    GoalKind best = GoalKind::Clear;
+    for (const auto& [goal, used] : lastUsed)
+        if ((goal != GoalKind::Candy || number > kCandyTaught) && (best == GoalKind::Clear || used < lastUsed[best]))
+            best = goal;
+    lastUsed[best] = number;
+    return best;
 }
 
 }  // namespace
@@ -84,7 +85,14 @@ bool IsTeachingLevel(int number) {
 
 std::vector<LevelPlan> PlanCampaign(unsigned seed) {
     std::mt19937 random(seed);
+    // Until a feature comes back, its lesson counts as its last use.
     std::map<std::string_view, int> lastUsed;
+    for (const Feature& feature : kFeatures) lastUsed[feature.name] = feature.taught;
+    std::map<GoalKind, int> lastGoal{{GoalKind::Colour, kColourGoalTaught},
+                                     {GoalKind::Gems, kGemsTaught},
+                                     {GoalKind::Fish, kFishTaught},
+                                     {GoalKind::Candy, kCandyTaught}};
+    int lastLockHeight = kLockHeightTaught;
     std::vector<LevelPlan> plans;
     for (int number = kFirstGenerated; number <= kLastLevel; ++number) {
         if (IsTeachingLevel(number)) continue;
@@ -100,10 +108,13 @@ std::vector<LevelPlan> PlanCampaign(unsigned seed) {
             plan.goal = GoalKind::Paint;
         } else {
             plan.hard = inWave == kHardInWave;
-            plan.goal = plan.hard ? GoalKind::Clear : GoalFor(number);
+            plan.goal = plan.hard ? GoalKind::Clear : GoalFor(number, lastGoal);
             if (number % 7 == 3 && !plan.hard) plan.board = BoardKind::Tall;
             plan.topRow = number > kTopRowTaught && number % 11 == 5;
-            plan.lockHeight = number > kLockHeightTaught && number % 13 == 9 && plan.board == BoardKind::Ordinary;
+            // A board that stays put comes every dozen levels or so, on the first ordinary board that is due. It is
+            // short, and has no room for two-colour bubbles besides the other features.
+            plan.lockHeight = number - lastLockHeight >= 12 && plan.board == BoardKind::Ordinary && number % 3 != 0;
+            if (plan.lockHeight) lastLockHeight = number;
         }
         plan.colours = inWave == kEasyInWave ? 3 : 4;
         if (plan.board == BoardKind::Ordinary && (plan.hard || (number > 120 && plan.difficulty > 0.45F)))
@@ -121,10 +132,8 @@ std::vector<LevelPlan> PlanCampaign(unsigned seed) {
             int bestWait = -1;
             for (const Feature& feature : kFeatures) {
                 if (feature.slot != slot || feature.taught >= number || !Fits(feature, plan)) continue;
-                const auto used = lastUsed.find(feature.name);
                 // Ties go to a random one, so that the order is not the table's.
-                const int wait =
-                    (used == lastUsed.end() ? 1000 : number - used->second) * 8 + static_cast<int>(random() % 8);
+                const int wait = (number - lastUsed[feature.name]) * 8 + static_cast<int>(random() % 8);
                 if (wait > bestWait) {
                     bestWait = wait;
                     best = &feature;
