@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kSeedsFile = "tests/game/winning_seeds.txt";
 constexpr int kBudgetSeeds = 20;
+// Twenty games a level: with ten, a level won half the time reads anywhere from 2 to 8 in 10.
+constexpr int kReportSeeds = 20;
 
 struct Options {
     fs::path root = ".";
@@ -196,7 +198,7 @@ int RunReport(const Options& options) {
     const Manifest manifest = Manifest::Read(options.ManifestFile());
     int first = 101;
     for (const int used : manifest.budgetSeeds) first = std::max(first, used + 1);
-    const std::vector<int> seeds = Seeds(first, std::max(options.seeds, 10));
+    const std::vector<int> seeds = Seeds(first, std::max(options.seeds, kReportSeeds));
     const std::vector<int> levels = ExistingLevels(options);
     const LevelRuns runs = PlayLevels(options, levels, seeds, {});
 
