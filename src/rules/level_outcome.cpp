@@ -84,6 +84,9 @@ bool GameLogic::IsSettled() const {
 Routine GameLogic::Win(std::vector<UseRef<Bubble>> fallList) {
     GameWon = true;
     gameScreen->EndPause();
+    // The board is cleared: the music gives way to the jingle while the mascot cheers.
+    SoundPlayer::StopBGM();
+    SoundPlayer::PlaySoundFx("LevelComplete");
     gameScreen->Mascot().Loop("cheer");
     for (const UseRef<Bubble>& bubble : fallList) {
         if (GetLevelType() != LevelType::Boss && !playerBubbles->isSkip) co_await Seconds(kWinDropInterval);

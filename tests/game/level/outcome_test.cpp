@@ -16,6 +16,21 @@ TEST_F(Outcome, TheLastShotIsJudgedOnlyWhenItsEffectsAreOver) {
     EXPECT_THAT(Popups(), ElementsAre("WinPopup"));
 }
 
+TEST_F(Outcome, AWinSilencesTheMusicForItsJingleWithOrWithoutBonusShots) {
+    for (const int shots : {1, 4}) {
+        Play({.shots = shots,
+              .rows = {"BBBBBBBBBBB", "....RR...."},
+              .more = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 3}],)"});
+        ASSERT_EQ(game.platform.audio.music, "1002");
+        Do("shoot 90");
+        game.Until([] { return Logic().GameWon; }, "the win");
+        EXPECT_EQ(game.platform.audio.music, "") << shots;
+        Do("until popup WinPopup");
+        EXPECT_EQ(std::ranges::count(EventNames("sound"), "LevelComplete"), 1) << shots;
+        EXPECT_EQ(game.platform.audio.music, "") << shots;
+    }
+}
+
 TEST_F(Outcome, AShotWonByTheLastShotRefillsTheLauncher) {
     Play({.shots = 1, .rows = {"BBBBBBBBBBB", "....R+...."}});
     Do("shoot 90; until ready");
