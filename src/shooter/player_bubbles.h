@@ -119,6 +119,9 @@ public:
     int shootBubblesNum = 0;
     int saveBombNum = 0;
     int saveHitNum = 0;
+    int GetShootBubbleNum() const { return shootBubblesNum; }
+    int GetBombNum() const { return saveBombNum; }
+    int GetHitNum() const { return saveHitNum; }
     Ref<Bubble> LastShotBubble;
     Vec2 LastShotDir{0};
     bool haveThirdBubble = false;
@@ -127,6 +130,8 @@ public:
     bool isPlayingEndGameSequence = false;
     // The bonus shots have been skipped, or the win popup is on its way.
     bool isSkip = false;
+    bool IsPlayingEndGameSequence() const { return isPlayingEndGameSequence; }
+    bool GetisSkip() const { return isSkip; }
     // An energy bubble or a rocket is loaded.
     bool IsSpecialBubbleActive = false;
 

@@ -75,7 +75,7 @@ void Shooter::HandleTouchDown(Vec2 screen) {
 void Shooter::HandleTouchMove(Vec2 screen) {
     if (!isUserPressing || GameLogic::Instance()->GameWon) return;
     const Vec2 needDirection = DirectionTo(screen);
-    if (gameScreen->cookingCollectPanel) gameScreen->cookingCollectPanel->SetShowFade(false);
+    SetCookingPanelShow(false);
     // A turn begins anew every frame, two steps in, which smooths the hand's movement without trailing it.
     shootDir = Lerp(shootDir, needDirection, Eased(Ease::OutQuad, Clamp01(2 * Time().delta / kTurnSeconds)));
 }
@@ -129,14 +129,21 @@ void Shooter::OrientDots(Vec2 direction) {
     shootRay->SetPath(path.Line());
     if (isShowHand) PlaceHand();
 
-    if (!std::exchange(dotsHidden, false)) return;
+    if (!dotsHidden) return;
+    ShowDots();
     shootRay->Self().SetActive(true);
     _topUI->SetAnchoredPosition(kTopUiRaised);
     _textRoot->SetActive(false);
 }
 
+void Shooter::SetCookingPanelShow(bool show) {
+    if (gameScreen->cookingCollectPanel) gameScreen->cookingCollectPanel->SetShowFade(show);
+}
+
+float Shooter::GetBubbleWidth() { return GameInfo::Current().GetLayout().TileWidth; }
+
 void Shooter::HideDots() {
-    if (gameScreen->cookingCollectPanel) gameScreen->cookingCollectPanel->SetShowFade(true);
+    SetCookingPanelShow(true);
     if (std::exchange(dotsHidden, true)) return;
     shootRay->Self().SetActive(false);
     target->SetAlpha(0);

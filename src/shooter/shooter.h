@@ -77,6 +77,11 @@ private:
     Vec2 DirectionTo(Vec2 screen) const;
     void RefreshShootLine();
     void HideDots();
+    // Only marks the line as shown; `OrientDots` shows it.
+    void ShowDots() { dotsHidden = false; }
+    // The cooking goal panel fades while the player aims.
+    void SetCookingPanelShow(bool show);
+    static float GetBubbleWidth();
 
     Ref<GameScreen> gameScreen;
     Ref<PlayerBubbles> playerBubbles;

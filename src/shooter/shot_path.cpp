@@ -63,16 +63,25 @@ void ShotPath::StopAtLimit(bool warned) {
     if (!warned) LogWarning("May be crash stack count is {0}", kMostSegments + 1);
 }
 
+bool ShotPath::CheckXOut(const Field& field, Vec2 start, Vec2 dir) {
+    const Vec2 atTop = start + dir * ((field.limits.topHeight - start.y) / dir.y);
+    return std::abs(atTop.x) > field.limits.halfWidthX;
+}
+
+bool ShotPath::CheckXDownOut(const Field& field, Vec2 start, Vec2 dir) {
+    return dir.x == 0 || AtWall(start, dir, field.limits.halfWidthX).y < -field.camSize;
+}
+
 bool ShotPath::RunFree(const Field& field, Vec2& start, Vec2& dir) {
     const float halfWidth = field.limits.halfWidthX;
     const bool downward = dir.y < 0;
-    if (downward && (dir.x == 0 || AtWall(start, dir, halfWidth).y < -field.camSize)) {
+    if (downward && CheckXDownOut(field, start, dir)) {
         const Vec2 exit = start + dir * std::abs((2 * field.camSize + 1) / dir.y);
         Add({._pos = exit, ._from = start, ._dir = dir}, exit);
         return false;
     }
     const Vec2 atTop = start + dir * ((field.limits.topHeight - start.y) / dir.y);
-    const bool offWall = downward || std::abs(atTop.x) > halfWidth;
+    const bool offWall = downward || CheckXOut(field, start, dir);
     const Vec2 bounce = offWall ? AtWall(start, dir, halfWidth) : atTop;
     const Vec2 next = dir * (offWall ? Vec2(-1, 1) : Vec2(1, -1));
     Add({._pos = bounce, ._from = start, ._dir = downward ? dir : next}, bounce);

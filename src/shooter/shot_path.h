@@ -62,6 +62,10 @@ private:
 
     // Goes on from a segment that met nothing: to a wall or the top, or off the bottom, which ends the path.
     bool RunFree(const Field& field, Vec2& start, Vec2& dir);
+    // Whether a shot going up from `start` meets a wall before the top.
+    static bool CheckXOut(const Field& field, Vec2 start, Vec2 dir);
+    // Whether a shot going down from `start` leaves by the bottom before it meets a wall.
+    static bool CheckXDownOut(const Field& field, Vec2 start, Vec2 dir);
     // A path that would go on for ever ends after kMostSegments steps.
     void StopAtLimit(bool warned);
     bool CaculateRayOnly(const GameInfo& info, const Field& field, Vec2 start, Vec2 dir);
