@@ -24,6 +24,14 @@ constexpr const char* kScene = R"(<Scene>
 </Scene>)";
 constexpr const char* kLivesKey = "num_lives";
 
+// From a copy, since the game has the folder locked.
+StoredValues SavedIn(const std::string& folder) {
+    const TemporaryFolder copy;
+    std::error_code changedMeanwhile;
+    std::filesystem::copy(folder, copy.Path(), changedMeanwhile);
+    return platform::SqliteStore(copy.Path()).Load();
+}
+
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override { assets.Write("scenes/Start.xml", kScene); }
@@ -35,13 +43,7 @@ protected:
         return {ORBWRIGHT_PROGRAM, "--data-dir", data.Path(), "--assets", assets.Path()};
     }
 
-    // From a copy, since the game has the folder locked.
-    StoredValues Saved() const {
-        const TemporaryFolder copy;
-        std::error_code changedMeanwhile;
-        std::filesystem::copy(data.Path(), copy.Path(), changedMeanwhile);
-        return platform::SqliteStore(copy.Path()).Load();
-    }
+    StoredValues Saved() const { return SavedIn(data.Path()); }
 
     void WaitWhilePlaying(std::string_view what, const std::function<bool()>& condition) {
         WaitUntil(what, [&] {
@@ -104,6 +106,27 @@ TEST_F(WindowTest, ASecondCopyIsTurnedAwayAndTheFirstPlaysOnWithoutASoundDevice)
     const int lives = ClickTheButton();
     game->Signal(SIGINT);
     ExpectAnOrderlyEnd(lives);
+}
+
+// What `cmake --install` gives finds its art beside it and starts, with no overlay of test assets.
+TEST(InstalledGame, StartsFromItsOwnFolders) {
+    const VirtualScreen screen;
+    const TemporaryFolder prefix;
+    const TemporaryFolder data;
+    Process install({CMAKE_PROGRAM, "--install", ORBWRIGHT_BUILD_DIR, "--prefix", prefix.Path()});
+    ASSERT_EQ(install.WaitForExitCode(), 0) << install.Log();
+    for (const char* file : {"share/applications/orbwright.desktop", "share/icons/hicolor/256x256/apps/orbwright.png"})
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(prefix.Path()) / file)) << file;
+
+    Process game({prefix.Path() + "/bin/orbwright", "--data-dir", data.Path()});
+    // The start screen writes the day of installation as it first comes up.
+    WaitUntil("the start screen was up", [&] {
+        if (game.HasEnded()) throw std::runtime_error("the game ended by itself:\n" + game.Log());
+        return !SavedIn(data.Path()).empty();
+    });
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitForExitCode(), 0);
+    EXPECT_THAT(game.Log(), testing::Not(HasSubstr(" error: ")));
 }
 
 }  // namespace

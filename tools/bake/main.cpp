@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <future>
 
 #include "bake/atlases.h"
@@ -12,11 +13,14 @@ int main(int argc, char** argv) try {
     std::string assets;
     std::string output;
     std::vector<std::string> previews;
+    std::string sprite;
     CLI::App app("Bakes Orbwright's art and sound.");
     app.add_option("assets", assets, "The folder of sources")->required()->check(CLI::ExistingDirectory);
     app.add_option("output", output, "The folder to bake into, or the PNG of a preview")->required();
     app.add_option("--preview", previews, "Draws the sprites of these sheets with their names instead")
         ->check(CLI::ExistingFile);
+    app.add_option("--sprite", sprite, "Writes only this sprite of the previewed sheets, without its name")
+        ->needs("--preview");
     CLI11_PARSE(app, argc, argv);
 
     if (previews.empty()) {
@@ -29,7 +33,13 @@ int main(int argc, char** argv) try {
     std::vector<Picture> pictures;
     for (const std::string& sheet : previews)
         std::ranges::move(RenderSheet({sheet, ReadFile(fs::absolute(sheet))}, shared), std::back_inserter(pictures));
-    WriteContactSheet(pictures, output);
+    if (sprite.empty()) {
+        WriteContactSheet(pictures, output);
+        return 0;
+    }
+    const auto found = std::ranges::find(pictures, sprite, &Picture::name);
+    if (found == pictures.end()) throw orbwright::DataError(sprite, "is no sprite of the sheets given");
+    WritePicture(*found, output);
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "bake: {}\n", error.what());

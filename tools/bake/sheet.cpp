@@ -156,6 +156,11 @@ std::vector<Picture> RenderSheet(const SourceFile& sheet, const SourceFile& shar
     return pictures;
 }
 
+void WritePicture(const Picture& picture, const fs::path& file) {
+    if (cairo_surface_write_to_png(picture.surface.pixels.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw DataError(file.string(), "cannot be written");
+}
+
 void WriteContactSheet(const std::vector<Picture>& pictures, const fs::path& file) {
     constexpr float kWidth = 1800;
     constexpr float kGap = 22;

@@ -12,5 +12,7 @@ std::vector<Picture> RenderSheet(const SourceFile& sheet, const SourceFile& shar
 
 // The pictures with their names, on a mid-tone ground, for looking at.
 void WriteContactSheet(const std::vector<Picture>& pictures, const fs::path& file);
+// One picture alone, at its own size, as for the game's icon.
+void WritePicture(const Picture& picture, const fs::path& file);
 
 }  // namespace orbwright::bake
