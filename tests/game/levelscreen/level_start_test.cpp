@@ -9,6 +9,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 using LevelStart = PopupGame;
 
@@ -20,7 +21,10 @@ TEST_F(LevelStart, ThePopupShowsTheHighestLevelThatExistsAndPlaysIt) {
     BaseScreen::CurBaseScreen()->OpenPopup<StartGamePopup>("Popups/StartGamePopup",
                                                            [](StartGamePopup& popup) { popup.LoadLevelData(5); });
     Do("wait 0.5");
-    EXPECT_THAT(Texts(), IsSupersetOf({"4", "2", "Collect 8 of these!"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"4", "2"}));
+    // A goal that counts bubbles off has no panel before the level; the level names it as it opens.
+    EXPECT_THAT(Texts(), Not(Contains("Collect 8 of these!")));
+    EXPECT_THAT(Texts(), Not(Contains("Clear all the bubbles!")));
     EXPECT_EQ(Store().GetInt("num_available_colors"), 2);
 
     Do("tap OnInfoBtn; until popup HowToPlayPopup; tap OnCloseBtn; wait 1");
@@ -43,7 +47,16 @@ TEST_F(LevelStart, ALessonAndThePaintBoxHandOnWhenTheyClose) {
     Do("tap GuideClose; wait 1");
     EXPECT_EQ(handedOn, 1);
     screen->OpenPopup<PaintBoxPopup>("Popups/PaintBoxPopup", [&](PaintBoxPopup& popup) { popup.OnCloseCall = count; });
-    Do("wait 2; tap OnNextBtn; wait 1");
+    Do("wait 2");
+    const Ref<PaintBoxPopup> box = FindObject("PaintBoxPopup")->Get<PaintBoxPopup>();
+    // The finished pictures stand in picture order; past their end the level's own picture is shown.
+    const auto shown = [&] { return box->Self().FindDescendant("Picture")->Get<Image>()->sprite->name; };
+    box->SetIcon(1);
+    EXPECT_EQ(shown(), "PaintColor2-done");
+    box->BoxIcon = Sprite::Named("PaintColor5-done");
+    box->SetIcon(6);
+    EXPECT_EQ(shown(), "PaintColor5-done");
+    Do("tap OnNextBtn; wait 1");
     EXPECT_EQ(handedOn, 2);
 }
 
