@@ -34,6 +34,40 @@ TEST_F(LevelStart, ThePopupShowsTheHighestLevelThatExistsAndPlaysIt) {
     EXPECT_EQ(OfLevel("number"), 4);
 }
 
+TEST_F(LevelStart, TheFirstGoalPicksTheOnePanelThatNamesIt) {
+    struct Case {
+        std::string_view members;
+        std::string_view shown;
+    };
+    // The panels' own lines; a goal that counts bubbles off has none here.
+    const std::vector<Case> cases{
+        {"", "Clear all the bubbles!"},
+        {R"("Type": "PaintColor", "ColorSprite": "PaintColor1", "PaintPositon": [5, 0], "BoxIcon": "PaintColor1-done",
+            "paintColors": [{"ColorType": "Red", "Count": 2}],)",
+         "Paint the picture!"},
+        {R"("turkeyBubble": true,)", "Catch the turkey!"},
+        {R"("Type": "Boss", "Goals": [{"Kind": "CollectGemsGoal", "Amount": 3}],)", "Collect the gems!"},
+        {R"("Goals": [{"Kind": "CollectCandyGoal", "Amount": 3}],)", "Collect the candy!"},
+        {R"("Type": "Boss", "Goals": [{"Kind": "BeatBossGoal", "Amount": 3}],)", "Beat the boss!"},
+        {R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 8}],)", ""},
+    };
+    for (int level = 2; const Case& each : cases) WriteWinnable(level++, each.members);
+    LaunchIntoHub(9);
+    const std::vector<std::string> lines{"Clear all the bubbles!", "Paint the picture!", "Catch the turkey!",
+                                         "Collect the gems!",      "Collect the candy!", "Beat the boss!"};
+    for (int level = 2; const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        BaseScreen::CurBaseScreen()->OpenPopup<StartGamePopup>(
+            "Popups/StartGamePopup", [level](StartGamePopup& popup) { popup.LoadLevelData(level); });
+        Do("wait 0.5");
+        const std::vector<std::string> texts = Texts();
+        for (const std::string& line : lines)
+            EXPECT_EQ(std::ranges::count(texts, line), line == each.shown ? 1 : 0) << line;
+        Do("tap onClosePop; wait 1");
+        ++level;
+    }
+}
+
 TEST_F(LevelStart, ALessonAndThePaintBoxHandOnWhenTheyClose) {
     Enter(4);
     const Scope owner;
