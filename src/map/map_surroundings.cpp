@@ -12,6 +12,7 @@ void MapSurroundings::Bind(Fields& fields) {
     fields.Required("scrollRect", scrollRect);
     fields.Required("Mask", Mask);
     fields.Required("guideHand", guideHand);
+    fields.Required("cityHand", cityHand);
     fields.Required("cityTitleBox", cityTitleBox);
     fields.Required("bgBtn", bgBtn);
     fields.Required("buyItemBox", buyItemBox);

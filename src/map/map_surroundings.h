@@ -19,6 +19,8 @@ public:
     Ref<Object> Mask;
     // Points at the play button until the player does something.
     Ref<Object> guideHand;
+    // Points at the city while a building waits to be built.
+    Ref<Object> cityHand;
     // Takes the taps on the scenery.
     Ref<Control> bgBtn;
     // Where a won book lands.

@@ -108,7 +108,9 @@ void MapSystem::OnOpenOrClosClickEventsystem(bool isOpen) {
 }
 
 void MapSystem::CloseHintHands() {
-    if (!hub || !hub->guideHand->IsActiveSelf()) return;
+    if (!hub) return;
+    hub->cityHand->SetActive(false);
+    if (!hub->guideHand->IsActiveSelf()) return;
     hub->guideHand->SetActive(false);
     guideTimeNum = GameplayConstants::LevelScreenGuideTime;
     StartGuide();

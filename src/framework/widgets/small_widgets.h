@@ -52,8 +52,11 @@ protected:
 private:
     // The area's rectangle in the mask's world space, even when only one of them is on an overlay.
     Box AreaInWorld() const;
+    void DrawRim(Painter& painter, const Box& lit) const;
 
     Ref<Object> m_HollowOutArea;
+    // A sliced sprite whose clear middle rounds and softens the hole; without it the hole is sharp.
+    Sprite edge;
     Box hole;
 };
 

@@ -12,7 +12,6 @@
 #include "framework/scenes/globals.h"
 #include "framework/scenes/scene_names.h"
 #include "level/file_utils.h"
-#include "levelscreen/popups/goal_mark.h"
 #include "levelscreen/popups/hood_mark.h"
 #include "levelscreen/popups/level_offers.h"
 #include "map/difficult_ui.h"
@@ -48,7 +47,6 @@ void StartGamePopup::Bind(Fields& fields) {
     fields.Required("paintColor", paintColor);
     fields.Required("safeTips", safeTips);
     fields.Required("guideSprite", guideSprite);
-    fields.Required("countedGoal", countedGoal);
     fields.Required("hook", hook);
     fields.Required("hookInfo", hookInfo);
     fields.Required("background", background);
@@ -94,8 +92,12 @@ void StartGamePopup::LoadLevelData(int levelNum) {
     StoreColors();
     if (level) {
         numBubblesText->Set(level->NumBubbles);
-        countedGoal->ShowFirstGoal(*level);
-        GoalPanel()->SetActive(true);
+        // Where no panel names the goal, the shot budget fills its well.
+        if (const Ref<Object> panel = GoalPanel()) {
+            panel->SetActive(true);
+        } else {
+            numBubblesText->Self().Parent()->SetLocalPosition(secondBg->Self().LocalPosition());
+        }
     }
     SetCarryItem();
     SetDragonItem();
@@ -251,7 +253,8 @@ Ref<Object> StartGamePopup::GoalPanel() const {
         case GoalKind::CollectGemsGoal: return m_CollectGemsGameObj;
         case GoalKind::CollectCandyGoal: return m_CollectCandyGameObj;
         case GoalKind::BeatBossGoal: return safeTips;
-        default: return &countedGoal->Self();
+        // Goals that count bubbles off are shown once the level opens.
+        default: return nullptr;
     }
 }
 

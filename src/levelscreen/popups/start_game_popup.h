@@ -12,7 +12,6 @@ namespace orbwright {
 class CarryItem;
 class DifficultUI;
 class DragonItem;
-class GoalMark;
 
 class StartGamePopup : public Popup {
 public:
@@ -79,7 +78,6 @@ private:
     Ref<Object> safeTips;
     Ref<Object> guideSprite;
     // For a goal that has no panel of its own.
-    Ref<GoalMark> countedGoal;
 
     Ref<Object> hook;
     Ref<Text> hookInfo;

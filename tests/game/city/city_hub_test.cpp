@@ -54,6 +54,10 @@ TEST_F(CityHubTest, AFirstWinFromLevelTwentyFliesABookToTheBoxAndTheFinishedBuil
     // The greeting ends at the city button, not in the level-start popup.
     EXPECT_TRUE(Shown("CityHand"));
     EXPECT_THAT(Popups(), Not(Contains("StartGamePopup")));
+    // Like the other hints, the hand goes away as soon as the player turns to something else.
+    Do("tap OnPauseBtn; until popup SettingPopup; wait 0.5");
+    EXPECT_FALSE(Shown("CityHand"));
+    Do("tap ClickClose; wait 1");
 
     Do(fmt::format("tap CityButton; until scene {}", kCityScene));
 }

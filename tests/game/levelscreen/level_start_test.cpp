@@ -9,6 +9,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 using LevelStart = PopupGame;
 
@@ -20,7 +21,10 @@ TEST_F(LevelStart, ThePopupShowsTheHighestLevelThatExistsAndPlaysIt) {
     BaseScreen::CurBaseScreen()->OpenPopup<StartGamePopup>("Popups/StartGamePopup",
                                                            [](StartGamePopup& popup) { popup.LoadLevelData(5); });
     Do("wait 0.5");
-    EXPECT_THAT(Texts(), IsSupersetOf({"4", "2", "Collect 8 of these!"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"4", "2"}));
+    // A goal that counts bubbles off has no panel before the level; the level names it as it opens.
+    EXPECT_THAT(Texts(), Not(Contains("Collect 8 of these!")));
+    EXPECT_THAT(Texts(), Not(Contains("Clear all the bubbles!")));
     EXPECT_EQ(Store().GetInt("num_available_colors"), 2);
 
     Do("tap OnInfoBtn; until popup HowToPlayPopup; tap OnCloseBtn; wait 1");
@@ -28,6 +32,40 @@ TEST_F(LevelStart, ThePopupShowsTheHighestLevelThatExistsAndPlaysIt) {
     EXPECT_THAT(Texts(), Contains("Collect 8 of these!"));
     Do("until ready");
     EXPECT_EQ(OfLevel("number"), 4);
+}
+
+TEST_F(LevelStart, TheFirstGoalPicksTheOnePanelThatNamesIt) {
+    struct Case {
+        std::string_view members;
+        std::string_view shown;
+    };
+    // The panels' own lines; a goal that counts bubbles off has none here.
+    const std::vector<Case> cases{
+        {"", "Clear all the bubbles!"},
+        {R"("Type": "PaintColor", "ColorSprite": "PaintColor1", "PaintPositon": [5, 0], "BoxIcon": "PaintColor1-done",
+            "paintColors": [{"ColorType": "Red", "Count": 2}],)",
+         "Paint the picture!"},
+        {R"("turkeyBubble": true,)", "Catch the turkey!"},
+        {R"("Type": "Boss", "Goals": [{"Kind": "CollectGemsGoal", "Amount": 3}],)", "Collect the gems!"},
+        {R"("Goals": [{"Kind": "CollectCandyGoal", "Amount": 3}],)", "Collect the candy!"},
+        {R"("Type": "Boss", "Goals": [{"Kind": "BeatBossGoal", "Amount": 3}],)", "Beat the boss!"},
+        {R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 8}],)", ""},
+    };
+    for (int level = 2; const Case& each : cases) WriteWinnable(level++, each.members);
+    LaunchIntoHub(9);
+    const std::vector<std::string> lines{"Clear all the bubbles!", "Paint the picture!", "Catch the turkey!",
+                                         "Collect the gems!",      "Collect the candy!", "Beat the boss!"};
+    for (int level = 2; const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        BaseScreen::CurBaseScreen()->OpenPopup<StartGamePopup>(
+            "Popups/StartGamePopup", [level](StartGamePopup& popup) { popup.LoadLevelData(level); });
+        Do("wait 0.5");
+        const std::vector<std::string> texts = Texts();
+        for (const std::string& line : lines)
+            EXPECT_EQ(std::ranges::count(texts, line), line == each.shown ? 1 : 0) << line;
+        Do("tap onClosePop; wait 1");
+        ++level;
+    }
 }
 
 TEST_F(LevelStart, ALessonAndThePaintBoxHandOnWhenTheyClose) {
@@ -43,7 +81,16 @@ TEST_F(LevelStart, ALessonAndThePaintBoxHandOnWhenTheyClose) {
     Do("tap GuideClose; wait 1");
     EXPECT_EQ(handedOn, 1);
     screen->OpenPopup<PaintBoxPopup>("Popups/PaintBoxPopup", [&](PaintBoxPopup& popup) { popup.OnCloseCall = count; });
-    Do("wait 2; tap OnNextBtn; wait 1");
+    Do("wait 2");
+    const Ref<PaintBoxPopup> box = FindObject("PaintBoxPopup")->Get<PaintBoxPopup>();
+    // The finished pictures stand in picture order; past their end the level's own picture is shown.
+    const auto shown = [&] { return box->Self().FindDescendant("Picture")->Get<Image>()->sprite->name; };
+    box->SetIcon(1);
+    EXPECT_EQ(shown(), "PaintColor2-done");
+    box->BoxIcon = Sprite::Named("PaintColor5-done");
+    box->SetIcon(6);
+    EXPECT_EQ(shown(), "PaintColor5-done");
+    Do("tap OnNextBtn; wait 1");
     EXPECT_EQ(handedOn, 2);
 }
 
