@@ -88,6 +88,7 @@ void GiveCoinPack(int coins) {
 std::vector<ItemModel> GiveStarterPack() {
     const GameConfiguration& game = Config().game;
     std::vector<ItemModel> items;
+    items.reserve(game.StarterPackAwardItemList.size());
     for (const IapItem& entry : game.StarterPackAwardItemList)
         items.push_back({entry.StoreId, static_cast<int>(ParseDouble(entry.param1).value_or(0))});
     AwardSystem::Give(game.StarterPack.AwardCoinNum, items);
