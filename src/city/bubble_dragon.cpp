@@ -2,6 +2,7 @@
 
 #include "framework/event_manager.h"
 #include "framework/events.h"
+#include "framework/popups/popup.h"
 #include "framework/profile/temp_data_manager.h"
 #include "level/level_info.h"
 #include "rules/guide_manager.h"
@@ -87,6 +88,8 @@ Routine BubbleDragon::Dragon(const LevelInfo& levelInfo, Component& boardLogic, 
                              LevelDragons dragons) {
     co_await NextFrame();
     if (!AllowsHelp(levelInfo)) co_return;
+    // The dragon shows up on a clear screen, once the popups that open the level have slid away.
+    co_await Until([] { return std::ranges::none_of(FindComponents<Popup>(), &Popup::IsClosing); });
     const EffectType type = TempData().SelectType;
     Sequence(boardLogic).AppendInterval(kShownSeconds).AppendCallback([dragons] { dragons.HideAll(); });
     const auto assist = std::ranges::find(kAssists, type, &Assist::type);

@@ -56,7 +56,7 @@ private:
 }  // namespace
 
 struct DesktopPlatform::Parts {
-    explicit Parts(const std::string& dataFolder) : store(dataFolder), analytics(dataFolder) {}
+    explicit Parts(const std::string& dataFolder) : store(dataFolder), analytics(dataFolder), purchases(dataFolder) {}
 
     SqliteStore store;
     AnalyticsFile analytics;

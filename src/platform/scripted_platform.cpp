@@ -71,7 +71,8 @@ void ScriptedAds::Present(AdFormat format) {
     if (format != AdFormat::Banner) Finish(format, watchedToTheEnd);
 }
 
-void ScriptedPurchases::Buy(const Product& /*product*/, Callback<PurchaseResult> done) {
+void ScriptedPurchases::Buy(const Product& product, Callback<PurchaseResult> done) {
+    if (result == PurchaseResult::Bought) Charge(product);
     Shared<AnswerQueue>().Post([done, answer = result] { done(answer); });
 }
 
@@ -86,7 +87,7 @@ void RecordedAnalytics::Describe(AnalyticsSink sink, std::string_view kind, cons
 }
 
 ScriptedPlatform::ScriptedPlatform(std::uint64_t seed, const std::string& dataFolder)
-    : store(OpenStore(dataFolder)), device(seed, events) {}
+    : store(OpenStore(dataFolder)), device(seed, events), purchases(dataFolder) {}
 
 void ScriptedPlatform::Step(Runtime& runtime) {
     http.WaitForAll();

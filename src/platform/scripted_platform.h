@@ -94,8 +94,9 @@ private:
     EventRecord& events;
 };
 
-class ScriptedPurchases : public PurchaseService {
+class ScriptedPurchases : public StandInPurchases {
 public:
+    using StandInPurchases::StandInPurchases;
     void Buy(const Product& product, Callback<PurchaseResult> done) override;
 
     PurchaseResult result = PurchaseResult::Bought;

@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/input.h"
+#include "platform/folders.h"
 #include "support/engine_test.h"
 
 namespace orbwright {
@@ -49,7 +50,7 @@ protected:
     }
 
     platform::CardAds ads;
-    platform::CardPurchases purchases;
+    platform::CardPurchases purchases{""};
     Scope game;
     std::vector<AdNotice::Kind> notices;
     int tapsOnTheGame = 0;
@@ -106,6 +107,24 @@ TEST_F(CardsTest, APurchaseIsConfirmedOrCancelled) {
         ExpectTheGameBackUntouched();
         EXPECT_THAT(answers, ElementsAre(result));
     }
+    // Only the confirmed one was charged, and it waits for its goods.
+    EXPECT_THAT(purchases.Unfinished(), ElementsAre("coins_1"));
+    purchases.Finish("coins_1");
+    EXPECT_THAT(purchases.Unfinished(), testing::IsEmpty());
+}
+
+TEST_F(CardsTest, APurchaseChargedAndNotFinishedOutlivesTheGame) {
+    const platform::TemporaryFolder folder;
+    {
+        platform::CardPurchases charged(folder.Path());
+        for (const std::string_view id : {"coins_1", "starter_pack", "coins_1"}) {
+            charged.Buy({std::string(id), "Goods", "$0.99"}, {game, [](PurchaseResult) {}});
+            Tap("Confirm");
+        }
+        charged.Finish("coins_1");
+    }
+    platform::CardPurchases restarted(folder.Path());
+    EXPECT_THAT(restarted.Unfinished(), ElementsAre("starter_pack", "coins_1"));
 }
 
 TEST_F(CardsTest, CardsOutliveTheSceneAndABannerDoesNotHoldTheGame) {

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "features/pass_card/pass_card_system.h"
+#include "framework/config/configuration.h"
 #include "framework/pools/object_pool.h"
 #include "map/level_screen.h"
 
@@ -32,22 +33,42 @@ std::string PassCardBtn::CountdownText(TimeStamp secondsLeft) {
 
 void PassCardBtn::OnEnable() {
     const TimeStamp left = PassCardSystem::GetSurplusTime();
-    if (left > 0 && !_endDownTimer) {
-        TimerManager& timers = TimerManager::Instance();
-        _endDownTimer = timers.CreateTimer(static_cast<float>(left), {*this, [this] { Self().SetActive(false); }},
-                                           TimerType::RealTime, false);
-        _TickTimer = timers.CreateTimer(1, {*this, [this] { RefreshText(); }}, TimerType::RealTime, true);
-        _endDownTimer->Start();
-        _TickTimer->Start();
-    }
+    if (left > 0 && !_endDownTimer) StartTimers(left);
     RefreshRedPoint();
     RefreshText();
 }
 
-void PassCardBtn::OnDisable() {
+void PassCardBtn::OnDisable() { StopTimers(); }
+
+void PassCardBtn::StartTimers(TimeStamp secondsLeft) {
+    TimerManager& timers = TimerManager::Instance();
+    _endDownTimer = timers.CreateTimer(static_cast<float>(secondsLeft), {*this, [this] { OnCardEnded(); }},
+                                       TimerType::RealTime, false);
+    _TickTimer = timers.CreateTimer(1, {*this, [this] { RefreshText(); }}, TimerType::RealTime, true);
+    _endDownTimer->Start();
+    _TickTimer->Start();
+}
+
+void PassCardBtn::StopTimers() {
     for (Timer* timer : {&_endDownTimer, &_TickTimer}) {
         if (*timer) std::exchange(*timer, {})->Stop();
     }
+}
+
+void PassCardBtn::OnCardEnded() {
+    StopTimers();
+    // The next card takes over as this one ends, in its last second still this one's: the button stays for it.
+    const PassCard* card = PassCardSystem::GetPassCard();
+    const std::vector<PassCard>& cards = Config().passCards.PassCards;
+    const bool nextFollows = card != nullptr && card != &cards.back();
+    const TimeStamp left = PassCardSystem::GetSurplusTime();
+    if (left <= 0 && !nextFollows) {
+        Self().SetActive(false);
+        return;
+    }
+    StartTimers(std::max<TimeStamp>(left, 1));
+    RefreshRedPoint();
+    RefreshText();
 }
 
 void PassCardBtn::PlayHit() const { m_BtnAnimator->Play("Pressed"); }

@@ -36,6 +36,10 @@ protected:
 private:
     using Timer = std::shared_ptr<TimerManager::Timer>;
 
+    void StartTimers(TimeStamp secondsLeft);
+    void StopTimers();
+    // Hides the button when the pass is over, or counts down the card that follows.
+    void OnCardEnded();
     void RefreshRedPoint() const;
     void RefreshText() const;
 

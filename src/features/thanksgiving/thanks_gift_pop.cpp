@@ -9,9 +9,8 @@
 namespace orbwright {
 namespace {
 
-constexpr std::array kButtonDiscounts{100, 70, 40, 10};
-constexpr int kLowestDiscount = 10;
-constexpr std::string_view kBoughtAtTenKey = "thanks_gift_buy10_day";
+using ThanksRules::kLowestDiscount;
+constexpr auto kButtonDiscounts = ThanksRules::kGiftDiscounts;
 
 std::size_t ButtonFor(int discount) {
     const auto found = std::ranges::find(kButtonDiscounts, discount);
@@ -73,8 +72,7 @@ void ThanksGiftPop::OnStart() {
 }
 
 void ThanksGiftPop::BuySucc() {
-    GiveRewards();
-    if (discount == kLowestDiscount) Store().SetInt(kBoughtAtTenKey, TimeHelper::GetTimeDay());
+    ThanksRules::GiveGiftBag(m_StoreDataItem, discount);
     ShowAward();
     EventManager::RaiseEvent(BuyThanksgivingGiftBagEvent{});
     if (discount == kLowestDiscount) EventManager::RaiseEvent(BuyGiftBagEvent{});

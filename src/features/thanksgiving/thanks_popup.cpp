@@ -13,7 +13,6 @@
 namespace orbwright {
 namespace {
 
-constexpr std::string_view kBoughtAtTenKey = "thanks_gift_buy10_day";
 constexpr std::string_view kStartShownKey = "thanks_open_start_day";
 
 constexpr float kSettleSeconds = 1;
@@ -63,7 +62,7 @@ void ThanksPopup::OnDisable() {
 void ThanksPopup::OnStart() {
     Popup::OnStart();
     fallEffect->SetActive(false);
-    if (TimeHelper::isSameDay(kBoughtAtTenKey)) GiftBag->SetActive(false);
+    if (TimeHelper::isSameDay(ThanksRules::kBoughtAtTenKey)) GiftBag->SetActive(false);
     ShowDiscount();
     ShowPieces();
     Start(Jigsaw());

@@ -6,6 +6,7 @@
 #include "framework/config/configuration.h"
 #include "framework/events.h"
 #include "framework/profile/player_model.h"
+#include "framework/rewards/award_system.h"
 
 namespace orbwright::ThanksRules {
 
@@ -47,6 +48,12 @@ std::string PriceAt(std::string_view fullPrice, int discount) {
 
 std::string StoreIdAt(std::string_view storeId, int discount) {
     return discount == 100 ? std::string(storeId) : fmt::format("{}_{}", storeId, discount);
+}
+
+void GiveGiftBag(const PurchaseItem& pack, int discount) {
+    const AwardCfg* award = Config().awards.GetAwardCfg(pack.AwardId);
+    AwardSystem::Give(pack.CoinNum, award ? std::span(award->item) : std::span<const ItemModel>());
+    if (discount == kLowestDiscount) Store().SetInt(kBoughtAtTenKey, TimeHelper::GetTimeDay());
 }
 
 bool IsPlayable(int level, int won) { return won + 1 >= level; }

@@ -1,11 +1,13 @@
 // The seasonal event's rules: five levels a day, a discount that each win lowers, and a gift box after levels 3 and 5.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "framework/config/award_configuration.h"
+#include "framework/config/game_configuration.h"
 
 namespace orbwright::ThanksRules {
 
@@ -24,6 +26,13 @@ int BadgeIndex(int discount);
 std::string PriceAt(std::string_view fullPrice, int discount);
 // The store's name of the pack at a discount.
 std::string StoreIdAt(std::string_view storeId, int discount);
+// The discounts that the pack is sold at, from the full price to the lowest.
+inline constexpr std::array kGiftDiscounts{100, 70, 40, 10};
+inline constexpr int kLowestDiscount = kGiftDiscounts.back();
+// The day on which the pack was bought at its lowest price: it is not offered again that day.
+inline constexpr std::string_view kBoughtAtTenKey = "thanks_gift_buy10_day";
+// Its goods, and the day's mark when it was bought at the lowest price.
+void GiveGiftBag(const PurchaseItem& pack, int discount);
 
 // Every level won today can be played again, and the next one.
 bool IsPlayable(int level, int won);

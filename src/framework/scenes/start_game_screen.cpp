@@ -10,6 +10,7 @@
 #include "framework/scenes/scene_names.h"
 #include "services/backend/backend_events.h"
 #include "services/sdk_ctrl.h"
+#include "services/shop/unfinished_purchases.h"
 
 namespace orbwright {
 namespace {
@@ -53,6 +54,7 @@ void StartGameScreen::OnStart() {
 Routine StartGameScreen::DoEnterGame() {
     Track(SendAppOpen{"1"});
     gameMain->Init();
+    UnfinishedPurchases::HandOver();
     SetLogLevel(kLogLevel);
     // In real time, so that however long the set-up took counts towards it.
     co_await RealSeconds(LOGO_WAIT_TIME);

@@ -16,6 +16,7 @@
 #include "services/ads/ads_system.h"
 #include "services/analytics/report_events.h"
 #include "services/shop/shop_goods.h"
+#include "services/shop/unfinished_purchases.h"
 
 namespace orbwright {
 namespace {
@@ -40,7 +41,7 @@ void DontMissPop::Bind(Fields& fields) {
     fields.Required("m_CoinText", m_CoinText);
     fields.Required("m_GiveCoinText", m_GiveCoinText);
     fields.Required("priceText", priceText);
-    fields.Required("storeId", product.id);
+    product.id = ShopGoods::kDontMissStoreId;
     fields.Required("productTitle", product.title);
     fields.Required("price", product.price);
     fields.Handler("OnClickBuy", [this] { OnClickBuy(); });
@@ -75,7 +76,9 @@ void DontMissPop::OnClickBuy() {
     Purchases().Buy(product, {*this, [this](PurchaseResult result) {
                                   awaitingStore = false;
                                   m_ColseBtn->interactable = true;
-                                  if (result == PurchaseResult::Bought) BuySucc();
+                                  if (result != PurchaseResult::Bought) return;
+                                  BuySucc();
+                                  UnfinishedPurchases::Finish(ShopGoods::kDontMissStoreId);
                               }});
 }
 
@@ -86,10 +89,9 @@ void DontMissPop::OnClickClose() {
 
 // The coins fly into the counter of the next screen that has a delayed coin fly.
 void DontMissPop::BuySucc() {
-    ShopGoods::RecordCoinPack();
     constexpr int kCoins = buy_coin_num + give_coin_num;
     SccessiveVctoryManager::GetInstanse().BuySpecialCoinNum = kCoins;
-    Player().AddCoins(kCoins);
+    ShopGoods::GiveCoinPack(kCoins);
     OnCloseAction.CallOnce();
     Close();
 }

@@ -16,12 +16,13 @@
 #include "rules/game_logic.h"
 #include "services/ads/ads_system.h"
 #include "services/network.h"
+#include "services/shop/shop_goods.h"
+#include "services/shop/unfinished_purchases.h"
 
 namespace orbwright {
 namespace {
 
 constexpr std::string_view kCloseState = "DX_OutOfBubblesPopup_Close";
-constexpr int kGiftBagAward = 1003;
 constexpr float kSlideSeconds = 0.3F;
 
 }  // namespace
@@ -32,7 +33,7 @@ void OutOfBubblesPopup::Bind(Fields& fields) {
     fields.Required("priceText", priceText);
     fields.Required("giftBag", giftBag);
     fields.Required("giftPriceText", giftPriceText);
-    fields.Required("giftStoreId", giftProduct.id);
+    giftProduct.id = ShopGoods::kContinueGiftStoreId;
     fields.Required("giftTitle", giftProduct.title);
     fields.Required("giftPrice", giftProduct.price);
     fields.Required("watchBtn", watchBtn);
@@ -126,13 +127,16 @@ void OutOfBubblesPopup::BuyGiftBag() {
     if (std::exchange(awaitingStore, true)) return;
     const auto onAnswer = [this](PurchaseResult result) {
         awaitingStore = false;
-        if (result == PurchaseResult::Bought) BuySucceed();
+        if (result != PurchaseResult::Bought) return;
+        BuySucceed();
+        UnfinishedPurchases::Finish(ShopGoods::kContinueGiftStoreId);
     };
     Purchases().Buy(giftProduct, {*this, onAnswer});
 }
 
 void OutOfBubblesPopup::BuySucceed() {
-    if (const AwardCfg* award = Config().awards.GetAwardCfg(kGiftBagAward)) AwardSystem::Give(0, award->item);
+    if (const AwardCfg* award = Config().awards.GetAwardCfg(ShopGoods::kContinueGiftAward))
+        AwardSystem::Give(0, award->item);
     gameLogic->BuyGift();
     if (!IsClosing()) ContinueForFree();
 }

@@ -65,7 +65,8 @@ void CardAds::HideBanner() {
 }
 
 void CardPurchases::Buy(const Product& product, Callback<PurchaseResult> done) {
-    const auto card = StandInCard::Open("StandIns:Purchase", [done](bool confirmed) {
+    const auto card = StandInCard::Open("StandIns:Purchase", [this, done, product](bool confirmed) {
+        if (confirmed) Charge(product);
         Shared<AnswerQueue>().Post(
             [done, confirmed] { done(confirmed ? PurchaseResult::Bought : PurchaseResult::Cancelled); });
     });

@@ -17,8 +17,9 @@ private:
     Ref<Object> banner;
 };
 
-class CardPurchases : public PurchaseService {
+class CardPurchases : public StandInPurchases {
 public:
+    using StandInPurchases::StandInPurchases;
     void Buy(const Product& product, Callback<PurchaseResult> done) override;
 };
 

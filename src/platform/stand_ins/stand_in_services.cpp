@@ -1,5 +1,8 @@
 #include "platform/stand_ins/stand_in_services.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/device/platform.h"
 #include "engine/core/log.h"
 #include "engine/core/shared_state.h"
@@ -12,6 +15,42 @@ void AnswerLater(std::function<void()> answer) { Shared<AnswerQueue>().Post(std:
 struct AdSession : Scope {};
 
 }  // namespace
+
+StandInPurchases::StandInPurchases(const std::string& dataFolder)
+    : file(dataFolder.empty() ? "" : dataFolder + "/unfinished_purchases.txt") {
+    if (file.empty()) return;
+    std::ifstream lines(file);
+    for (std::string id; std::getline(lines, id);) {
+        if (!id.empty()) unfinished.push_back(id);
+    }
+}
+
+void StandInPurchases::Charge(const Product& product) {
+    LogInfo("The player is charged {} for {}.", product.price, product.id);
+    unfinished.push_back(product.id);
+    Save();
+}
+
+void StandInPurchases::Finish(std::string_view productId) {
+    const auto found = std::ranges::find(unfinished, productId);
+    if (found == unfinished.end()) return LogWarning("No purchase of {} waits to be finished.", productId);
+    unfinished.erase(found);
+    Save();
+}
+
+// Whole or not at all, so that a kill while it writes neither loses a purchase nor invents one.
+void StandInPurchases::Save() const {
+    if (file.empty()) return;
+    const std::string written = file + ".new";
+    {
+        std::ofstream out(written, std::ios::trunc);
+        for (const std::string& id : unfinished) out << id << '\n';
+        if (!out.flush()) return LogError("The unfinished purchases could not be written to {}.", written);
+    }
+    std::error_code failed;
+    std::filesystem::rename(written, file, failed);
+    if (failed) LogError("The unfinished purchases could not be kept in {}: {}", file, failed.message());
+}
 
 StandInDevice::StandInDevice(std::string deviceId)
     : info{std::move(deviceId), "Desktop", "Linux", "org.orbwright.game", ORBWRIGHT_VERSION, 1} {}

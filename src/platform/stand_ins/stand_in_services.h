@@ -5,6 +5,7 @@
 
 #include "engine/core/device/ads.h"
 #include "engine/core/device/device_services.h"
+#include "engine/core/device/purchases.h"
 #include "engine/core/device/push.h"
 
 namespace orbwright::platform {
@@ -32,6 +33,24 @@ protected:
     virtual void OpenInBrowser(const std::string& url) = 0;
 
     DeviceInfo info;
+};
+
+// Keeps what was charged until the game says it handed the goods over, as a store does on its servers: in a file of
+// the data folder, or without one in memory.
+class StandInPurchases : public PurchaseService {
+public:
+    explicit StandInPurchases(const std::string& dataFolder);
+
+    std::vector<std::string> Unfinished() const override { return unfinished; }
+    void Finish(std::string_view productId) override;
+    // The player is charged: from now on the purchase outlives the game.
+    void Charge(const Product& product);
+
+private:
+    void Save() const;
+
+    std::string file;
+    std::vector<std::string> unfinished;
 };
 
 // Hands out a made-up token and never a message.

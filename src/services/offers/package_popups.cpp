@@ -11,6 +11,7 @@
 #include "framework/rewards/reward_views.h"
 #include "services/network.h"
 #include "services/shop/purchase_chest.h"
+#include "services/shop/unfinished_purchases.h"
 
 namespace orbwright {
 namespace {
@@ -63,10 +64,12 @@ void PackagePopup::OnStart() {
 void PackagePopup::OnClickBuy() {
     if (IsClosing() || std::exchange(awaitingStore, true)) return;
     m_ColseBtn->interactable = false;
-    const auto onAnswer = [this](PurchaseResult result) {
+    const auto onAnswer = [this, id = m_StoreDataItem.StoreId](PurchaseResult result) {
         awaitingStore = false;
         m_ColseBtn->interactable = true;
-        if (result == PurchaseResult::Bought) BuySucc();
+        if (result != PurchaseResult::Bought) return;
+        BuySucc();
+        UnfinishedPurchases::Finish(id);
     };
     Purchases().Buy({m_StoreDataItem.StoreId, productTitle, m_StoreDataItem.Price}, {*this, onAnswer});
 }

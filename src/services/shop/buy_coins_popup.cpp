@@ -12,11 +12,11 @@
 #include "services/shop/purchasable_item.h"
 #include "services/shop/purchase_chest.h"
 #include "services/shop/shop_goods.h"
+#include "services/shop/unfinished_purchases.h"
 
 namespace orbwright {
 namespace {
 
-constexpr std::string_view kStarterBoughtKey = "isStarter";
 constexpr float kEffectsLingerSeconds = 0.33F;
 
 }  // namespace
@@ -66,7 +66,7 @@ void BuyCoinsPopup::OnStart() {
     ShareLevelCounter();
     ShowEffects(true);
     ShowStarterPack();
-    isStarter = Store().GetInt(kStarterBoughtKey);
+    isStarter = Store().GetInt(ShopGoods::kStarterBoughtKey);
     switchView();
 }
 
@@ -111,21 +111,18 @@ void BuyCoinsPopup::switchView() const {
 
 void BuyCoinsPopup::AskStore(const Product& product, const Callback<>& onBought) {
     if (std::exchange(awaitingStore, true)) return;
-    const auto onAnswer = [this, onBought](PurchaseResult result) {
+    const auto onAnswer = [this, onBought, id = product.id](PurchaseResult result) {
         awaitingStore = false;
-        if (result == PurchaseResult::Bought) onBought();
+        if (result != PurchaseResult::Bought) return;
+        onBought();
+        UnfinishedPurchases::Finish(id);
     };
     Purchases().Buy(product, {*this, onAnswer});
 }
 
 void BuyCoinsPopup::BuyStarTerPack() {
-    std::vector<ItemModel> items;
-    for (const IapItem& entry : starterAwardList)
-        items.push_back({entry.StoreId, static_cast<int>(ParseDouble(entry.param1).value_or(0))});
-    AwardSystem::Give(starterAward.AwardCoinNum, items);
-    for (const std::string_view booster : ItemKey::kBoosters) Store().AddInt(booster, 1);
+    const std::vector<ItemModel> items = ShopGoods::GiveStarterPack();
     isStarter = 1;
-    Store().SetInt(kStarterBoughtKey, isStarter);
     ShowPurchaseChest(starterAward.AwardCoinNum, items);
     OnCloseButtonPressed();
 }

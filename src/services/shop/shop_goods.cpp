@@ -2,10 +2,13 @@
 
 #include "engine/core/text_parsing.h"
 #include "engine/engine.h"
+#include "framework/config/configuration.h"
 #include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
 #include "framework/events.h"
 #include "framework/profile/player_model.h"
+#include "framework/rewards/award_system.h"
+#include "framework/rewards/item_key.h"
 #include "services/analytics/report_events.h"
 
 namespace orbwright::ShopGoods {
@@ -75,6 +78,23 @@ void RecordCoinPack() {
     Player().AddBuyCoinTimes();
     Player().RechargeTime.SetValue(DateUtil::NowText());
     Buy_Coin_Finish().Track();
+}
+
+void GiveCoinPack(int coins) {
+    Player().AddCoins(coins);
+    RecordCoinPack();
+}
+
+std::vector<ItemModel> GiveStarterPack() {
+    const GameConfiguration& game = Config().game;
+    std::vector<ItemModel> items;
+    items.reserve(game.StarterPackAwardItemList.size());
+    for (const IapItem& entry : game.StarterPackAwardItemList)
+        items.push_back({entry.StoreId, static_cast<int>(ParseDouble(entry.param1).value_or(0))});
+    AwardSystem::Give(game.StarterPack.AwardCoinNum, items);
+    for (const std::string_view booster : ItemKey::kBoosters) Store().AddInt(booster, 1);
+    Store().SetInt(kStarterBoughtKey, 1);
+    return items;
 }
 
 }  // namespace orbwright::ShopGoods

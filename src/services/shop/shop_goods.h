@@ -27,5 +27,17 @@ std::optional<Refusal> BuyTimedUse(const IapItem& item);
 
 // Counts a coin pack that the store has sold, and pauses the interstitials.
 void RecordCoinPack();
+// The coins of a pack that the store has sold, counted as above.
+void GiveCoinPack(int coins);
+// 1 once the starter pack is bought.
+inline constexpr std::string_view kStarterBoughtKey = "isStarter";
+// The starter pack's items, its coins and one of each booster, and its mark; the items, for the chest that shows them.
+std::vector<ItemModel> GiveStarterPack();
+
+// The level screen's offers for real money, sold under these names.
+inline constexpr std::string_view kDontMissStoreId = "dont_miss_coins";
+inline constexpr std::string_view kContinueGiftStoreId = "continue_gift_bag";
+// What the gift bag of the out-of-shots popup holds, besides the continue.
+inline constexpr int kContinueGiftAward = 1003;
 
 }  // namespace orbwright::ShopGoods

@@ -4,6 +4,7 @@
 #include "framework/profile/player_model.h"
 #include "framework/profile/temp_data_manager.h"
 #include "game/levelscreen/popup_game.h"
+#include "levelscreen/popups/level_goals_popup.h"
 
 namespace orbwright {
 namespace {
@@ -165,6 +166,21 @@ TEST_F(LevelHelpers, EachHiredDragonPlaysItsOwnAssist) {
         }
         Do(fmt::format("quit; put dragon_buy_time_{} int 0", slot));
     }
+}
+
+TEST_F(LevelHelpers, TheDragonShowsUpOnlyOnceTheGoalsHaveSlidAway) {
+    Board();
+    Own(0, 0, 0);
+    Do("put dragon_open_0 int 2; put dragon_buy_time_0 int 999999999");
+    LaunchIntoHub(kLevel);
+    Do("tap PlayButton; until popup StartGamePopup; wait 0.5; tap OnPlayButtonPressed; until scene GameScreen");
+    Do("until popup LevelGoalsPopup");
+    const auto goalsShown = [] { return !FindComponents<LevelGoalsPopup>().empty(); };
+    for (int frame = 0; frame < 900 && !FindObject("LevelRed"); ++frame) game.Step();
+    ASSERT_TRUE(FindObject("LevelRed"));
+    EXPECT_FALSE(goalsShown());
+    Do("wait 6; until ready");
+    EXPECT_TRUE(FindObject("EnergyOrbParticles")->IsActive());
 }
 
 TEST_F(LevelHelpers, AHireCostsItsPriceOrAnAdAndOnlyOneRunsAtATime) {

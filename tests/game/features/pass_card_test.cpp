@@ -283,9 +283,20 @@ TEST_F(PassCardTest, AClaimMadeAfterTheCardHasRunOutIsRefused) {
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
-TEST_F(PassCardTest, WithNoCardThePopupClosesWithoutDrawingAndTheButtonHidesAtTheEnd) {
+TEST_F(PassCardTest, TheButtonCountsDownTheNextCardWhenOneEnds) {
     WriteCards();
     PassBegan(7 * kDay - 5, 0);
+    LaunchIntoHub(30);
+    ASSERT_TRUE(FindObject("PassCard"));
+    EXPECT_THAT(Texts(), Contains("0d 0h"));
+    Do("wait 7");
+    ASSERT_TRUE(FindObject("PassCard"));
+    EXPECT_THAT(Texts(), Contains("6d 23h"));
+}
+
+TEST_F(PassCardTest, WithNoCardThePopupClosesWithoutDrawingAndTheButtonHidesAtTheEnd) {
+    WriteCards();
+    PassBegan(14 * kDay - 5, 0);
     LaunchIntoHub(30);
     ASSERT_TRUE(FindObject("PassCard"));
     Do("wait 7");

@@ -116,6 +116,7 @@ TEST_F(Turkey, ClimbsToTheTopWithTheBoardFollowingThenRidesOffAndWinsOnce) {
         Do("level 2; until ready");
         const int ground = GameInfo::Current().level.GetGround();
         ASSERT_EQ(Manager().TurkeyCell(), At(5, 14)) << locked;
+        ASSERT_TRUE(FindObject("TopBarBackground") && FindObject("textroot")) << locked;
         ClearEvents();
         Do("shoot 14 5");
         // Rows six and more below the turkey dropped while it climbed, if the board could follow.
@@ -127,6 +128,8 @@ TEST_F(Turkey, ClimbsToTheTopWithTheBoardFollowingThenRidesOffAndWinsOnce) {
         }
         EXPECT_EQ(Manager().TurkeyCell().y, 0) << locked;
         EXPECT_EQ(Manager().Turkey()->Look(), TurkeyType::turkey_happy) << locked;
+        // The top bar and the launcher's hint make way for the ride.
+        EXPECT_FALSE(FindObject("TopBarBackground") || FindObject("textroot")) << locked;
         Do("wait 2");
         EXPECT_TRUE(Manager().Partner()->IsRiding()) << locked;
         EXPECT_EQ(!GameInfo::Current().level.Bubbles().empty(), locked) << locked;

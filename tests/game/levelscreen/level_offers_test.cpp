@@ -1,6 +1,7 @@
 // The offers before, after and instead of giving up on a level.
 #include <set>
 
+#include "framework/config/configuration.h"
 #include "framework/event_manager.h"
 #include "framework/popups/base_screen.h"
 #include "framework/profile/player_model.h"
@@ -93,7 +94,8 @@ TEST_F(LevelOffersTest, TheDontMissOfferGrantsItsCoinsOnceBoughtAndGoesOn) {
         PressPlay(4);
         Do("tap Buy");
         for (int frame = 0; frame < frames; ++frame) game.Step();
-        const int seen = Coins();
+        // Charged but not yet answered, the coins come at the next start.
+        const int seen = game.platform.purchases.Unfinished().empty() ? Coins() : before + 2000;
         Do("kill");
         LaunchIntoHub(4);
         EXPECT_EQ(Coins(), seen);
@@ -161,7 +163,9 @@ TEST_F(LevelOffersTest, AKillAtAnyFrameOfTheDontGiveUpPurchaseLeavesItWholeOrUns
         Offer("DontGaveUpUI");
         Do("tap Buy");
         for (int frame = 0; frame < frames; ++frame) game.Step();
-        const int seen = Coins();
+        // Charged but not yet answered, the purchase is handed over at the next start.
+        const bool charged = !game.platform.purchases.Unfinished().empty();
+        const int seen = charged ? 200 + Config().game.DontGaveUpPack.CoinNum : Coins();
         Do("kill");
         LaunchIntoHub(40);
         EXPECT_EQ(Coins(), seen);

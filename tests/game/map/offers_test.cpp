@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "framework/config/configuration.h"
 #include "framework/profile/player_model.h"
 #include "framework/profile/temp_data_manager.h"
 #include "game/levelscreen/popup_game.h"
@@ -110,7 +111,10 @@ TEST_F(OffersTest, AKillAtAnyFrameOfAPackagesPurchaseLeavesItWholeOrOnSale) {
             ASSERT_LT(frames, 30) << package;
             Do(fmt::format("tap {0}; until popup {0}Popup; wait 0.5; tap Buy", package));
             for (int frame = 0; frame < frames; ++frame) game.Step();
-            const int seen = Coins();
+            // Charged but not yet answered, the package is handed over at the next start.
+            const PurchaseItem& sold =
+                package == "NewcomerPackage" ? Config().game.NewcomerPackage : Config().game.WeekendPackage;
+            const int seen = game.platform.purchases.Unfinished().empty() ? Coins() : coins + sold.CoinNum;
             ComeBackAt("09T11:00:00");
             EXPECT_EQ(Coins(), seen);
             EXPECT_EQ(Store().GetInt("num_boosters_1") > boosters, seen > coins);

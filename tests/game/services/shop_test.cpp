@@ -1,7 +1,10 @@
 // The coin shop and the offer that leads to it, tapped as a player would.
+#include "framework/config/configuration.h"
+#include "framework/config/gameplay_constants.h"
 #include "framework/dates.h"
 #include "framework/profile/player_model.h"
 #include "game/levelscreen/popup_game.h"
+#include "services/offers/package_offers.h"
 #include "services/shop/buy_coins_popup.h"
 #include "services_test.h"
 
@@ -136,27 +139,65 @@ TEST_F(ShopTest, ItOpensOnceAndStaysUntilTheStoreHasAnswered) {
     EXPECT_THAT(Popups(), ElementsAre("BuyCoinsPopup"));
 }
 
+// The store charges on the tap and answers on a later frame: a purchase cut off in between reaches the player at the
+// next start, once.
 TEST_F(ShopTest, AKillAtAnyFrameOfAPurchaseNeitherLosesNorDoublesGoods) {
     Sell(fmt::format(R"({}, {{"StoreId": "prop12", "castGold": 100, "param1": "1,2", "param2": "3,4"}})", kPack));
     constexpr Purse kBefore{200, 0, 0};
     for (const auto& [button, bought] :
          {std::pair{"pack", Purse{700, 0, 0}}, {"prop12", {100, 3, 4}}, {"BuyStarter", {1050, 3, 2}}}) {
         Purse seen = kBefore;
-        for (int frames = 0; seen == kBefore; ++frames) {
+        // Until some frames after the goods first came.
+        for (int frames = 0, boughtFor = 0; boughtFor < 3; ++frames, boughtFor += seen == bought ? 1 : 0) {
+            ASSERT_LT(frames, 40);
             SCOPED_TRACE(fmt::format("{} after {} frames", button, frames));
-            ASSERT_LT(frames, 30);
-            Do("put num_coins int 200; put num_boosters_1 int 0; put num_boosters_2 int 0");
+            Do("put num_coins int 200; put num_boosters_1 int 0; put num_boosters_2 int 0; put isStarter int 0");
             OpenShop();
             Do(fmt::format("tap {}", button));
             for (int frame = 0; frame < frames; ++frame) game.Step();
+            // Charged by the store, or paid in coins.
+            const bool paid = !game.platform.purchases.Unfinished().empty() || Owned() == bought;
+            Do("kill");
+            LaunchQuietly(20);
             seen = Owned();
+            EXPECT_EQ(seen, paid ? bought : kBefore);
             Do("kill");
             LaunchQuietly(20);
             EXPECT_EQ(Owned(), seen);
             EXPECT_EQ(Store().GetInt("isStarter") == 1, seen[0] == 1050);
+            EXPECT_THAT(Purchases().Unfinished(), IsEmpty());
             Do("kill");
         }
-        EXPECT_EQ(seen, bought);
+    }
+}
+
+TEST_F(ShopTest, EveryProductSoldForMoneyIsHandedOverAtTheNextStartWithItsMarks) {
+    struct Case {
+        std::string product;
+        int coins;
+        std::string mark;
+    };
+    LaunchQuietly(20);
+    const GameConfiguration& shipped = Config().game;
+    const LevelAwardCfg& bag = Config().awards.LevelBagList[0];
+    const std::vector<Case> cases{
+        {"coins_500", 500, "buy_coin_times"},
+        {shipped.NewcomerPackage.StoreId, shipped.NewcomerPackage.CoinNum, "is_buy_newcomer_package"},
+        {shipped.WeekendPackage.StoreId, shipped.WeekendPackage.CoinNum, "buy_weekend_package_time"},
+        {shipped.DontGaveUpPack.StoreId, shipped.DontGaveUpPack.CoinNum, "buy_coin_times"},
+        {"dont_miss_coins", GameplayConstants::buy_coin_num + GameplayConstants::give_coin_num, "buy_coin_times"},
+        {bag.StoreId, bag.CoinNum, LevelBagOffer::BoughtKey(bag.id)},
+    };
+    Do("kill");
+    for (const auto& [product, coins, mark] : cases) {
+        SCOPED_TRACE(product);
+        Do(fmt::format("put num_coins int 200; put {} int 0", mark));
+        game.platform.purchases.Charge({product, "", ""});
+        LaunchQuietly(20);
+        EXPECT_EQ(Player().GetCoins(), 200 + coins);
+        EXPECT_TRUE(Store().GetInt(mark) > 0 || !Store().GetString(mark).empty());
+        EXPECT_THAT(Purchases().Unfinished(), IsEmpty());
+        Do("kill");
     }
 }
 
