@@ -158,6 +158,19 @@ TEST_F(Shooting, TheBoardGrowsDownwardsAndTheFieldKeepsItsGround) {
     }
 }
 
+TEST_F(Shooting, ABubbleIsSeenWhileItsPictureIsInView) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < 16; ++row) rows.emplace_back(row % 2 == 0 ? "GGGGGGGGGGG" : "GGGGGGGGGG");
+    Play({.rows = rows});
+    const Level& level = GameInfo::Current().level;
+    const auto seen = [&level](Cell cell) { return level.GetTile(cell)->AsColor()->Visible(); };
+    EXPECT_FALSE(seen({0, 5}));
+    EXPECT_TRUE(seen({15, 0}));
+    EXPECT_TRUE(seen({15, 9}));
+    level.GetTile({15, 0})->Picture().Self().SetActive(false);
+    EXPECT_FALSE(seen({15, 0}));
+}
+
 TEST_F(Shooting, AColourThatHasLeftTheBoardLeavesTheLauncherAndItsPoolStaysTrue) {
     Play({.rows = {"BBBBBBBBBBB", "....RR...."}});
     Do("shoot 90; until ready");
