@@ -193,7 +193,7 @@ void ColorBombBubble::DestroyBubble() {
     SoundPlayer::PlaySoundFx("8");
 }
 
-int ColorBombBubble::CaculateStartIndex(const Level& level) { return StarTargets::StartRow(level); }
+int ColorBombBubble::CaculateStartIndex(const Level& level) { return LowestOccupiedRow(level); }
 
 BubbleList ColorBombBubble::TargetsOfColor(const Level& level, ColorBubbleType color, float top) {
     BubbleList targets;
@@ -287,7 +287,7 @@ BubbleList StarBubble::GetStarBubbleList(int length) const {
 
 int StarBubble::CaculateStartIndex() const { return StarTargets::StartRow(Board(), Row); }
 
-int StarBubble::GetScreenBubbleNum(const Level& level) { return StarTargets::OccupiedCells(level); }
+int StarBubble::GetScreenBubbleNum(const Level& level) { return CountBubbles(level); }
 
 bool StarBubble::ResolveIsClear(const Level& level, Bubble& bubble) {
     return StarTargets::PassesGroupTest(level, bubble, kStarRule.groupAbove);

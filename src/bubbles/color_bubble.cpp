@@ -43,6 +43,14 @@ void ColorBubble::OnEnable() {
 void ColorBubble::SetHighOrder() { spriteRenderer->order = kHighOrder; }
 void ColorBubble::ResetOrder() { spriteRenderer->order = m_oldOrder; }
 
+bool ColorBubble::Visible() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !spriteRenderer->Self().IsActive()) return false;
+    const Vec2 apart = glm::abs(Vec2(spriteRenderer->Self().Position() - camera->Self().Position()));
+    const Vec2 reach = Vec2(camera->HalfWidth(), camera->HalfHeight()) + spriteRenderer->WorldSize() / 2.0F;
+    return apart.x < reach.x && apart.y < reach.y;
+}
+
 void ColorBubble::ReplaceBubble(ColorBubbleType bubbleType) {
     const Sprite sprite = Sprite::Find(ColorBubbleName(bubbleType));
     if (!sprite) return;

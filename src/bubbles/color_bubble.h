@@ -32,6 +32,8 @@ public:
     // Draws it above its neighbours.
     void SetHighOrder();
     void ResetOrder();
+    // Its picture is shown and lies at least partly in the main camera's view.
+    bool Visible() const;
 
     void SetDir(Vec2 dir, float topHeight) override;
     void ShowExplosionFx(FxPool& fxPool) override;

@@ -201,7 +201,7 @@ BubbleList ButterflyBubble::GetClearBubbleList(const BubbleList& targets) {
     return cleared;
 }
 
-int ButterflyBubble::GetScreenBubbleNum(const Level& level) { return static_cast<int>(level.Bubbles().size()); }
+int ButterflyBubble::GetScreenBubbleNum(const Level& level) { return CountBubbles(level); }
 
 // The aircraft.
 

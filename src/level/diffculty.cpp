@@ -37,7 +37,9 @@ int GetAgedFail(int level) {
     const int fails = GetFail(level);
     const std::int64_t left = Store().GetInt(kOutTimeKey, -1);
     if (fails <= 0 || left == -1) return fails;
-    return SaturatingAdd(fails, static_cast<int>((TimeHelper::GetTimeSecond() - left) / kSecondsPerFailure));
+    // A clock that has been set back since takes no failures away.
+    const std::int64_t away = std::max<std::int64_t>(0, TimeHelper::GetTimeSecond() - left);
+    return SaturatingAdd(fails, static_cast<int>(away / kSecondsPerFailure));
 }
 
 int GetAddBubble(int level) { return Store().GetInt(AddBubbleKey(level)); }

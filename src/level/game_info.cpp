@@ -33,7 +33,8 @@ float GameInfo::RowPitch() const { return LevelUtils::RowPitch(layout, level); }
 
 void GameInfo::AddPositions(int row, float y) {
     const int length = level.RowLength(row);
-    const float first = LevelUtils::NeedOffSet(length) && !level.IsColumnsSame ? 1.0F : 0.5F;
+    // A short row sits half a cell over, even on a board without stagger: the rows that such a board grows by.
+    const float first = LevelUtils::NeedOffSet(length) ? 1.0F : 0.5F;
     std::vector<Vec2>& positions = tilePositions.emplace_back();
     for (int column = 0; column < length; ++column)
         positions.emplace_back((first + static_cast<float>(column)) * layout.TileWidth - layout.TotalWidth / 2, y);

@@ -83,22 +83,29 @@ TEST_F(LevelFile, AFirstWinMovesTheDifficultyScoreFromLevelThirty) {
 }
 
 // The shipped tables of the level scene: failures make random tiles kinder from the second on, and a count that the
-// table by failures has no row for leaves the weight by score as it is.
+// table by failures has no row for leaves the weight by score as it is. Every two hours away from the game count as
+// one more failure of a level that has been failed, and a clock set back takes none away.
 TEST_F(LevelFile, FewFailuresAndCountsBeyondTheTableKeepTheWeightByScore) {
     constexpr int kMost = std::numeric_limits<int>::max();
+    // TimeHelper's seconds at the start of the test clock, 2024-03-06 10:00.
+    constexpr int kNow = 795 * 86400 + 10 * 3600;
     struct Case {
         int level;
         float score;
         int fails;
         float p;
+        // Since the game last quit; negative for a clock set back since.
+        int hoursAway = 0;
     };
     // Without a row of its own, a count would be given the neutral weight in place of the one by score.
     const Case cases[] = {
-        {12, 0, 0, 0.78F}, {12, 0, 1, 0.78F}, {40, 0, 1, 0.68F}, {40, 10, 1, 0.6F},     {40, -8, 1, 0.78F},
-        {40, 0, 2, 0.8F},  {40, 0, 3, 0.8F},  {40, 30, 4, 0.9F}, {40, 0, kMost, 0.68F}, {40, 30, kMost, 0.52F},
+        {12, 0, 0, 0.78F},   {12, 0, 1, 0.78F},    {40, 0, 1, 0.68F},     {40, 10, 1, 0.6F},     {40, -8, 1, 0.78F},
+        {40, 0, 2, 0.8F},    {40, 0, 3, 0.8F},     {40, 30, 4, 0.9F},     {40, 0, kMost, 0.68F}, {40, 30, kMost, 0.52F},
+        {40, 0, 1, 0.8F, 5}, {40, 0, 0, 0.68F, 5}, {40, 0, 3, 0.8F, -10},
     };
     for (const Case& at : cases) {
-        Do(fmt::format("put diffcultyScore float {}; put levelFail{} int {}", at.score, at.level, at.fails));
+        Do(fmt::format("put diffcultyScore float {}; put levelFail{} int {}; put outtime int {}", at.score, at.level,
+                       at.fails, kNow - at.hoursAway * 3600));
         LaunchIntoHub(at.level);
         ClearEvents();
         Do(fmt::format("level {}; until ready", at.level));
@@ -107,7 +114,7 @@ TEST_F(LevelFile, FewFailuresAndCountsBeyondTheTableKeepTheWeightByScore) {
             if (report["name"].As<std::string>() == "Diffculty_P")
                 p = std::stof(report["parameters"]["p"].As<std::string>());
         }
-        EXPECT_FLOAT_EQ(p, at.p) << at.level << " " << at.score << " " << at.fails;
+        EXPECT_FLOAT_EQ(p, at.p) << at.level << " " << at.score << " " << at.fails << " " << at.hoursAway;
         Do("quit");
     }
 }

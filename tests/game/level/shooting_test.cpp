@@ -138,16 +138,37 @@ TEST_F(Shooting, AShotWithNoFreeCellIsTakenBack) {
 }
 
 TEST_F(Shooting, TheBoardGrowsDownwardsAndTheFieldKeepsItsGround) {
-    Play({.rows = {"RBYRBYRBYRB", "GGGGGGGGGG"},
-          .deal = R"("RedBubble", "BlueBubble", "YellowBubble", "RedBubble", "BlueBubble")"});
-    for (int shot = 0; shot < 5; ++shot) Do("shoot 90.5; until ready");
-    const GameInfo& info = GameInfo::Current();
-    EXPECT_GT(info.level.RowCount(), 4);
-    ASSERT_EQ(info.tilePositions.size(), info.level.Tiles.size());
-    for (const Ref<Bubble>& bubble : info.level.Bubbles()) {
-        EXPECT_LT(glm::distance(Vec2(bubble->Self().Position()), info.tilePositions[bubble->Row][bubble->Column]),
-                  0.001F);
+    // An unstaggered board still grows in rows of alternating length, and its short rows sit half a cell over.
+    const Board boards[] = {
+        {.rows = {"RBYRBYRBYRB", "GGGGGGGGGG"}},
+        {.rows = {"RBYRBYRBYRB", "GGGGGGGGGGG"}, .more = R"("IsColumnsSame": true,)"},
+    };
+    for (Board board : boards) {
+        board.deal = R"("RedBubble", "BlueBubble", "YellowBubble", "RedBubble", "BlueBubble")";
+        Play(board);
+        for (int shot = 0; shot < 5; ++shot) Do("shoot 90.5; until ready");
+        const GameInfo& info = GameInfo::Current();
+        EXPECT_GT(info.level.RowCount(), 4) << board.more;
+        ASSERT_EQ(info.tilePositions.size(), info.level.Tiles.size());
+        for (const Ref<Bubble>& bubble : info.level.Bubbles()) {
+            EXPECT_LT(glm::distance(Vec2(bubble->Self().Position()), info.tilePositions[bubble->Row][bubble->Column]),
+                      0.001F)
+                << board.more << " at " << bubble->Row << "," << bubble->Column;
+        }
     }
+}
+
+TEST_F(Shooting, ABubbleIsSeenWhileItsPictureIsInView) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < 16; ++row) rows.emplace_back(row % 2 == 0 ? "GGGGGGGGGGG" : "GGGGGGGGGG");
+    Play({.rows = rows});
+    const Level& level = GameInfo::Current().level;
+    const auto seen = [&level](Cell cell) { return level.GetTile(cell)->AsColor()->Visible(); };
+    EXPECT_FALSE(seen({0, 5}));
+    EXPECT_TRUE(seen({15, 0}));
+    EXPECT_TRUE(seen({15, 9}));
+    level.GetTile({15, 0})->Picture().Self().SetActive(false);
+    EXPECT_FALSE(seen({15, 0}));
 }
 
 TEST_F(Shooting, AColourThatHasLeftTheBoardLeavesTheLauncherAndItsPoolStaysTrue) {
