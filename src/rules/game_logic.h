@@ -295,6 +295,9 @@ private:
     BubbleList currentExplodingBubbles;
     // This shot has had its first wave.
     bool shotHasBurst = false;
+    // Where the shot stood at its first wave. Later waves of the shot spread from there: the bubble itself may have
+    // burst and been dealt again by then.
+    Cell shotCell{Bubble::kNowhere, Bubble::kNowhere};
     // Waves that are running. The last to end looks for islands.
     int m_needRemoveFloating = 0;
     std::vector<Ref<Falling>> fallers;
