@@ -300,13 +300,14 @@ void GameLogic::DestroyBubble(Bubble& bubble, E_DesType desType, BurstStyle styl
 
 void GameLogic::clearCacheBubble(const Bubble& bubble) { CombinationBombManager::GetInstanse().Release(bubble); }
 
+// A gem keeps its own burst under a bite, where a candy shows the snake's mark like any colour.
 void GameLogic::ShowBurst(Bubble& bubble, BurstStyle style) {
     FxPool& pools = *FxPool::Instance();
     const Ref<Bubble> held(&bubble);
     const bool colored = bubble.AsColor() != nullptr;
     if (colored && style.isPacMan && !IsToken(held)) {
         bubble.IsPacManHitParticles(pools);
-    } else if (colored && style.isSnake && !IsToken(held)) {
+    } else if (colored && style.isSnake && !held.Is<GemBubble>()) {
         bubble.IsSnakeHitParticles(pools);
     } else {
         bubble.ShowExplosionFx(pools);

@@ -228,7 +228,7 @@ void GameLogic::ResetCurBubbleColor() {
     if (current == nullptr || GameWon ||
         std::ranges::count(ColorDealer::GetCurScreenColorType(GetLevel()), current->Type) > 0)
         return;
-    if (const auto color = BubbleFactory::Instance()->CaculateNeedColor()) {
+    if (const auto color = BubbleFactory::Instance()->CaculateNeedColor(); color && *color != current->Type) {
         current->ReplaceBubble(*color);
         playerBubbles->CreatePrimaryBubbleEffect();
     }
