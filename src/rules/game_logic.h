@@ -287,7 +287,8 @@ private:
     std::optional<PaintWinCondition> paintWinCondition;
     // The bubbles on the board, for the counter.
     int ScreenBubbleNum = 0;
-    Ref<Bubble> lastShotBubble;
+    // Empty once its bubble has been dealt again: then it is no longer this move's shot.
+    UseRef<Bubble> lastShotBubble;
     Ref<Bubble> lastTouchedBubble;
     bool didBubbleCollideWithTop = false;
     // A long effect has run, so the next drop waits longer before it scrolls.
