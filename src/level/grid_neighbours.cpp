@@ -81,8 +81,17 @@ std::vector<Vec2> GetNeighboursPos(const Level& level, Cell cell) {
 }
 
 BubbleList GetRing(const Level& level, Bubble& bubble, int radius) {
-    const auto [row, column] = bubble.At();
     if (radius == 0 || !level.IsValidTile(bubble.At())) return {bubble};
+    return GetRing(level, bubble.At(), radius);
+}
+
+BubbleList GetRing(const Level& level, Cell centre, int radius) {
+    if (!level.IsValidTile(centre)) return {};
+    const auto [row, column] = centre;
+    if (radius == 0) {
+        if (Bubble* found = level.GetTile(centre)) return {Ref(found)};
+        return {};
+    }
     BubbleList ring;
     const auto add = [&](std::initializer_list<Cell> cells) {
         for (const Cell cell : cells) {

@@ -57,6 +57,8 @@ BubbleList GetNeighboursInRadius(const Level& level, Cell centre, int radius);
 std::vector<Vec2> GetNeighboursPos(const Level& level, Cell cell);
 // Leans the other way than the neighbours do. It only orders waves of bursts.
 BubbleList GetRing(const Level& level, Bubble& bubble, int radius);
+// The same around a cell, whatever stands in it now; nothing around a cell off the grid.
+BubbleList GetRing(const Level& level, Cell centre, int radius);
 
 // Matches and islands.
 

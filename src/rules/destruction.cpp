@@ -93,6 +93,7 @@ void GameLogic::DestroyTiles(const BubbleList& tiles, BurstStyle style) {
     } else if (std::exchange(shotHasBurst, true)) {
         RingExplodeBubbles(SimulatedRingExplodeBubbles(tiles), style);
     } else {
+        shotCell = lastShot->At();
         BubbleList apart = tiles;
         const auto layers = CalcContinuousEliminationBubblesOrderTeam(GetLevel(), *lastShot, apart);
         if (tiles.size() >= kLeastForGroups) {
@@ -108,13 +109,19 @@ void GameLogic::DestroyTiles(const BubbleList& tiles, BurstStyle style) {
 BubbleList GameLogic::SimulatedRingExplodeBubbles(BubbleList bubbles) const {
     std::erase_if(bubbles,
                   [](const Ref<Bubble>& bubble) { return bubble->IsBeingDestroyed || !bubble->CanBeDestroyed(); });
+    // A shot that burst nowhere on the board leaves no centre: the bubbles go in the order given.
+    if (!GetLevel().IsValidTile(shotCell)) return bubbles;
     BubbleList ordered;
     for (int radius = 0; radius < kMostRings && !bubbles.empty(); ++radius) {
-        for (const Ref<Bubble>& bubble : LevelUtils::GetRing(GetLevel(), *playerBubbles->LastShotBubble, radius)) {
+        for (const Ref<Bubble>& bubble : LevelUtils::GetRing(GetLevel(), shotCell, radius)) {
             if (std::erase(bubbles, bubble) > 0) ordered.push_back(bubble);
         }
     }
-    if (!bubbles.empty()) LogError("This should never happen. Aborting loop. in level {0}", GetTargetLevel());
+    if (bubbles.empty()) return ordered;
+    LogError("This should never happen. Aborting loop. in level {0}", GetTargetLevel());
+    LogError("{0} bubbles left", bubbles.size());
+    for (const Ref<Bubble>& bubble : bubbles)
+        LogError("{0} at {1}, {2}", bubble->Self().Name(), bubble->Row, bubble->Column);
     return ordered;
 }
 
@@ -293,13 +300,14 @@ void GameLogic::DestroyBubble(Bubble& bubble, E_DesType desType, BurstStyle styl
 
 void GameLogic::clearCacheBubble(const Bubble& bubble) { CombinationBombManager::GetInstanse().Release(bubble); }
 
+// A gem keeps its own burst under a bite, where a candy shows the snake's mark like any colour.
 void GameLogic::ShowBurst(Bubble& bubble, BurstStyle style) {
     FxPool& pools = *FxPool::Instance();
     const Ref<Bubble> held(&bubble);
     const bool colored = bubble.AsColor() != nullptr;
     if (colored && style.isPacMan && !IsToken(held)) {
         bubble.IsPacManHitParticles(pools);
-    } else if (colored && style.isSnake && !IsToken(held)) {
+    } else if (colored && style.isSnake && !held.Is<GemBubble>()) {
         bubble.IsSnakeHitParticles(pools);
     } else {
         bubble.ShowExplosionFx(pools);

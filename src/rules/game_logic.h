@@ -287,7 +287,8 @@ private:
     std::optional<PaintWinCondition> paintWinCondition;
     // The bubbles on the board, for the counter.
     int ScreenBubbleNum = 0;
-    Ref<Bubble> lastShotBubble;
+    // Empty once its bubble has been dealt again: then it is no longer this move's shot.
+    UseRef<Bubble> lastShotBubble;
     Ref<Bubble> lastTouchedBubble;
     bool didBubbleCollideWithTop = false;
     // A long effect has run, so the next drop waits longer before it scrolls.
@@ -295,6 +296,9 @@ private:
     BubbleList currentExplodingBubbles;
     // This shot has had its first wave.
     bool shotHasBurst = false;
+    // Where the shot stood at its first wave. Later waves of the shot spread from there: the bubble itself may have
+    // burst and been dealt again by then.
+    Cell shotCell{Bubble::kNowhere, Bubble::kNowhere};
     // Waves that are running. The last to end looks for islands.
     int m_needRemoveFloating = 0;
     std::vector<Ref<Falling>> fallers;

@@ -66,7 +66,7 @@ void GameLogic::ResolvePaintBubbles(Bubble* shotBubble, PaintBubble& paintBubble
 
 void GameLogic::PaintColorChunk(ColorBubble& bubble) {
     // The shot itself never paints.
-    if (lastShotBubble == &bubble) {
+    if (lastShotBubble == UseRef<Bubble>(&bubble)) {
         bubble.DestroyBubble();
         return;
     }

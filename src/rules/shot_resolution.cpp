@@ -48,7 +48,7 @@ void ShakeBubble(const Scope& owner, const Bubble& bubble, Vec2 push) {
 // Every shot sets both the last shot and whether it met the top, so that no flag outlives its shot.
 void GameLogic::HandleMatches(Bubble& shotColorBubble, Bubble& touchedBubble, bool needHand) {
     didBubbleCollideWithTop = false;
-    lastShotBubble = shotColorBubble;
+    lastShotBubble = &shotColorBubble;
     if (&shotColorBubble == &touchedBubble && !needHand) {
         RunPostShootingLogic(shotColorBubble);
         return;
@@ -60,7 +60,7 @@ void GameLogic::HandleMatches(Bubble& shotColorBubble, Bubble& touchedBubble, bo
 void GameLogic::HandleTopRowMatches(Bubble& bubble) {
     bubble.ForceStop();
     didBubbleCollideWithTop = true;
-    lastShotBubble = bubble;
+    lastShotBubble = &bubble;
     Snap(bubble, {0, LevelUtils::CaculateColum(Info(), bubble.Self().Position())});
 }
 
@@ -228,7 +228,7 @@ void GameLogic::ResetCurBubbleColor() {
     if (current == nullptr || GameWon ||
         std::ranges::count(ColorDealer::GetCurScreenColorType(GetLevel()), current->Type) > 0)
         return;
-    if (const auto color = BubbleFactory::Instance()->CaculateNeedColor()) {
+    if (const auto color = BubbleFactory::Instance()->CaculateNeedColor(); color && *color != current->Type) {
         current->ReplaceBubble(*color);
         playerBubbles->CreatePrimaryBubbleEffect();
     }

@@ -383,6 +383,26 @@ TEST_F(AreaBoosters, ABoosterSetOffByTheLastShotLetsTheLevelEnd) {
     }
 }
 
+TEST_F(AreaBoosters, AStarHatchedInAWaveStillBurstsWhenTheShotHasBeenDealtAgain) {
+    // The "+" gives the last shot back, and the launcher deals it from the very bubble that has just burst; the star
+    // that hatches after it must still find its targets around the cell where the shot landed.
+    WriteAsset("levels/2.json", fmt::format(R"({{"Number": 2, "NumBubbles": 1, "ShootTiles": ["RedBubble"], {}
+        "Legend": {{"+": "RedBubble_Add", "t": "RedBubble_ThreeStarBuff"}},
+        "Tiles": ["YYYYYYYYYYY", "YYYY+tYYYY"]}})",
+                                            kFarGoal));
+    LaunchIntoHub();
+    Do("level 2; until ready");
+    const auto yellows = [] {
+        int count = 0;
+        for (int row = 0; row < 2; ++row) count += static_cast<int>(std::ranges::count(Cells(row), 'Y'));
+        return count;
+    };
+    Do("shoot 2 5; until ready");
+    EXPECT_EQ(Launcher().NumBubblesLeft, 1);
+    EXPECT_LT(yellows(), 19);
+    EXPECT_EQ(Lock(), 0);
+}
+
 // The pickers, on boards that the shots have not touched.
 
 TEST_F(AreaBoosters, TheStarBuffNeverDrawsTheFirstOfSeveralCandidates) {

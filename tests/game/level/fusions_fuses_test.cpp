@@ -39,7 +39,9 @@ protected:
 
 TEST_F(FuseFusions, EachPairTurnsPicksIntoItsPartner) {
     // The new specials all go off at once: after the first wait, one fuse step per pick and the closing wait. The
-    // two-stars made by the colour bomb then gather and send their stars.
+    // two-stars made by the colour bomb then gather and send their stars. What they take bursts one bubble a step,
+    // outward from the cell where the shot landed, and each probe has its place in that order.
+    constexpr float kBurstStep = 0.016F;
     const PairCase cases[] = {
         {"colour bomb and bomb",
          kFuller,
@@ -47,7 +49,7 @@ TEST_F(FuseFusions, EachPairTurnsPicksIntoItsPartner) {
          {"YYY........", ".G........", "...........", "..........", "...........", ".........."},
          690,
          {2, 0},
-         0.95F + 10 * 0.03F + 0.8F,
+         0.95F + 10 * 0.03F + 0.8F + 6 * kBurstStep,
          {"ColorBombAndBombCombo", "ColorBombAndBombComboFuse"}},
         {"colour bomb and lightning",
          kFuller,
@@ -55,7 +57,7 @@ TEST_F(FuseFusions, EachPairTurnsPicksIntoItsPartner) {
          {".....Y.....", "....G.....", "...BBB..B.B", "..RRRR.RRR", "..GGGoGGGGG", ".........."},
          340,
          {0, 10},
-         0.95F + 6 * 0.03F + 0.8F,
+         0.95F + 6 * 0.03F + 0.8F + 6 * kBurstStep,
          {"ColorBombAndLightingCombo", "ColorBombAndLightingComboFuse"}},
         {"colour bomb and row bomb",
          kFuller,
@@ -63,7 +65,7 @@ TEST_F(FuseFusions, EachPairTurnsPicksIntoItsPartner) {
          {"...........", "..........", "...........", "..........", "...........", ".........."},
          1370,
          {0, 9},
-         0.55F + 5 * 0.03F + 0.8F,
+         0.55F + 5 * 0.03F + 0.8F + 5 * kBurstStep,
          {"ColorBombAndHorizontalCombo", "ColorBombAndHorizontalComboFuse"}},
         {"colour bomb and two-star",
          kFuller,
@@ -71,7 +73,7 @@ TEST_F(FuseFusions, EachPairTurnsPicksIntoItsPartner) {
          {"...........", "..........", "...........", "..........", "...........", ".........."},
          920,
          {0, 2},
-         0.95F + 0.5F + 5 * 0.03F + 0.6F + 1.25F + 0.8F,
+         0.95F + 0.5F + 5 * 0.03F + 0.6F + 1.25F + 0.8F + 11 * kBurstStep,
          {"ColorBombAndThreeStar", "ColorBombAndThreeStarFuse", "NewThreeStar"}},
     };
     for (const PairCase& pair : cases) ExpectPair(pair);

@@ -123,6 +123,21 @@ TEST_F(Painting, AMatchJumpsIntoThePictureButTheShotPaintsNothing) {
     EXPECT_EQ(RunningLevel()->IsInputLocked, 0);
 }
 
+TEST_F(Painting, AVoidDealtFromTheBurstShotStillPaints) {
+    // The shot's bubble is the only red one back in its pool when the void beside the match turns red, so the void is
+    // dealt from it; when that bubble bursts with its chain, it paints like any other.
+    WriteAsset("levels/2.json", fmt::format(R"({{"Number": 2, "NumBubbles": 10, "ShootTiles": ["RedBubble"], {}
+        "Legend": {{"v": "VoidBubble"}},
+        "Tiles": ["GGGGGGRGGGG", "GGGRRvRGGG"]}})",
+                                            PaintLevel(R"({"ColorType": "Red", "Count": 10})")));
+    LaunchIntoHub();
+    Do("level 2; until ready");
+    Do("shoot 2 4; until ready");
+    EXPECT_EQ(Row(0) + Row(1), "GGGGGG.GGGGGGG....GGG");
+    // Two of the match and all three of the chain; the shot paints nothing.
+    EXPECT_EQ(Picture().Needs(ColorBubbleType::Red), 10 - 5);
+}
+
 TEST_F(Painting, TheLastShotFinishesThePictureAndOpensItsBox) {
     const std::string twoReds = PaintLevel(R"({"ColorType": "Red", "Count": 2})");
     Play({.shots = 1, .rows = {"GGGGGGGGGGG", "GGGGRRGGGG"}, .more = twoReds});

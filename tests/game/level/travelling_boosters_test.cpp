@@ -289,6 +289,27 @@ TEST_F(Travellers, TheSnakeLeavesABubbleThatOnlyLostItsIce) {
     EXPECT_EQ(Launcher().NumBubblesLeft, 9 + 2);
 }
 
+TEST_F(Travellers, TheSnakesBiteMarksACandyAsItDoesAnyColour) {
+    WriteAsset("levels/2.json", fmt::format(R"({{"Number": 2, "NumBubbles": 5, "ShootTiles": ["RedBubble"], {}
+        "Legend": {{"S": "Snake", "o": "Transparent", "c": "CandyBubbleRed"}},
+        "Tiles": ["ooooooooooo", "oooocooooo", "....S......"]}})",
+                                            kUnreachableGoal));
+    LaunchIntoHub();
+    Do("level 2; until ready");
+    const Ref<ObjectPool> marks = FxPool::Instance()->SnakeBubbleHitParticlesPool;
+    bool marked = false;
+    Do("shoot 2 4");
+    game.Until(
+        [&] {
+            marked = marked || std::ranges::any_of(marks->Self().Children(),
+                                                   [](const Ref<Object>& mark) { return mark->IsActiveSelf(); });
+            return Ref(&At(1, 4)).Is<TransparentBubble>();
+        },
+        "the candy to be eaten");
+    EXPECT_TRUE(marked);
+    Do("until ready");
+}
+
 TEST_F(Travellers, AWaveThatComesLaterLeavesTheShotThatWasAlreadyGone) {
     Play({.rows = {"BBBBBBBBBBB", "GGGGGGGGGG"}});
     Bubble& lastShot = At(1, 4);
