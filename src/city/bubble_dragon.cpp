@@ -83,40 +83,40 @@ void LevelDragons::HideAll() const {
         shown->SetActive(false);
 }
 
-Routine BubbleDragon::Dragon(const LevelInfo& levelInfo, Component& boardLogic, GameScreen& /*gameScreen*/,
-                             PlayerBubbles& playerBubbles, BubbleFactory& bubbleFactory, FxPool& /*fxPool*/,
+Routine BubbleDragon::Dragon(LevelInfo levelInfo, Ref<Component> boardLogic, Ref<GameScreen> /*gameScreen*/,
+                             Ref<PlayerBubbles> playerBubbles, Ref<BubbleFactory> bubbleFactory, Ref<FxPool> /*fxPool*/,
                              LevelDragons dragons) {
     co_await NextFrame();
     if (!AllowsHelp(levelInfo)) co_return;
     // The dragon shows up on a clear screen, once the popups that open the level have slid away.
     co_await Until([] { return std::ranges::none_of(FindComponents<Popup>(), &Popup::IsClosing); });
     const EffectType type = TempData().SelectType;
-    Sequence(boardLogic).AppendInterval(kShownSeconds).AppendCallback([dragons] { dragons.HideAll(); });
+    Sequence(*boardLogic).AppendInterval(kShownSeconds).AppendCallback([dragons] { dragons.HideAll(); });
     const auto assist = std::ranges::find(kAssists, type, &Assist::type);
     if (assist == kAssists.end()) co_return;
     const Ref<Object> dragon = dragons.*assist->dragon;
     const Ref<Object> effect = dragons.*assist->effect;
-    ShowDragon(boardLogic, dragon, assist->clip);
+    ShowDragon(*boardLogic, dragon, assist->clip);
 
     if (type == EffectType::color) {
         co_await Seconds(kYellowArrival);
-        ShowEffect(effect, bubbleFactory.ChangeBubbleColor5());
+        ShowEffect(effect, bubbleFactory->ChangeBubbleColor5());
         co_await Seconds(kYellowAfterEffect);
         co_return;
     }
     const Vec3 target = type == EffectType::bomb   ? dragons.energyOrb->Position()
-                        : type == EffectType::step ? playerBubbles.NumBubblesTextPosition()
+                        : type == EffectType::step ? playerBubbles->NumBubblesTextPosition()
                                                    : dragons.needleTube->Position();
     co_await Seconds(kArrival);
     dragons.tailEffect->SetPosition(Vec2(dragon->Position()));
-    TailEffectFly(boardLogic, target, dragons.tailEffect);
+    TailEffectFly(*boardLogic, target, dragons.tailEffect);
     co_await Seconds(kTailSeconds);
     ShowEffect(effect, target);
     switch (type) {
         case EffectType::bomb:
-            for (int i = 0; i < kEnergySteps; ++i) playerBubbles.FillEnergyOrb();
+            for (int i = 0; i < kEnergySteps; ++i) playerBubbles->FillEnergyOrb();
             break;
-        case EffectType::step: playerBubbles.Start(playerBubbles.AddBubbleNumText(kAddedShots)); break;
+        case EffectType::step: playerBubbles->Start(playerBubbles->AddBubbleNumText(kAddedShots)); break;
         default:
             for (int i = 0; i < kRocketHits; ++i) EventManager::RaiseEvent(HitCombEvent{true, kRocketHits});
             break;

@@ -34,9 +34,10 @@ struct LevelDragons {
 namespace BubbleDragon {
 
 // Ends within five seconds; nothing happens when no help was chosen or the level does not allow it. `boardLogic`
-// owns the waits.
-Routine Dragon(const LevelInfo& levelInfo, Component& boardLogic, GameScreen& gameScreen, PlayerBubbles& playerBubbles,
-               BubbleFactory& bubbleFactory, FxPool& fxPool, LevelDragons dragons);
+// owns the waits. Like every routine's, its arguments are copies and handles, which stay sound across its waits.
+Routine Dragon(LevelInfo levelInfo, Ref<Component> boardLogic, Ref<GameScreen> gameScreen,
+               Ref<PlayerBubbles> playerBubbles, Ref<BubbleFactory> bubbleFactory, Ref<FxPool> fxPool,
+               LevelDragons dragons);
 void TailEffectFly(const Scope& owner, Vec3 target, const Ref<Object>& tailEffect);
 
 }  // namespace BubbleDragon

@@ -73,8 +73,8 @@ void GameLogic::SetGameInfo() {
 
 Routine GameLogic::StartGame() {
     LockInput();
-    co_await BubbleDragon::Dragon(GetLevelInfo(), *this, *gameScreen, *playerBubbles, *BubbleFactory::Instance(),
-                                  *FxPool::Instance(), dragons);
+    co_await BubbleDragon::Dragon(GetLevelInfo(), Ref<Component>(this), gameScreen, playerBubbles,
+                                  BubbleFactory::Instance(), FxPool::Instance(), dragons);
     co_await GamePropsUtility::Carry({*this, [this] { OnOpened(); }}, *gameScreen, *playerBubbles, GetLevel(),
                                      *FxPool::Instance(), GetLevelInfo());
 }

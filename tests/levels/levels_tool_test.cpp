@@ -206,6 +206,9 @@ TEST(Schedule, EveryFeatureComesBackAfterItIsTaught) {
         for (const Feature& feature : Features()) {
             if (!Shows(level, feature)) continue;
             EXPECT_GT(plan.number, feature.taught) << feature.name;
+            // A feature of several tiles shows its first, as a mystery box among its coins.
+            if (!feature.bySide && (feature.slot == Slot::Blocker || feature.slot == Slot::Special))
+                EXPECT_GT(TileCount(level, feature.tiles[0]), 0) << feature.name << " in " << plan.number;
             uses[feature.name].push_back(plan.number);
         }
         const std::pair<std::string_view, bool> lessons[] = {
@@ -248,25 +251,31 @@ std::vector<BotRun> WinsSpending(const std::vector<int>& spent) {
     return runs;
 }
 
-TEST(Budget, ShotsLeaveRoomOnAnOrdinaryLevelAndLessOnAHardOne) {
+TEST(Budget, ShotsLeaveRoomOnAnOrdinaryLevelAndLessOnAHardOneAndLaterLevelsForgiveLess) {
     struct Case {
         std::string_view name;
         std::vector<int> spent;
         bool hard;
+        int number;
         int shots;
     };
+    const std::vector<int> longTail{10, 10, 10, 10, 10, 10, 20, 22, 25, 30};
+    const std::vector<int> even{10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     const Case cases[] = {
-        {"a quarter over the median", {14, 15, 15, 16, 16, 16, 16, 17, 17, 18}, false, 20},
-        {"what nine wins in ten took, on a long tail", {6, 6, 6, 6, 6, 6, 6, 6, 25, 30}, false, 25},
-        {"never fewer than twelve", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, false, 12},
-        {"hard: what half the wins took", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, true, 14},
-        {"hard: never fewer than eight", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, true, 8},
+        {"a quarter over the median", {14, 15, 15, 16, 16, 16, 16, 17, 17, 18}, false, 60, 20},
+        {"what nine wins in ten took, on a long tail", longTail, false, 60, 25},
+        {"later, what eight in ten took", longTail, false, 150, 22},
+        {"at the end, what seven in ten took", longTail, false, 300, 20},
+        {"never fewer than twelve", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, false, 60, 12},
+        {"hard: what half the wins took", even, true, 60, 14},
+        {"hard, later: what two in five took", even, true, 300, 13},
+        {"hard: never fewer than eight", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, true, 60, 8},
     };
     for (const Case& test : cases)
-        EXPECT_EQ(ShotsFrom(WinsSpending(test.spent), 150, test.hard), test.shots) << test.name;
+        EXPECT_EQ(ShotsFrom(WinsSpending(test.spent), 150, test.hard, test.number), test.shots) << test.name;
     std::vector<BotRun> lost = WinsSpending({10, 10});
     for (BotRun& run : lost) run.won = false;
-    EXPECT_EQ(ShotsFrom(lost, 150, false), std::nullopt);
+    EXPECT_EQ(ShotsFrom(lost, 150, false, 60), std::nullopt);
 }
 
 // Nine wins with 20 shots: three scoring 6000 or more, and none that would score less than 3800 on its last shot.
@@ -283,7 +292,7 @@ TEST(Budget, ThreeStarsTakeTheBestThirdOfTheWinsAndOneStarAnyWin) {
     EXPECT_LE(stars[2], 6000);
     EXPECT_GT(StarScores(20, *bubbles + 1)[2], 6000) << "the most bubbles that keep three stars for the best third";
     EXPECT_GT(stars[2], 5000);
-    EXPECT_LE(stars[0], 3800 * 3 / 4) << "a person wins less well than the bot";
+    EXPECT_LE(stars[0], 3800) << "a win on its last shot still earns a star";
 
     // The grid caps the count, and a boss's thresholds do not depend on it.
     EXPECT_EQ(AllBubblesFrom(runs, 20, 200, {.mostBubbles = 50}), 50);

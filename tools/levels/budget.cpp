@@ -13,16 +13,20 @@ namespace {
 // A board that the bot clears in a handful of shots still leaves a person room to miss.
 constexpr int kFewestShots = 12;
 constexpr int kFewestShotsWhenHard = 8;
+// Where the campaign's second half begins to ask more.
+constexpr int kLaterLevels = 200;
 
 // The bot aims better than a person: an ordinary level leaves a quarter more shots than its median, and at least what
 // nine in ten of its wins took, so that a level with a long tail of slow games is still won most of the time. A hard
-// one gives what half of its wins took: the bot wins it about half the time, a person less often.
-int ShotsFor(std::vector<int> spent, bool hard) {
+// one gives what half of its wins took: the bot wins it about half the time, a person less often. Later levels forgive
+// less: the long tail is covered to seven wins in ten by the end, and a hard level gives what two wins in five took.
+int ShotsFor(std::vector<int> spent, bool hard, int number) {
     std::ranges::sort(spent);
     const auto share = [&spent](int tenths) { return spent[(spent.size() - 1) * tenths / 10]; };
-    if (hard) return std::max(share(5), kFewestShotsWhenHard);
+    if (hard) return std::max(share(number <= kLaterLevels ? 5 : 4), kFewestShotsWhenHard);
     const int median = spent[spent.size() / 2];
-    return std::max({(median * 5 + 3) / 4, share(9), kFewestShots});
+    const int tail = number <= kLaterLevels / 2 ? 9 : number <= kLaterLevels ? 8 : 7;
+    return std::max({(median * 5 + 3) / 4, share(tail), kFewestShots});
 }
 
 std::vector<const BotRun*> Wins(std::span<const BotRun> runs) {
@@ -43,11 +47,11 @@ std::array<int, 3> StarScores(int shots, int allBubbles) {
     return {info.Star1Score, info.Star2Score, info.Star3Score};
 }
 
-std::optional<int> ShotsFrom(std::span<const BotRun> runs, int measuredWith, bool hard) {
+std::optional<int> ShotsFrom(std::span<const BotRun> runs, int measuredWith, bool hard, int number) {
     std::vector<int> spent;
     for (const BotRun* run : Wins(runs)) spent.push_back(measuredWith - run->left);
     if (spent.empty()) return std::nullopt;
-    return ShotsFor(std::move(spent), hard);
+    return ShotsFor(std::move(spent), hard, number);
 }
 
 std::optional<int> AllBubblesFrom(std::span<const BotRun> runs, int shots, int shotScore, const BudgetedLevel& level) {
@@ -57,8 +61,8 @@ std::optional<int> AllBubblesFrom(std::span<const BotRun> runs, int shots, int s
     int lowestWin = std::numeric_limits<int>::max();
     for (const BotRun* run : wins) {
         scores.push_back(run->score);
-        // A person may win on the last shot, with none left to pay, and less well than the bot.
-        lowestWin = std::min(lowestWin, (run->score - shotScore * run->left) * 3 / 4);
+        // A person may win on the last shot, with none left to pay.
+        lowestWin = std::min(lowestWin, run->score - shotScore * run->left);
     }
     // Three stars take a game as good as the best third of the bot's, and one star any win at all.
     std::ranges::sort(scores, std::greater{});

@@ -22,9 +22,9 @@ struct BudgetedLevel {
 // The three star thresholds that the game gives these shots and bubbles.
 std::array<int, 3> StarScores(int shots, int allBubbles);
 
-// The shots that a level gives, from runs that had `measuredWith` shots to spare, so that each took what it needed.
-// Empty when the bot never won.
-std::optional<int> ShotsFrom(std::span<const BotRun> runs, int measuredWith, bool hard);
+// The shots that level `number` gives, from runs that had `measuredWith` shots to spare, so that each took what it
+// needed. Empty when the bot never won.
+std::optional<int> ShotsFrom(std::span<const BotRun> runs, int measuredWith, bool hard, int number);
 
 // The `AllBubbles` that sets the level's star thresholds, from runs with its own shots; a shot that a win leaves
 // scores `shotScore`. Empty when the thresholds do not depend on it or the bot never won.

@@ -220,10 +220,13 @@ private:
         return level.colours.front();
     }
 
+    // The first of a feature's cells takes its first tile, so that a mystery box is never all coins; the rest are
+    // drawn at random.
     std::string TileFrom(const Feature* feature, int column) {
         if (feature->bySide) return std::string(feature->tiles[column < kLongRow / 2 ? 0 : 1]);
         const auto count = std::ranges::count_if(feature->tiles, [](std::string_view tile) { return !tile.empty(); });
-        return std::string(feature->tiles[Below(random, static_cast<int>(count))]);
+        const std::string_view drawn = feature->tiles[Below(random, static_cast<int>(count))];
+        return std::string(placed.insert(feature->name).second ? feature->tiles[0] : drawn);
     }
 
     std::string TwoColours(const std::string& colour) {
@@ -388,6 +391,7 @@ private:
     ComposedLevel level;
     std::vector<std::vector<Pending>> pending;
     std::size_t tokenTurn = 0;
+    std::set<std::string_view> placed;
     int tokensMade = 0;
 };
 

@@ -126,7 +126,7 @@ int RunBudget(const Options& options) {
     for (const auto& [level, runs] : measured) {
         for (const std::string& error : Summarise(runs).errors) fmt::print(stderr, "level {}: {}\n", level, error);
         const std::string text = ReadFile(options.LevelFile(level));
-        const std::optional<int> shots = ShotsFrom(runs, kShotsToMeasure, IsHard(text));
+        const std::optional<int> shots = ShotsFrom(runs, kShotsToMeasure, IsHard(text), level);
         if (!shots) {
             fmt::print(stderr, "level {}: the bot never won it, even with {} shots\n", level, kShotsToMeasure);
             ++failures;
