@@ -80,7 +80,8 @@ launch
 wait 0.6
 shot start
 until scene GameScreen
-wait 1.5
+until ready
+wait 0.5
 shot first-level-lesson
 STOP
 
@@ -477,7 +478,7 @@ tap PlayButton
 until popup StartGamePopup
 wait 1
 shot level-start-dragon-for-hire
-tap 370 1396
+tap 340 1400
 until popup DragonInfoPopup
 wait 1
 shot dragon-info
