@@ -236,7 +236,7 @@ STOP
 
 stop "level start and play" <<'STOP'
 settled
-put next_level int 42
+put next_level int 34
 put carryItem_1 int 0
 put num_boosters_0 int 0
 launch
@@ -259,8 +259,8 @@ shot buy-helper
 tap CloseButton
 wait 1
 tap Play
-until scene GameScreen
-wait 0.5
+until popup LevelGoalsPopup
+wait 1
 shot level-goals
 until ready
 shot level
@@ -307,6 +307,11 @@ tap Rate
 until popup RatePop
 wait 1
 shot rate-form
+tap CloseButton
+wait 1
+shot win
+tap NextAlone
+until scene LevelScreen
 STOP
 
 stop "goal box and the low-coins offer" <<'STOP'
@@ -329,8 +334,6 @@ until scene GameScreen
 until ready
 autoplay
 until popup WinPopup
-wait 1
-shot win
 until popup GoalBoxPopup
 wait 3
 shot goal-box
