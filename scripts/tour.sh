@@ -2,8 +2,9 @@
 # scripts/tour.sh OUT [BUILD [STOP]]
 #
 # Tours every scene and every popup that a player can reach, by taps, and writes a screenshot of each to OUT as
-# NN-name.png, then OUT/contact.png, a sheet of them all. Given a STOP, it runs only the stops whose name holds that text. Each stop is a fresh run of BUILD/playtest (build by default)
-# from a save that has opened its feature; a stop whose command fails ends the tour with its answers shown.
+# NN-name.png, then OUT/contact.png, a sheet of them all. Each stop is a fresh run of BUILD/playtest (build by
+# default) from a save that has opened its feature; the first command that fails ends the tour with its answer. Given
+# a STOP, only the stops whose name holds that text run. docs/playtest.md has more.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 out=$1
@@ -663,9 +664,6 @@ until popup ThanksEnter
 wait 1
 shot holiday-greeting
 tap OnGoBtnClick
-until popup ThanksPopup
-wait 1.5
-shot holiday
 until popup StartThanksGamePopup
 wait 1
 shot holiday-level-start
@@ -692,6 +690,12 @@ put next_level int 30
 launch
 until scene LevelScreen
 wait 2
+tap OnButtonClick
+until popup ThanksPopup
+wait 1.5
+shot holiday
+tap OnCloseBtn
+wait 1
 tap OnGiftBtn
 until popup ThanksGiftPop
 wait 1
