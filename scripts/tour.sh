@@ -10,6 +10,8 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 out=$1
 build=${2:-build}
 only=${3:-}
+# TOUR_PICTURES=0 takes the same steps without a picture, to prove only that they all still succeed.
+pictures=${TOUR_PICTURES:-1}
 mkdir -p "$out"
 [[ -n $only ]] || rm -f "$out"/[0-9][0-9]-*.png "$out/contact.png"
 scratch=$(mktemp -d)
@@ -46,7 +48,7 @@ stop() {
         case "$line" in
             shot\ *)
                 shots=$((shots + 1))
-                commands+=("screenshot $out/$(printf '%02d' "$shots")-${line#shot }.png")
+                [[ $pictures == 0 ]] || commands+=("screenshot $out/$(printf '%02d' "$shots")-${line#shot }.png")
                 ;;
             settled)
                 commands+=("put sign_day_795 int 1" "put freeCoinsPop int 1" "put spinPop int 1"
@@ -724,5 +726,9 @@ wait 4
 shot holiday-box
 STOP
 
+if [[ $pictures == 0 ]]; then
+    echo "tour: every step succeeded"
+    exit 0
+fi
 "$build/bake" assets "$out/contact.png" --screens "$out"/[0-9][0-9]-*.png
 echo "tour: $shots screenshots and $out/contact.png"
