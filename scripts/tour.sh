@@ -334,6 +334,11 @@ wait 1
 shot dont-miss
 tap CloseButton
 until scene GameScreen
+until popup GuidePop
+wait 1.5
+shot boss-lesson
+tap GuideClose
+wait 1
 until ready
 autoplay
 until popup WinPopup
