@@ -5,6 +5,7 @@
 #include <future>
 
 #include "bake/atlases.h"
+#include "bake/screens.h"
 #include "bake/sheet.h"
 #include "bake/sounds.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) try {
     std::string output;
     std::vector<std::string> previews;
     std::string sprite;
+    std::vector<std::string> screens;
     CLI::App app("Bakes Orbwright's art and sound.");
     app.add_option("assets", assets, "The folder of sources")->required()->check(CLI::ExistingDirectory);
     app.add_option("output", output, "The folder to bake into, or the PNG of a preview")->required();
@@ -21,8 +23,15 @@ int main(int argc, char** argv) try {
         ->check(CLI::ExistingFile);
     app.add_option("--sprite", sprite, "Writes only this sprite of the previewed sheets, without its name")
         ->needs("--preview");
+    app.add_option("--screens", screens, "Draws these screenshots small, with their names, into the output PNG instead")
+        ->check(CLI::ExistingFile)
+        ->excludes("--preview");
     CLI11_PARSE(app, argc, argv);
 
+    if (!screens.empty()) {
+        WriteScreenSheet({screens.begin(), screens.end()}, output);
+        return 0;
+    }
     if (previews.empty()) {
         auto sounds = std::async(std::launch::async, [&] { BakeSounds(assets, output); });
         BakeAtlases(assets, output);
