@@ -2,14 +2,16 @@
 # scripts/soak.sh [short|long]   plays the sanitised game (build/sanitize/playtest) for a long time and counts what
 # went wrong. It builds saves at many stages by winning levels with the bot, watching the memory of one launch over
 # 200 levels, then plays random taps from those saves at many dates and time zones, killing the game at random frames
-# and starting it again. `short` is the form that ./check runs. SOAK_JOBS caps the parallel runs. See docs/soak.md.
+# and starting it again. `short` is the form that ./check runs. SOAK_JOBS caps the parallel runs; SOAK_SEED, when
+# set, gives the runs other draws (and their own folder). See docs/soak.md.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source scripts/common.sh
 
 mode=${1:-short}
 playtest=$PWD/build/sanitize/playtest
-out=$PWD/build/soak/$mode
+seed=${SOAK_SEED:-0}
+out=$PWD/build/soak/$mode${SOAK_SEED:+-$SOAK_SEED}
 jobs=${SOAK_JOBS:-${JOBS:-$(nproc)}}
 # A sanitiser's finding ends the game with its own status, apart from the playtest's 1 for a refused command.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:exitcode=86}
@@ -120,7 +122,7 @@ next_level() {
 
 # win_levels LAST: the bot wins every level up to that one, each in turn, trying again after a loss.
 win_levels() {
-    local last=$1 level tries won=0
+    local last=$1 level tries
     level=$(next_level)
     for (( ; level <= last; level++)); do
         for ((tries = 1; ; tries++)); do
@@ -132,12 +134,15 @@ win_levels() {
                 exit 1
             fi
         done
-        won=$((won + 1))
+        echo "$level" >>"$out/won"
         if ((level >= memory_from && (level - memory_from + 1) % memory_every == 0)); then sample_memory "$((level - memory_from + 1))"; fi
     done
 }
 
+# sample_memory LEVELS: notes what the game holds after that many levels. The playtest's own record of events is
+# emptied first, so that only the game is measured.
 sample_memory() {
+    ask events
     ask memory
     [[ $answer =~ \"live\":([0-9]+).*\"resident\":([0-9]+) ]]
     printf '%s %s %s\n' "$1" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >>"$out/memory"
@@ -152,10 +157,12 @@ build_saves() {
     local log=$out/saves/log
     mkdir -p "$out/saves/building"
     : >"$out/memory"
+    : >"$out/won"
     open_game "$out/saves/building" "$log"
     ask launch
     ask "until scene GameScreen"
     autoplay
+    echo 1 >>"$out/won"
     win_levels 4
     close_game
     save_stage level5
@@ -216,33 +223,32 @@ build_saves() {
 # random_between LOW HIGH: a number with two decimals, from the run's own draws.
 random_between() { awk -v low="$1" -v high="$2" -v r="$RANDOM" 'BEGIN { printf "%.2f", low + (high - low) * r / 32767 }'; }
 
-# write_session FILE KILLS SECONDS: the commands of one process: launch, monkey, kill, launch again, ... quit.
+# write_session FILE KILLS SECONDS CLOCK ENDING: the commands of one process: launch, play, kill, launch again, and
+# so on, the last play ended by `quit` or by one of the kills.
 write_session() {
-    local file=$1 kills=$2 seconds=$3 clock=$4 cycle mean
-    mean=$(awk -v s="$seconds" -v k="$kills" 'BEGIN { printf "%.2f", s / (k + 1) }')
+    local file=$1 kills=$2 seconds=$3 clock=$4 ending=$5 cycle cycles low high quits=0
+    [ "$ending" = kill ] || quits=1
+    cycles=$((kills + quits))
+    low=$(awk -v s="$seconds" -v c="$cycles" 'BEGIN { print 0.3 * s / c }')
+    high=$(awk -v s="$seconds" -v c="$cycles" 'BEGIN { print 1.7 * s / c }')
     {
         echo "clock $clock"
         echo "ads ok"
-        echo launch
-        for ((cycle = 0; cycle <= kills; cycle++)); do
+        for ((cycle = 1; cycle <= cycles; cycle++)); do
+            echo launch
             # One kill in six comes while the game is still starting.
-            if ((cycle > 0 && RANDOM % 6 == 0)); then
-                echo "wait $(random_between 0 3)"
-                echo state
-                echo kill
-                echo launch
+            if ((cycle < cycles || !quits)) && ((RANDOM % 6 == 0)); then
+                printf 'wait %s\nstate\nkill\n' "$(random_between 0 3)"
+                continue
             fi
             echo "wait 8"
             echo state
-            echo "monkey $(random_between "$(awk -v m="$mean" 'BEGIN { print m * 0.3 }')" "$(awk -v m="$mean" 'BEGIN { print m * 1.7 }')")"
+            echo "monkey $(random_between "$low" "$high")"
+            # The kill falls on any frame, not only where the monkey stops.
             echo "wait $(awk -v f=$((RANDOM % 60)) 'BEGIN { printf "%.4f", f / 60 }')"
             echo state
-            if ((cycle < kills)); then
-                echo kill
-                echo launch
-            fi
+            if ((cycle < cycles)); then echo kill; else echo "$ending"; fi
         done
-        echo quit
     } >"$file"
 }
 
@@ -257,20 +263,20 @@ soak_run() {
     echo "$stage ${entries[0]}" >"$dir/about"
     local sessions=$((${#entries[@]} - 1)) done=0
     for ((session = 1; session <= sessions; session++)); do
-        RANDOM=$((index * 100 + session))
+        local draws=$((seed * 10000 + index * 100 + session))
+        RANDOM=$draws
         zone=${entries[session]%@*}
         clock=${entries[session]#*@}
         kills_here=$((kills * session / sessions - done))
         done=$((done + kills_here))
-        # A session ends in good order or by one more kill, in turn.
+        # A session ends in good order or by a kill, in turn.
         local file=$dir/session$session
-        write_session "$file.commands" "$kills_here" "$((seconds / sessions))" "$clock"
-        if ((session % 2 == 0)); then sed -i '$ s/^quit$/kill/' "$file.commands"; fi
+        write_session "$file.commands" "$kills_here" "$((seconds / sessions))" "$clock" "$( ((session % 2)) && echo quit || echo kill)"
         status=0
-        TZ=$zone "$playtest" --seed $((index * 100 + session)) --data-dir "$dir/data" \
+        TZ=$zone "$playtest" --seed "$draws" --data-dir "$dir/data" \
             <"$file.commands" >"$file.answers" 2>"$file.log" || status=$?
         echo "$status" >"$file.status"
-        echo "TZ=$zone build/sanitize/playtest --seed $((index * 100 + session)) --data-dir DATA <$file.commands" \
+        echo "TZ=$zone build/sanitize/playtest --seed $draws --data-dir DATA <$file.commands" \
             >"$file.replay"
     done
 }
@@ -302,62 +308,68 @@ judge_session() {
                 if (sanitizer > 0) problem(sanitizer " sanitizer reports; see " name ".log")
                 printf "%d %d %.1f %d %d\n", kills, launches, seconds, problems + 0, leaks
             }'
+    grep -h -m 3 'Fault in' "$file.log" | sed "s|^|$file: |" >&2 || true
 }
 
 # ---- The whole soak -----------------------------------------------------------------------------------------------
 
-[ -x "$playtest" ] || build sanitize build/sanitize playtest
-rm -rf "$out"
-mkdir -p "$out/runs"
-started=$SECONDS
-say "Soak ($mode): building saves at ${stages[*]}"
-build_saves
-say "Soak ($mode): saves built in $((SECONDS - started)) s"
+# All of it is read before it runs, so that the script may be edited while a soak goes on.
+main() {
+    [ -x "$playtest" ] || build sanitize build/sanitize playtest
+    rm -rf "$out"
+    mkdir -p "$out/runs"
+    started=$SECONDS
+    say "Soak ($mode): building saves at ${stages[*]}"
+    build_saves
+    say "Soak ($mode): saves built in $((SECONDS - started)) s"
 
-seconds_per_run=$(awk -v h="$game_hours" -v r="$runs" 'BEGIN { printf "%d", h * 3600 / r }')
-for ((index = 0; index < runs; index++)); do
-    stage=${stages[index % ${#stages[@]}]}
-    scenario=${scenarios[(index * 3 + (index / ${#stages[@]}) * 7) % ${#scenarios[@]}]}
-    printf '%s\t%s\t%s\t%s\n' "$index" "$stage" "$scenario" "$((kills * (index + 1) / runs - kills * index / runs))"
-done >"$out/plan"
-export -f soak_run write_session random_between
-export out playtest
-say "Soak ($mode): $runs runs, $game_hours hours of game time, $kills kills, $jobs at a time"
-while IFS=$'\t' read -r index stage scenario kills_here; do
-    printf '%s\0%s\0%s\0%s\0%s\0' "$index" "$stage" "$scenario" "$kills_here" "$seconds_per_run"
-done <"$out/plan" | xargs -0 -n 5 -P "$jobs" bash -c 'soak_run "$@"' soak_run
+    seconds_per_run=$(awk -v h="$game_hours" -v r="$runs" 'BEGIN { printf "%d", h * 3600 / r }')
+    for ((index = 0; index < runs; index++)); do
+        stage=${stages[index % ${#stages[@]}]}
+        scenario=${scenarios[(index * 3 + (index / ${#stages[@]}) * 7) % ${#scenarios[@]}]}
+        printf '%s\t%s\t%s\t%s\n' "$index" "$stage" "$scenario" "$((kills * (index + 1) / runs - kills * index / runs))"
+    done >"$out/plan"
+    export -f soak_run write_session random_between
+    export out playtest seed
+    say "Soak ($mode): $runs runs, $game_hours hours of game time, $kills kills, $jobs at a time"
+    while IFS=$'\t' read -r index stage scenario kills_here; do
+        printf '%s\0%s\0%s\0%s\0%s\0' "$index" "$stage" "$scenario" "$kills_here" "$seconds_per_run"
+    done <"$out/plan" | xargs -0 -n 5 -P "$jobs" bash -c 'soak_run "$@"' soak_run
 
-total_kills=0 total_launches=0 total_seconds=0 total_problems=0 total_leaks=0 sessions=0
-for commands in "$out"/runs/*/session*.commands; do
-    read -r k l s p leaks < <(judge_session "${commands%.commands}" 2>>"$out/problems")
-    total_kills=$((total_kills + k))
-    total_launches=$((total_launches + l))
-    total_seconds=$(awk -v a="$total_seconds" -v b="$s" 'BEGIN { print a + b }')
-    total_problems=$((total_problems + p))
-    total_leaks=$((total_leaks + leaks))
-    sessions=$((sessions + 1))
-done
+    total_kills=0 total_launches=0 total_seconds=0 total_problems=0 total_leaks=0 sessions=0
+    for commands in "$out"/runs/*/session*.commands; do
+        read -r k l s p leaks < <(judge_session "${commands%.commands}" 2>>"$out/problems")
+        total_kills=$((total_kills + k))
+        total_launches=$((total_launches + l))
+        total_seconds=$(awk -v a="$total_seconds" -v b="$s" 'BEGIN { print a + b }')
+        total_problems=$((total_problems + p))
+        total_leaks=$((total_leaks + leaks))
+        sessions=$((sessions + 1))
+    done
 
-memory_verdict=$(awk -v every="$memory_every" '
-    { levels[NR] = $1; live[NR] = $2; resident[NR] = $3 }
-    END {
-        for (i = 1; i <= NR; i++) printf "  after %3d levels: %7.1f MiB live, %7.1f MiB resident\n", levels[i], live[i] / 1048576, resident[i] / 1048576 > "/dev/stderr"
-        if (NR < 10) { print "not judged"; exit }
-        # The first fifth warms the caches; the last fifth may hold no more than a tenth more, and 4 MiB.
-        n = int(NR / 5); for (i = 2; i < 2 + n; i++) early = live[i] > early ? live[i] : early
-        for (i = NR - n + 1; i <= NR; i++) late = live[i] > late ? live[i] : late
-        verdict = late > early * 1.1 + 4194304 ? "grows" : "flat"
-        printf "%s (%.1f MiB live at first, %.1f MiB at the end)", verdict, early / 1048576, late / 1048576
-    }' "$out/memory" 2>"$out/memory-curve")
+    memory_verdict=$(awk -v every="$memory_every" '
+        { levels[NR] = $1; live[NR] = $2; resident[NR] = $3 }
+        END {
+            for (i = 1; i <= NR; i++) printf "  after %3d levels: %7.1f MiB live, %7.1f MiB resident\n", levels[i], live[i] / 1048576, resident[i] / 1048576 > "/dev/stderr"
+            if (NR < 10) { print "not judged"; exit }
+            # The first fifth warms the caches; the last fifth may hold no more than a tenth more, and 4 MiB.
+            n = int(NR / 5); for (i = 2; i < 2 + n; i++) early = live[i] > early ? live[i] : early
+            for (i = NR - n + 1; i <= NR; i++) late = live[i] > late ? live[i] : late
+            verdict = late > early * 1.1 + 4194304 ? "grows" : "flat"
+            printf "%s (%.1f MiB live at first, %.1f MiB at the end)", verdict, early / 1048576, late / 1048576
+        }' "$out/memory" 2>"$out/memory-curve")
 
-{
-    echo "Soak ($mode) in $((SECONDS - started)) s of wall time"
-    echo "  $runs runs in $sessions processes from ${stages[*]}"
-    awk -v s="$total_seconds" 'BEGIN { printf "  %.2f hours of game time\n", s / 3600 }'
-    echo "  $total_kills kills, $total_launches launches"
-    echo "  $(wc -l <"$out/saves/commands") commands to build the saves"
-    echo "  $total_problems problems (faults, crashes, refused commands, stuck games), $total_leaks of them leaks"
-    echo "  memory over the levels of one launch: $memory_verdict"
-    cat "$out/memory-curve"
-} | tee "$out/report" >&2
-[ "$total_problems" -eq 0 ] && [[ $memory_verdict != grows* ]]
+    {
+        echo "Soak ($mode) in $((SECONDS - started)) s of wall time"
+        echo "  $runs runs in $sessions processes from ${stages[*]}"
+        awk -v s="$total_seconds" 'BEGIN { printf "  %.2f hours of game time\n", s / 3600 }'
+        echo "  $total_kills kills, $total_launches launches"
+        echo "  $(wc -l <"$out/won") levels won by the bot for the saves, in $(grep -c '^level' "$out/saves/commands") plays"
+        echo "  $total_problems problems (faults, crashes, refused commands, stuck games), $total_leaks of them leaks"
+        echo "  memory over the levels of one launch: $memory_verdict"
+        cat "$out/memory-curve"
+    } | tee "$out/report" >&2
+    [ "$total_problems" -eq 0 ] && [[ $memory_verdict != grows* ]]
+}
+
+main

@@ -1,4 +1,4 @@
-// Starting and stopping the game, its store and clock, and what the outside services answer.
+// Starting and stopping the game, its store and clock, what the outside services answer, and the memory in use.
 #include <fmt/core.h>
 
 #include <unistd.h>
