@@ -229,8 +229,9 @@ write_session() {
     local file=$1 kills=$2 seconds=$3 clock=$4 ending=$5 cycle cycles low high quits=0
     [ "$ending" = kill ] || quits=1
     cycles=$((kills + quits))
-    low=$(awk -v s="$seconds" -v c="$cycles" 'BEGIN { print 0.3 * s / c }')
-    high=$(awk -v s="$seconds" -v c="$cycles" 'BEGIN { print 1.7 * s / c }')
+    # Five cycles in six play, so they share the seconds.
+    low=$(awk -v s="$seconds" -v c="$cycles" 'BEGIN { print 0.3 * s / (c * 5 / 6) }')
+    high=$(awk -v s="$seconds" -v c="$cycles" 'BEGIN { print 1.7 * s / (c * 5 / 6) }')
     {
         echo "clock $clock"
         echo "ads ok"
