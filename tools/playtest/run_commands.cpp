@@ -1,10 +1,24 @@
-// Starting and stopping the game, its store and clock, and what the outside services answer.
+// Starting and stopping the game, its store and clock, what the outside services answer, and the memory in use.
 #include <fmt/core.h>
+
+#include <unistd.h>
+#include <fstream>
 
 #include "framework/popups/popup.h"
 #include "framework/profile/game_unlock_manager.h"
 #include "playtest/commands.h"
 #include "playtest/observer.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORBWRIGHT_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef ORBWRIGHT_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 namespace orbwright {
 namespace {
@@ -64,6 +78,20 @@ void TuneSlotUnlock(Playtest& test, Arguments& arguments, JsonText&) {
     if (test.IsRunning()) GameUnlockManager::GetInstanse().slotUnlock = *test.slotUnlock;
 }
 
+// The bytes that the allocator holds for the program now, and the pages of memory that it has in use.
+void ShowMemory(Playtest&, Arguments&, JsonText& answer) {
+#ifdef ORBWRIGHT_ADDRESS_SANITIZER
+    const auto live = static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 counts = mallinfo2();
+    const auto live = static_cast<std::int64_t>(counts.uordblks + counts.hblkhd);
+#endif
+    std::int64_t pages = 0;
+    std::int64_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    answer.Add("live", live).Add("resident", residentPages * sysconf(_SC_PAGESIZE));
+}
+
 constexpr auto kCommands = std::to_array<Command>({
     {"put", Put},
     {"store", ShowStore},
@@ -82,6 +110,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"network", [](Playtest& test, Arguments& arguments,
                    JsonText&) { test.platform.device.online = arguments.Choice({"on", "off"}) == 0; }},
     {"tune slotUnlock", TuneSlotUnlock},
+    {"memory", ShowMemory},
 });
 
 }  // namespace

@@ -40,6 +40,19 @@ TEST_F(CityGuide, TheFirstDragonLeadsThePlayerFromTheCityToTheLevel) {
     EXPECT_THAT(Popups(), Not(Contains("GuideCityBuildPop")));
 }
 
+// Over a popup the overlay would leave nothing to tap, so it stands aside, for a popup that came before it or after.
+TEST_F(CityGuide, APopupOverThePointersTargetCanBeClosed) {
+    Do("put dragon_drop_num int 1; put cityIsComplete1 int 1; put cityBookNum1 int 1; put AawardLingqvList string 1");
+    Do("put next_level int 25; launch; until scene CityScreen; tap InfoButton; wait 12");
+    EXPECT_THAT(Popups(), ElementsAre("CityDataPop", "GuideCityBuildPop"));
+    Do("tap OnClickClose; wait 1");
+    Do(fmt::format("tap {}; wait 5", kFirstEgg));
+    EXPECT_EQ(Store().GetInt("dragon_open_0"), 2);
+
+    Do("open DragonPopup; wait 1; tap OnCloseClick; wait 1");
+    Do("tap BackButton; until scene LevelScreen");
+}
+
 TEST_F(CityGuide, KillingTheGameAnywhereInTheFirstDragonsArrivalNeitherLosesNorDoublesIt) {
     for (float moment = 0.5F; moment < 24; moment += 1.5F) {
         SCOPED_TRACE(fmt::format("killed {} s after the launch", moment));

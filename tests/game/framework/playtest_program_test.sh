@@ -17,3 +17,6 @@ grep -q '"ok":false.*GameConfiguration.json.*maxLevel' "$scratch/answers"
 
 printf 'launch\nstate\n' | "$playtest" --data-dir "$scratch/data" >"$scratch/answers"
 grep -q '"scene":"Start".*"coins":31' "$scratch/answers"
+
+echo memory | "$playtest" >"$scratch/answers"
+grep -qE '^\{"ok":true,"live":[1-9][0-9]*,"resident":[1-9][0-9]*\}$' "$scratch/answers"
