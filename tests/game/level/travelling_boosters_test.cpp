@@ -163,6 +163,12 @@ TEST_F(Travellers, ALevelLeftOrRestartedInMidRunEndsTheRunCleanly) {
         Play({.rows = run.rows, .deal = R"("RedBubble")", .more = run.more});
         Do("shoot " + run.aim + "; wait 0.9; tap OnPauseButtonPressed; until popup PausePopup");
         Do("tap Quit; until popup ConfirmationPopup; tap Accept; wait 3; until scene LevelScreen");
+        // The window closed while the run still holds the lock: the scene goes down with it, and quietly.
+        for (const float after : {0.9F, 2.8F}) {
+            SCOPED_TRACE(fmt::format("{}, the game quit after {} s", run.name, after));
+            Play({.rows = run.rows, .deal = R"("RedBubble")", .more = run.more});
+            Do(fmt::format("shoot {}; wait {}; quit", run.aim, after));
+        }
     }
 }
 
