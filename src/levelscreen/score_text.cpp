@@ -49,12 +49,8 @@ Vec3 ScoreTextSystem::FreePlace(Vec3 wanted) {
 }
 
 void ScoreTextSystem::HandleEvent(const PopScoreText& event) {
-    // A red text lies just above the points that come with it.
-    constexpr Vec3 kRedOffset{0, 0.3F, 0};
-    Get<ObjectPool>()
-        ->GetAt(event.isRed ? event.pos + kRedOffset : FreePlace(event.pos))
-        ->Get<ScoreText>()
-        ->Initialize(event.score, event.isRed);
+    // A red text comes after the points of its bubble, and so lies just above them.
+    Get<ObjectPool>()->GetAt(FreePlace(event.pos))->Get<ScoreText>()->Initialize(event.score, event.isRed);
 }
 
 }  // namespace orbwright
