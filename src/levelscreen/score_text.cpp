@@ -1,5 +1,8 @@
 #include "levelscreen/score_text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/event_manager.h"
 
 namespace orbwright {
@@ -25,15 +28,29 @@ void ScoreText::Initialize(const std::string& text, bool red) {
 }
 
 void ScoreTextSystem::OnEnable() { EventManager::RegisterListener<PopScoreText>(*this); }
-void ScoreTextSystem::OnDisable() { EventManager::UnregisterListener<PopScoreText>(*this); }
+void ScoreTextSystem::OnDisable() {
+    EventManager::UnregisterListener<PopScoreText>(*this);
+    shown.clear();
+}
+
+Vec3 ScoreTextSystem::FreePlace(Vec3 wanted) {
+    // A text of a few digits at its largest, and how long it stays there before it rises away.
+    constexpr float kWidth = 0.8F;
+    constexpr float kLine = 0.45F;
+    constexpr double kCrowdSeconds = 1;
+    const double now = Time().now;
+    std::erase_if(shown, [now](const Shown& earlier) { return now - earlier.since > kCrowdSeconds; });
+    const auto isTaken = [&wanted](const Shown& earlier) {
+        return std::abs(earlier.at.x - wanted.x) < kWidth && std::abs(earlier.at.y - wanted.y) < kLine;
+    };
+    while (std::ranges::any_of(shown, isTaken)) wanted.y += kLine;
+    shown.push_back({wanted, now});
+    return wanted;
+}
 
 void ScoreTextSystem::HandleEvent(const PopScoreText& event) {
-    // A red text lies just above the points that come with it.
-    constexpr Vec3 kRedOffset{0, 0.3F, 0};
-    Get<ObjectPool>()
-        ->GetAt(event.isRed ? event.pos + kRedOffset : event.pos)
-        ->Get<ScoreText>()
-        ->Initialize(event.score, event.isRed);
+    // A red text comes after the points of its bubble, and so lies just above them.
+    Get<ObjectPool>()->GetAt(FreePlace(event.pos))->Get<ScoreText>()->Initialize(event.score, event.isRed);
 }
 
 }  // namespace orbwright

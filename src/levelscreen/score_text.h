@@ -28,6 +28,17 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // Where points were shown lately, so that points landing on the same spot, as falling bubbles do, stand one above
+    // the other instead of over each other.
+    struct Shown {
+        Vec3 at;
+        double since = 0;
+    };
+    Vec3 FreePlace(Vec3 wanted);
+
+    std::vector<Shown> shown;
 };
 
 }  // namespace orbwright

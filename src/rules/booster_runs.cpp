@@ -202,7 +202,8 @@ Routine GameLogic::SnakeBite(UseRef<Object> head, UseRef<Bubble> target) {
     Level& level = GetLevel();
     if (!level.IsValidTile(cell) || level.Tiles[cell.row][cell.column]) co_return;
     if (const Ref<Bubble> soap = BubbleFactory::Instance()->CreateTransparentBubble()) {
-        soap->Self().SetPosition(at);
+        // Where the cell stands now: the board may have moved on while the head was on its way.
+        soap->Self().SetPosition(CellPosition(cell, at));
         level.Place(*soap, cell);
     }
 }

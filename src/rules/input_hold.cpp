@@ -23,8 +23,8 @@ InputHold& InputHold::operator=(InputHold&& other) noexcept {
 
 void InputHold::Release() {
     if (!std::exchange(round, {}).IsValid()) return;
-    // A level that is being left or torn down counts nothing more.
-    if (!logic || !screen || logic->hasLeft) return;
+    // A level that is being left or torn down counts nothing more, nor does one that goes down with the game.
+    if (!logic || !screen || logic->hasLeft || Runtime::Current().IsQuitting()) return;
     screen->UnlockInput();
 }
 

@@ -10,7 +10,8 @@ class GameLogic;
 class GameScreen;
 
 // Given back exactly once: by Release, or else when the hold goes, as it does with a routine or callback that is
-// stopped midway. Nothing is given back once the level has been left, or after a restart has set the count to 0.
+// stopped midway. Nothing is given back once the level has been left or the game quits, or after a restart has set the
+// count to 0.
 class InputHold {
 public:
     InputHold() = default;

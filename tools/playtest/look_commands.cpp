@@ -59,12 +59,21 @@ void Strip(Playtest& test, Arguments& arguments, JsonText&) {
     const float seconds = arguments.Number();
     if (count < 1 || count > kMostPictures)
         throw CommandError(fmt::format("a strip has 1 to {} pictures", kMostPictures));
+    // A crop is given in design pixels, which are twice the picture's.
+    Screenshots::Area area;
+    if (arguments.Take("crop")) {
+        const Vec2 corner = arguments.Point();
+        const Vec2 size = arguments.Point();
+        const auto half = [](float design) { return static_cast<int>(std::lround(design / 2)); };
+        area = {half(corner.x), half(corner.y), half(size.x), half(size.y)};
+        if (area.width < 1 || area.height < 1) throw CommandError("a crop needs a width and a height");
+    }
     std::vector<Screenshots::Pixels> pictures{TakePicture(test)};
     while (std::ssize(pictures) < count) {
         test.Wait(seconds);
         pictures.push_back(TakePicture(test));
     }
-    Screenshots::Save(pictures, std::string(arguments.Rest()));
+    Screenshots::Save(pictures, std::string(arguments.Rest()), area);
 }
 
 void Show(Playtest& test, Arguments& arguments, JsonText&) {

@@ -9,6 +9,7 @@
 #include "combos/shark_system.h"
 #include "combos/star_effects.h"
 #include "framework/event_manager.h"
+#include "levelscreen/score_text.h"
 #include "rules/buff_bubble_manager.h"
 #include "shooter/bubble_factory.h"
 #include "shooter/previews.h"
@@ -151,6 +152,31 @@ TEST_F(AreaBoosters, AColourBombCaughtInABlastOnlyShowsItsWhirl) {
     EXPECT_THAT(Board(3), ElementsAre("YYYYYYYYYYY", "GGG..GGGGG", "BBB...BBBBB"));
     EXPECT_EQ(Score(), 6 * 10);
     EXPECT_EQ(OutOf(FxPool::Instance()->GetBoosterBubbleParticlePool(BoosterBubbleType::ColorBomb)), 0);
+}
+
+// The colour bomb takes the red row, and the twenty-one bubbles below it land on the floor in eleven columns within a
+// moment of each other: their points stand apart, not one over another.
+TEST_F(AreaBoosters, ThePointsOfBubblesThatLandTogetherCanEachBeRead) {
+    Lay({.rows = {"YYYYYYYYYYY", "GGGGGGGGGG", "BBBBBBBBBBB", "RRRRRRRRRR", "YYYYYYYYYYY", "GGGGcGGGGG"}});
+    Do("shoot 90");
+    const Object& points = FindComponent<ScoreTextSystem>()->Self();
+    int landed = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Do("wait 0.05");
+        std::vector<Vec3> held;
+        for (const Ref<Object>& text : points.Children()) {
+            // Only those still at full strength: a fading text rises out of the way.
+            if (text->IsActiveSelf() && text->Alpha() == 1) held.push_back(text->Position());
+        }
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            for (std::size_t j = i + 1; j < held.size(); ++j) {
+                EXPECT_FALSE(std::abs(held[i].x - held[j].x) < 0.5F && std::abs(held[i].y - held[j].y) < 0.3F)
+                    << "two points at " << held[i].x << "," << held[i].y << " after " << frame * 0.05F << " s";
+            }
+        }
+        landed = std::max(landed, static_cast<int>(held.size()));
+    }
+    EXPECT_GE(landed, 12);
 }
 
 TEST_F(AreaBoosters, ThreeStarsFlyOneAfterAnotherAndReportWhenTheyHaveArrived) {

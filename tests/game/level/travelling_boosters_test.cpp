@@ -1,6 +1,7 @@
 // The heart, butterfly, aircraft, snake and horse: set off by real shots on small boards, played out, cut short, and
 // their pickers on their own.
 #include "board_game.h"
+#include "bubbles/board_picks.h"
 #include "bubbles/moving_boosters.h"
 #include "combos/combination_bomb_manager.h"
 #include "combos/flight_effects.h"
@@ -163,6 +164,12 @@ TEST_F(Travellers, ALevelLeftOrRestartedInMidRunEndsTheRunCleanly) {
         Play({.rows = run.rows, .deal = R"("RedBubble")", .more = run.more});
         Do("shoot " + run.aim + "; wait 0.9; tap OnPauseButtonPressed; until popup PausePopup");
         Do("tap Quit; until popup ConfirmationPopup; tap Accept; wait 3; until scene LevelScreen");
+        // The window closed while the run still holds the lock: the scene goes down with it, and quietly.
+        for (const float after : {0.9F, 2.8F}) {
+            SCOPED_TRACE(fmt::format("{}, the game quit after {} s", run.name, after));
+            Play({.rows = run.rows, .deal = R"("RedBubble")", .more = run.more});
+            Do(fmt::format("shoot {}; wait {}; quit", run.aim, after));
+        }
     }
 }
 
@@ -273,6 +280,18 @@ TEST_F(Travellers, TheSnakeTakesTheShotsColourAndEightOrNineBites) {
                                             [](const Ref<Bubble>& bubble) { return bubble.Is<TransparentBubble>(); });
     EXPECT_THAT(soap, AnyOf(8, 9));
     EXPECT_EQ(Launcher().NumBubblesLeft, 9 + soap);
+}
+
+// The shot under the snake drops as the snake leaves its cell, and the board moves up while the first bite is on its
+// way: the soap that the bite leaves still stands in its own cell, not where that cell was.
+TEST_F(Travellers, WhatTheSnakeAteTurnsToSoapInItsCellWhereverTheBoardHasMoved) {
+    Play({.rows = {"RoooGGGoooo", "ooooYYoooo", ".....S....."}, .more = std::string(kUnreachableGoal)});
+    Do("shoot 90; until ready");
+    for (const Ref<Bubble>& bubble : Grid().Bubbles()) {
+        const Vec3 cell = CellPosition(bubble->At(), {});
+        EXPECT_LT(glm::distance(Vec2(bubble->Self().Position()), Vec2(cell)), 0.05F)
+            << "the bubble in " << bubble->Row << "," << bubble->Column;
+    }
 }
 
 TEST_F(Travellers, TheSnakeLeavesABubbleThatOnlyLostItsIce) {
