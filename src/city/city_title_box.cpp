@@ -95,7 +95,7 @@ void cityTitleBox::Bind(Fields& fields) {
 }
 
 void cityTitleBox::Init() {
-    const bool locked = Player().NextLevel.Value() - 1 < GameplayConstants::cityTitleLevel;
+    const bool locked = Player().NextLevel.Value() <= GameplayConstants::cityTitleLevel;
     lockBox->SetActive(locked);
     unlockBox->SetActive(!locked);
     if (!locked) SetImg();

@@ -29,6 +29,8 @@ constexpr std::string_view kHubMusic = "1001";
 
 bool IsOpen(UnlockGameType feature) { return GameUnlockManager::GetInstanse().GetGameUnlock(feature); }
 
+int ThanksLevelCount() { return static_cast<int>(Config().awards.ThanksData.DataList.size()); }
+
 // The seasonal track starts over each day.
 void ResetThanksgivingData() {
     constexpr std::string_view kResetDayKey = "thanks_reset_day";
@@ -36,7 +38,9 @@ void ResetThanksgivingData() {
     Store().SetInt("thanks_level_gift_3", 0);
     Store().SetInt("thanks_level_gift_5", 0);
     int stars = 0;
-    for (int level = 1; level <= Player().NextLevelThanks.Value(); ++level) {
+    // Only the event's own levels have stars, whatever a damaged save says was won.
+    const int levelsWon = std::min(Player().NextLevelThanks.Value(), ThanksLevelCount());
+    for (int level = 1; level <= levelsWon; ++level) {
         const std::string starsKey = fmt::format("level_stars_thanks_{}", level);
         stars += Store().GetInt(starsKey);
         Store().SetInt(starsKey, 0);

@@ -80,7 +80,7 @@ Ref<LevelButton> MapSystem::OnFucusByLevelNum(int level, bool isDurTime) {
     tempTime = 0;
     focusMove.Kill();
     hub->scrollRect->StopMovement();
-    Self().SetAnchoredPosition({0, m_contenSizeY - HeightFor(level - kFirstLoopLevel)});
+    Self().SetAnchoredPosition({0, m_contenSizeY - HeightFor(SaturatingAdd(level, -kFirstLoopLevel))});
     TryRefreshLevel();
     CanvasActive(true);
     const Ref<LevelButton> button = GetButtonByLevel(level);
