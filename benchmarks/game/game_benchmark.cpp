@@ -39,14 +39,20 @@ constexpr std::string_view kSignedToday = "put sign_day_795 int 1";
 
 int misses = 0;
 
+// Counts have no unit and no decimals.
+std::string Shown(double figure, std::string_view unit) {
+    return unit.empty() ? fmt::format("{:.0f}", figure) : fmt::format("{:.2f}", figure);
+}
+
 void Report(std::string_view what, double figure, double limit, std::string_view unit) {
     const bool within = figure <= limit;
     if (!within) ++misses;
-    fmt::print("{:<58} {:>8.2f} {:<3} (limit {} {}){}\n", what, figure, unit, limit, unit, within ? "" : "  MISSED");
+    fmt::print("{:<58} {:>8} {:<3} (limit {} {}){}\n", what, Shown(figure, unit), unit, limit, unit,
+               within ? "" : "  MISSED");
 }
 
 void Note(std::string_view what, double figure, std::string_view unit) {
-    fmt::print("  {:<56} {:>8.2f} {}\n", what, figure, unit);
+    fmt::print("  {:<56} {:>8} {}\n", what, Shown(figure, unit), unit);
 }
 
 // A folder laid over the shipped assets, without the offer to remove the ads, which now and then opens a level.
