@@ -70,8 +70,9 @@ int RunFloor(std::int64_t startTicks) {
         }
         SDL_SetRenderDrawColor(renderer, 0x14, 0x0C, 0x30, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
+        // Timed as the game's is: once the picture is drawn, before it is presented.
         if (!firstFrame) firstFrame = MillisecondsSince(startTicks);
+        SDL_RenderPresent(renderer);
     }
     fmt::print("{}\n", *firstFrame);
     SDL_DestroyRenderer(renderer);
