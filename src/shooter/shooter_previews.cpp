@@ -12,8 +12,9 @@
 namespace orbwright {
 namespace {
 
-BubbleList NeighboursOf(std::optional<Cell> cell) {
-    return cell ? LevelUtils::GetNeighbours(GameInfo::Current().level, *cell) : BubbleList();
+// Read on every move of the aim, so it allocates nothing. Empty places are null.
+std::array<Bubble*, 6> NeighboursOf(std::optional<Cell> cell) {
+    return cell ? LevelUtils::NeighbourBubbles(GameInfo::Current().level, *cell) : std::array<Bubble*, 6>{};
 }
 
 }  // namespace
@@ -22,8 +23,9 @@ bool Shooter::IsCombination(bool isSet) {
     const Ref<Bubble>& launched = playerBubbles->currentBubble;
     if (!launched.Is<BoosterBubble>()) return false;
     const GameLogic& logic = *GameLogic::Instance();
-    for (const Ref<Bubble>& neighbour : NeighboursOf(targetPos)) {
-        if (!CombinationBubbleManager::GetInstanse().ResolveCombination(launched.Get(), neighbour.Get(), logic))
+    for (Bubble* neighbour : NeighboursOf(targetPos)) {
+        if (neighbour == nullptr ||
+            !CombinationBubbleManager::GetInstanse().ResolveCombination(launched.Get(), neighbour, logic))
             continue;
         if (isSet) target->SetPosition(neighbour->Self().Position());
         return true;
@@ -33,9 +35,9 @@ bool Shooter::IsCombination(bool isSet) {
 
 bool Shooter::TargetIsBoosterBubble(Vec2 /*direction*/) {
     if (playerBubbles->currentBubble) {
-        for (const Ref<Bubble>& neighbour : NeighboursOf(targetPos)) {
-            const Ref<BombBubble> bomb = neighbour.As<BombBubble>();
-            if (!bomb) continue;
+        for (Bubble* neighbour : NeighboursOf(targetPos)) {
+            auto* bomb = dynamic_cast<BombBubble*>(neighbour);
+            if (bomb == nullptr) continue;
             target->SetPosition(bomb->Self().Position());
             bomb->ShowBoosterFanwei(WithZ(Vec2(target->Position())));
             return true;

@@ -68,6 +68,22 @@ TEST_F(Drawing, MultipliesOpacitySkipsWhatCannotBeSeenAndBatchesNeighbours) {
     EXPECT_NEAR(DrawnArea(), 100 + 400 + 900, 1);
 }
 
+// Shapes of one atlas share a batch across others that they do not touch, and never jump over one that they do.
+TEST_F(Drawing, BatchesByAtlasWhereTheOrderCannotShow) {
+    Show(R"(<Object>
+        <Image name="LeftPlate" sprite="icon-play" size="40" at="-200,0"/>
+        <Image name="LeftBubble" sprite="RedBubble" size="40" at="-200,0"/>
+        <Image name="RightPlate" sprite="icon-play" size="40" at="200,0"/>
+        <Image name="RightBubble" sprite="RedBubble" size="40" at="200,0"/>
+        <Image name="LeftBadge" sprite="icon-play" size="20" at="-200,0"/>
+      </Object>)");
+    const DrawList& list = BuildDrawList();
+    std::vector<std::pair<std::string, int>> batches;
+    for (const DrawList::Batch& batch : list.batches) batches.emplace_back(batch.page->atlas, batch.vertexCount);
+    EXPECT_THAT(batches, ElementsAre(std::pair("Common", 8), std::pair("Bubbles", 8), std::pair("Common", 4)));
+    EXPECT_NEAR(DrawnArea(), 4 * 1600 + 400, 1);
+}
+
 TEST_F(Drawing, PicturesCoverWhatTheirRectangleAndFillSay) {
     const std::vector<std::tuple<std::string, Box, float>> cases{
         {"sprite='icon-play'", {{-40, -40}, {40, 40}}, 6400},
