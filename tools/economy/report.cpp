@@ -104,12 +104,12 @@ std::string CoinsSvg(const Run& run) {
         const float at = x(milestone.day);
         // In the right half a label reads leftwards from its line, so that it stays on the chart.
         const bool leftwards = at > (kLeft + kWidth) / 2.0F;
-        svg += fmt::format(
-            R"(<line x1="{0:.1f}" x2="{0:.1f}" y1="{1}" y2="{2}" stroke="#9b59d0" stroke-dasharray="4 3"/>)"
-            R"(<text x="{3:.1f}" y="{4}" text-anchor="{7}" fill="#9b59d0">{5} (level {6})</text>)"
-            "\n",
-            at, kTop, kHeight - kBottom, leftwards ? at - 4 : at + 4, kTop + 16 + 15 * (label++ % 4), milestone.what,
-            milestone.level, leftwards ? "end" : "start");
+        svg +=
+            fmt::format(R"(<line x1="{0:.1f}" x2="{0:.1f}" y1="{1}" y2="{2}" stroke="#9b59d0" stroke-dasharray="4 3"/>)"
+                        R"(<text x="{3:.1f}" y="{4}" text-anchor="{7}" fill="#9b59d0">{5} (level {6})</text>)"
+                        "\n",
+                        at, kTop, kHeight - kBottom, leftwards ? at - 4 : at + 4, kTop + 16 + 15 * (label++ % 4),
+                        milestone.what, milestone.level, leftwards ? "end" : "start");
     }
     std::string points;
     for (const Tally& day : run.days) points += fmt::format("{:.1f},{:.1f} ", x(day.day), y(day.coins));
