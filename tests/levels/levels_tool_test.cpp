@@ -6,8 +6,11 @@
 #include <set>
 
 #include "engine/core/errors.h"
+#include "engine/core/json.h"
 #include "levels/budget.h"
+#include "levels/charts.h"
 #include "levels/compose.h"
+#include "levels/files.h"
 #include "levels/generate.h"
 #include "levels/manifest.h"
 #include "levels/seeds.h"
@@ -180,6 +183,53 @@ TEST(Composing, ABoardThatStaysPutAndOutgrowsTheScreenIsAProblem) {
     EXPECT_THAT(Problems(level), ElementsAre(HasSubstr("stays put")));
     level.cells.pop_back();
     EXPECT_THAT(Problems(level), IsEmpty());
+}
+
+// A shipped level file as the composer would have made it: its cells, goals, picture and the rows that hold it up.
+ComposedLevel ShippedLevel(int number) {
+    const std::filesystem::path file =
+        std::filesystem::path(platform::ShippedAssetsFolder()) / fmt::format("levels/{}.json", number);
+    const engine::Json json = engine::Json::Parse(ReadFile(file), file.string());
+    const auto board = ReadBoard(number, file);
+    static const std::map<char, std::string> kPlain{{'.', ""},           {'?', "?"},           {'R', "RedBubble"},
+                                                    {'B', "BlueBubble"}, {'G', "GreenBubble"}, {'Y', "YellowBubble"}};
+    ComposedLevel level;
+    level.plan.number = number;
+    for (const std::string& row : board.rows) {
+        auto& cells = level.cells.emplace_back();
+        for (const char glyph : row) {
+            const auto drawn = board.legend.find(glyph);
+            cells.push_back(drawn != board.legend.end() ? drawn->second : kPlain.at(glyph));
+        }
+    }
+    std::string type;
+    json.Read("Type", type);
+    level.plan.board = type == "Boss" ? BoardKind::Boss : type == "PaintColor" ? BoardKind::Paint : BoardKind::Ordinary;
+    json.Read("lockHeight", level.plan.lockHeight);
+    json.Read("TopRow", level.topRow);
+    if (const auto goals = json.Find("Goals")) {
+        for (const engine::Json& goal : goals->Items()) {
+            Goal& wanted = level.goals.emplace_back(Goal{.kind = goal["Kind"].As<std::string>()});
+            goal.Read("Type", wanted.type);
+            goal.Read("Amount", wanted.amount);
+        }
+    }
+    if (const auto paint = json.Find("paintColors"))
+        for (const engine::Json& piece : paint->Items())
+            level.paint.push_back({piece["ColorType"].As<std::string>(), piece["Count"].As<int>()});
+    return level;
+}
+
+// Levels drawn or edited by hand keep the composer's rules too: every goal and picture can be met by the bubbles that
+// are sure to be there, and no two levels share a grid.
+TEST(Campaign, TheShippedLevelsKeepTheComposersRules) {
+    std::map<std::vector<std::vector<std::string>>, int> grids;
+    for (int number = 0; number <= kLastLevel; ++number) {
+        const ComposedLevel level = ShippedLevel(number);
+        EXPECT_THAT(Problems(level), IsEmpty()) << "level " << number;
+        const auto [twin, fresh] = grids.emplace(level.cells, number);
+        EXPECT_TRUE(fresh) << "level " << number << " has the grid of level " << twin->second;
+    }
 }
 
 TEST(Motifs, AMistakeIsReportedWithItsLine) {
