@@ -18,8 +18,9 @@ namespace {
 constexpr float kGreetingDelay = 0.3F;
 
 bool IsNewcomerReminderLevel(int level) {
-    const int past = level - GameplayConstants::NewcomerPackagePop;
-    return past >= 0 && past % GameplayConstants::NewcomerPackageShowInterval == 0;
+    // Compared before subtracting, so that a garbled level far below zero cannot overflow.
+    if (level < GameplayConstants::NewcomerPackagePop) return false;
+    return (level - GameplayConstants::NewcomerPackagePop) % GameplayConstants::NewcomerPackageShowInterval == 0;
 }
 
 }  // namespace
