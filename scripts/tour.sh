@@ -40,7 +40,8 @@ printf %s '{"Number": 58, "NumBubbles": 3, "AvailableColors": ["Red", "Green"], 
     >"$scratch/assets/levels/58.json"
 
 # stop NAME: runs the commands on standard input in a game of its own. `shot NAME` takes the next numbered screenshot,
-# and `settled` is a player's save past the greetings of the day, to be followed by its `put`s and `launch`.
+# `settled` is a player's save past the greetings of the day, to be followed by its `put`s and `launch`,
+# `no-carry-items` empties the item slots, and `into-level` goes from the hub's Play button to a board at rest.
 stop() {
     local name=$1 line command answer
     local -a commands=()
@@ -50,6 +51,11 @@ stop() {
                 shots=$((shots + 1))
                 [[ $pictures == 0 ]] || commands+=("screenshot $out/$(printf '%02d' "$shots")-${line#shot }.png")
                 ;;
+            into-level)
+                commands+=("tap PlayButton" "until popup StartGamePopup" "wait 0.5" "tap Play" "until scene GameScreen"
+                    "until ready")
+                ;;
+            no-carry-items) commands+=("put carryItem_1 int 0" "put carryItem_2 int 0" "put carryItem_3 int 0") ;;
             settled)
                 commands+=("put sign_day_795 int 1" "put freeCoinsPop int 1" "put spinPop int 1"
                     "put is_buy_newcomer_package int 1" "put thanks_open_enter_day int 795" "put google_rate_Key int 1")
@@ -292,12 +298,7 @@ put next_level int 30
 launch
 until scene LevelScreen
 wait 2
-tap PlayButton
-until popup StartGamePopup
-wait 0.5
-tap Play
-until scene GameScreen
-until ready
+into-level
 autoplay
 until popup GetCoinPigStarPopUp
 wait 1
@@ -350,18 +351,11 @@ STOP
 stop "a lost level" <<'STOP'
 settled
 put next_level int 17
-put carryItem_1 int 0
-put carryItem_2 int 0
-put carryItem_3 int 0
+no-carry-items
 launch
 until scene LevelScreen
 wait 2
-tap PlayButton
-until popup StartGamePopup
-wait 0.5
-tap Play
-until scene GameScreen
-until ready
+into-level
 shoot 88
 until popup OutOfBubblesPopup
 wait 1
@@ -380,18 +374,11 @@ STOP
 stop "giving up late in the campaign" <<'STOP'
 settled
 put next_level int 44
-put carryItem_1 int 0
-put carryItem_2 int 0
-put carryItem_3 int 0
+no-carry-items
 launch
 until scene LevelScreen
 wait 2
-tap PlayButton
-until popup StartGamePopup
-wait 0.5
-tap Play
-until scene GameScreen
-until ready
+into-level
 shoot 88
 until popup OutOfBubblesPopup
 tap ClosePop
@@ -531,12 +518,7 @@ put next_level int 58
 launch
 until scene LevelScreen
 wait 2
-tap PlayButton
-until popup StartGamePopup
-wait 0.5
-tap Play
-until scene GameScreen
-until ready
+into-level
 shoot 90
 until popup PaintBoxPopup
 wait 1.5
@@ -601,12 +583,7 @@ put next_level int 39
 launch
 until scene LevelScreen
 wait 2
-tap PlayButton
-until popup StartGamePopup
-wait 0.5
-tap Play
-until scene GameScreen
-until ready
+into-level
 shot paint-level
 shoot 75
 wait 0.5

@@ -65,11 +65,6 @@ void Exchange(HttpReply reply) {
 }  // namespace
 }  // namespace orbwright
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    orbwright::SetLogLevel(orbwright::LogLevel::Error);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orbwright;
     const auto [status, body] = fuzz::FirstLine(fuzz::Text(data, size));

@@ -44,11 +44,6 @@ std::string_view RecordNamed(std::string_view name) {
 }  // namespace
 }  // namespace orbwright
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    orbwright::fuzz::TheBench();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orbwright;
     const auto [name, text] = fuzz::FirstLine(fuzz::Text(data, size));

@@ -62,3 +62,9 @@ void Bench::Step(int frames) {
 }
 
 }  // namespace orbwright::fuzz
+
+// Every fuzzer starts quiet: only errors reach the log. Those that read through the bench make it at their first input.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    orbwright::SetLogLevel(orbwright::LogLevel::Error);
+    return 0;
+}

@@ -18,11 +18,6 @@ void ExpectPlayableShape(const LevelInfo& level) {
 }  // namespace
 }  // namespace orbwright
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    orbwright::fuzz::TheBench();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orbwright;
     fuzz::TheBench().Write(kFile, fuzz::Text(data, size));

@@ -47,11 +47,6 @@ void Launch(const StoredValues& save) {
 }  // namespace
 }  // namespace orbwright
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    orbwright::SetLogLevel(orbwright::LogLevel::Error);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orbwright;
     if (const auto save = ReadSave(fuzz::Text(data, size))) Launch(*save);

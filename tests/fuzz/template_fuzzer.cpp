@@ -43,11 +43,6 @@ void Build(std::string_view name, std::string_view text) {
 }  // namespace
 }  // namespace orbwright
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    orbwright::fuzz::TheBench();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orbwright;
     const auto [line, text] = fuzz::FirstLine(fuzz::Text(data, size));
