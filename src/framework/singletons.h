@@ -38,7 +38,7 @@ class SingletonCreator {
 public:
     template <class T>
     static std::unique_ptr<T> CreateNonPublicConstructorObject() {
-        static_assert(!std::is_default_constructible_v<T>, "class must contain a private constructor");
+        static_assert(!std::is_default_constructible_v<T>, "Non-Public Constructor() not found! in ");
         return std::unique_ptr<T>(new T);
     }
 
@@ -66,6 +66,7 @@ public:
 
 private:
     struct Holder {
+        static_assert(!std::is_default_constructible_v<T>, "class must contain a private constructor");
         std::unique_ptr<T> instance = SingletonCreator::CreateNonPublicConstructorObject<T>();
     };
 };

@@ -27,7 +27,7 @@ public:
     }
 
     void SetValue(T value) {
-        WriteStored(Key(), value);
+        WriteValue(value);
         cachedValue = std::move(value);
     }
 
@@ -55,6 +55,8 @@ public:
     }
 
 private:
+    void WriteValue(const T& value) const { WriteStored(Key(), value); }
+
     const std::string& Key() const {
         if (KeyName.empty()) throw Fault("Not initialized");
         return KeyName;

@@ -21,6 +21,10 @@ private:
     std::function<void()> mOnDispose;
 };
 
+// Tells its listeners of each change of a property.
+template <class T>
+using OnPropertyChangedEvent = Signal<const T&>;
+
 template <class T>
 class Property {
 public:
@@ -57,7 +61,7 @@ public:
         silenced = true;
     }
 
-    Signal<const T&> OnValueChanged;
+    OnPropertyChangedEvent<T> OnValueChanged;
 
 private:
     bool IsValueChanged(const T& value) const {
