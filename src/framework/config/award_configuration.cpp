@@ -1,5 +1,6 @@
 #include "framework/config/award_configuration.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/config/read_fields.h"
 #include "framework/dates.h"
@@ -81,17 +82,25 @@ void ThanksgivingData::Read(const Json& json) {
 }
 
 void AwardConfiguration::Read(const Json& json) {
-    READ_FIELDS(json, ItemIconList, awardItemList, CoinList, AwardList, CarryList, Dragons, cityAwardList, boxList,
-                SignItemList, SignBagList, LevelBagList, ThanksData);
+    READ_FIELDS(json, ItemIconList, awardItemList, CoinList, AwardList, CarryList, Dragons, cityAwardList, SignItemList,
+                SignBagList, LevelBagList, ThanksData);
     READ_AT_LEAST(json, 0, DragonExploreUpLimit);
     json.Expect(!ItemIconList.empty(), "ItemIconList", "at least one picture");
     json.Expect(!AwardList.empty(), "AwardList", "at least one item");
     json.Expect(std::ranges::all_of(CoinList, [](int coins) { return coins > 0; }), "CoinList", "amounts above 0");
+    ReadBoxList(json);
     json.Expect(std::ranges::is_sorted(boxList, {}, &BoxData::probability), "boxList",
                 "probabilities that add up from box to box");
-    // A dragon's exploration draws among these by the number of dragons built.
-    json.Expect(boxList.size() == 3, "boxList", "three boxes: wood, silver and gold");
     CheckSignIn(json, SignItemList, SignBagList);
+}
+
+// A dragon's exploration draws among these by the number of dragons built, so there must be all three.
+void AwardConfiguration::ReadBoxList(const Json& json) {
+    std::vector<BoxData> boxes;
+    json.Read("boxList", boxes);
+    if (boxes.size() != boxList.size()) LogError("配置错误，请检查");
+    json.Expect(boxes.size() == boxList.size(), "boxList", "three boxes: wood, silver and gold");
+    std::ranges::move(boxes, boxList.begin());
 }
 
 const AwardCfg* AwardConfiguration::GetAwardCfg(int id) const {

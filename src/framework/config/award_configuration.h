@@ -134,6 +134,9 @@ struct AwardConfiguration {
     static SurproseBoxType GetSurpoiseType(int levelId) { return static_cast<SurproseBoxType>(levelId % 2); }
 
     void Read(const Json& json);
+
+private:
+    void ReadBoxList(const Json& json);
 };
 
 }  // namespace orbwright
