@@ -32,7 +32,7 @@ constexpr float kItemFlightDelay = 0.3F;
 
 Vec2 FillSize(int watches) { return {kFillPerWatch * static_cast<float>(watches), kFillHeight}; }
 
-void GiveUpToCap(const std::string& itemID, int count) {
+void TryAddProp(const std::string& itemID, int count) {
     const int room = kMostOfAnItem - AwardSystem::StockOf(itemID);
     if (room > 0) AwardSystem::Give({itemID, std::min(count, room)});
     if (count >= room) EventManager::RaiseEvent(TipsEvent{"Item max!"});
@@ -175,7 +175,7 @@ void FreeCoinPopup::OnDoubleBtnClick() {
 
 void FreeCoinPopup::OnClaimBtn() {
     if (bonusDay == freeCoinData.day) freeCoinData.IsGot = true;
-    GiveUpToCap(curItem.ItemID, rewardScale * curItemItemNum);
+    TryAddProp(curItem.ItemID, rewardScale * curItemItemNum);
     SaveUnlessStale();
     PropPanel->SetActive(false);
     OnClickClose();

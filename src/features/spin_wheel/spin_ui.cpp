@@ -42,6 +42,14 @@ int CountdownEnd() { return Store().GetInt(SpinUI::kCountdownEndKey); }
 int Now() { return TimeHelper::GetTimeSecond(); }
 int Today() { return TimeHelper::GetTimeDay(); }
 
+// Adds a booster prize up to the cap; a full stock is told with a tip.
+void TryAddProp(std::string_view booster, int count) {
+    const int stock = AwardSystem::StockOf(booster);
+    const BoosterFill fill = AddBooster(stock, count);
+    if (fill.stock > stock) AwardSystem::Give({std::string(booster), fill.stock - stock});
+    if (fill.full) EventManager::RaiseEvent(TipsEvent{"Item max!"});
+}
+
 }  // namespace
 
 void SpinUI::Bind(Fields& fields) {
@@ -360,10 +368,7 @@ void SpinUI::PayPrize(const SpineAwardItem& prize) const {
     if (prize.name == "coin") {
         Player().AddCoins(amount);
     } else if (const std::string_view booster = BoosterOf(prize.name); !booster.empty()) {
-        const int stock = AwardSystem::StockOf(booster);
-        const BoosterFill fill = AddBooster(stock, amount);
-        if (fill.stock > stock) AwardSystem::Give({std::string(booster), fill.stock - stock});
-        if (fill.full) EventManager::RaiseEvent(TipsEvent{"Item max!"});
+        TryAddProp(booster, amount);
     }
     const int count = AwardCount();
     Store().SetInt(kAwardCountKey, count + 1);
