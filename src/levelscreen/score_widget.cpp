@@ -19,7 +19,9 @@ std::string GetGameUITextNum(std::string_view str, UITextType typeNum) {
         if (character == '%') {
             text += "<sprite name=zzyellow-font-per>";
         } else if (character >= '0' && character <= '9') {
-            text += DigitText(character - '0', typeNum == UITextType::Boom ? "yellow-font-" : "white-font-");
+            const int digit = character - '0';
+            text += typeNum == UITextType::Boom ? fmt::format("<sprite name=yellow-font-{0}>", digit)
+                                                : fmt::format("<sprite name=white-font-{0}>", digit);
         } else {
             LogWarning("Wrong param {0}", character);
         }
