@@ -235,7 +235,7 @@ void GameScreen::OnCreateFinish() {
     isInPut = false;
     BubbleFactory::Instance()->PostLevelInitialize(gameInfo->level);
     gameUi->scoreWidget->Fill(levelInfo);
-    starsCelebrated = 0;
+    star1Boo = star2Boo = star3Boo = false;
     levelGoalsWidget->Initialize(levelInfo.Goals);
     GameInfo::SetInstance(gameInfo);
     gameLogic->SetGameInfo();
@@ -346,8 +346,11 @@ void GameScreen::OnGameRestarted() {
 
 void GameScreen::ResolveScoreIsStar(int score) {
     const ScoreWidget& widget = *gameUi->scoreWidget;
-    for (; starsCelebrated < ScoreWidget::kStars && score >= widget.Threshold(starsCelebrated); ++starsCelebrated)
-        Start(CreateStarEffect(widget.StarPosition(starsCelebrated), score));
+    const std::array<bool*, ScoreWidget::kStars> celebrated{&star1Boo, &star2Boo, &star3Boo};
+    for (int star = 0; star < ScoreWidget::kStars; ++star) {
+        if (score < widget.Threshold(star) || std::exchange(*celebrated.at(star), true)) continue;
+        Start(CreateStarEffect(widget.StarPosition(star), score));
+    }
     ShowSkipButton(score);
 }
 

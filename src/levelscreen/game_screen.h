@@ -187,7 +187,10 @@ private:
 
     std::shared_ptr<GameInfo> gameInfo;
     std::vector<Vec3> guidePosList;
-    int starsCelebrated = 0;
+    // Each star's threshold is celebrated once a level.
+    bool star1Boo = false;
+    bool star2Boo = false;
+    bool star3Boo = false;
     int startTime = 0;
     bool isUnlockNewLevel = false;
     // The level's best stars before this win.
