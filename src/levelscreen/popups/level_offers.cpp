@@ -51,7 +51,7 @@ void DontMissPop::Bind(Fields& fields) {
     });
 }
 
-bool DontMissPop::TryOpen(BaseScreen& screen, Callback<> then) {
+bool DontMissPop::IsShwoDontMissPop(BaseScreen& screen, Callback<> then) {
     const int today = TimeHelper::GetTimeDay();
     const std::string_view shownOn = GameplayConstants::DONT_MISS_TIME_Key;
     if (Player().GetCoins() >= GameplayConstants::DONT_MISS_Coin_Num || Store().GetInt(shownOn) == today) return false;

@@ -21,7 +21,7 @@ public:
 
     // Opens the offer on the screen when it is due, and gives whether it did. `then` runs once as it ends, bought or
     // not.
-    static bool TryOpen(BaseScreen& screen, Callback<> then);
+    static bool IsShwoDontMissPop(BaseScreen& screen, Callback<> then);
 
     void OnClickClose();
     // The grant, once the store has answered that the coins are bought.

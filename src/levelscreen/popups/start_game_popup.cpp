@@ -291,8 +291,8 @@ void StartGamePopup::OnPlayButtonPressed() {
         return;
     }
     // The offer leads into the level itself, and this popup waits under it until then.
-    if (DontMissPop::TryOpen(*ParentScreen,
-                             {*Globals::Instance(), [] { Globals::Instance()->LoadScene(kLevelScene, true, false); }}))
+    if (DontMissPop::IsShwoDontMissPop(
+            *ParentScreen, {*Globals::Instance(), [] { Globals::Instance()->LoadScene(kLevelScene, true, false); }}))
         return;
     Close();
     // The popup is gone before the wait is over.

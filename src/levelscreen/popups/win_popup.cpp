@@ -154,7 +154,7 @@ void WinPopup::OnCloseButtonPressed() {
         LevelExits::GoTo(kHubScene, Self());
     } else {
         const auto loadNextLevel = [] { Globals::Instance()->LoadScene(kLevelScene, true, false); };
-        if (!DontMissPop::TryOpen(*ParentScreen, {*Globals::Instance(), loadNextLevel})) loadNextLevel();
+        if (!DontMissPop::IsShwoDontMissPop(*ParentScreen, {*Globals::Instance(), loadNextLevel})) loadNextLevel();
     }
     if (const Ref<AdsSystem> ads = AdsSystem::Instance()) ads->ShowBanner();
 }
