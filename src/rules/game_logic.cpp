@@ -136,9 +136,12 @@ void GameLogic::AddBattleItem() {
     }
 }
 
-void GameLogic::BuyGift() {
+void GameLogic::BuyGift() { Start(BuyGiftEffect()); }
+
+Routine GameLogic::BuyGiftEffect() {
     constexpr float kChestSeconds = 2.5F;
-    After(kChestSeconds, SetPurchasablePos);
+    co_await Seconds(kChestSeconds);
+    SetPurchasablePos();
 }
 
 void GameLogic::SetPurchasablePos() {

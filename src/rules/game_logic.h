@@ -235,6 +235,8 @@ private:
     void AddScore(int points);
     // A lock that a restart, which stops the routines, takes back with the rest.
     Routine HoldInputLock(float seconds);
+    // The gift's boosters come once its chest has opened.
+    Routine BuyGiftEffect();
 
     void OnChangeGolas();
     std::optional<Verdict> Judge();
