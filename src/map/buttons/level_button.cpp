@@ -168,6 +168,11 @@ void LevelButton::SetHoodMark(bool shown) {
     hook->SetActive(shown);
     if (!shown) return;
     stars->SetActive(true);
+    HideIcon();
+}
+
+// The special level's mark makes way for the hood.
+void LevelButton::HideIcon() const {
     if (effect) effect->SetActive(false);
 }
 

@@ -51,6 +51,7 @@ private:
     void ShowStars();
     Routine PlayNewStars(int earned);
     void SetHoodMark(bool shown);
+    void HideIcon() const;
     void ShowDifficulty() const;
     Sprite StatePicture() const;
     void ShowLockedTip();
