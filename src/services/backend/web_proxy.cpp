@@ -40,9 +40,12 @@ void WebProxy::Send(const WebCommand& command, WebType type) {
                               command.mVariables.mInputs,
                               mNetTimeOut,
                               kLargestReply};
-    Http().Send(request, {*this, [this, callback = command.mCallBack](const HttpReply& reply) {
-                              if (reply.Succeeded()) mQueue.AddTask([callback, body = reply.body] { callback(body); });
-                          }});
+    Http().Send(request,
+                {*this, [this, callback = command.mCallBack](const HttpReply& reply) { OnRespond(callback, reply); }});
+}
+
+void WebProxy::OnRespond(const Callback<const std::string&>& callback, const HttpReply& reply) {
+    if (reply.Succeeded()) mQueue.AddTask([callback, body = reply.body] { callback(body); });
 }
 
 }  // namespace orbwright

@@ -61,6 +61,8 @@ private:
 
     void OnUpdate() override { mQueue.NextTask(); }
     void Send(const WebCommand& command, WebType type);
+    // Only a successful reply reaches the command, in a later frame; a failed one is dropped.
+    void OnRespond(const Callback<const std::string&>& callback, const HttpReply& reply);
 
     std::string mRootUrl;
     WorkQueue mQueue;
