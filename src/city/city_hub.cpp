@@ -97,12 +97,7 @@ bool CityHub::isCityHand() const {
 // The newcomer comes back from building the first building: the play button is next.
 Routine CityHub::CityBack() const {
     co_await Seconds(kCityBackSeconds);
-    if (TempData().GuideStep != GuideStep::levelBtn) co_return;
-    levelScreen->OpenPopup<GuideCityBuildPop>("Popups/GuideCityBuildPop", [this](GuideCityBuildPop& guide) {
-        guide.Init(levelBtn);
-        guide.GuideStep = GuideStep::levelBtn;
-    });
-    TempData().GuideStep = GuideStep::enterGame;
+    GuideCityBuildPop::OpenGuide(*levelScreen, GuideStep::levelBtn, GuideStep::enterGame, levelBtn);
 }
 
 // The city sent the newcomer back to play: the level-start popup opens by itself.

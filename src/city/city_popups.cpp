@@ -91,6 +91,16 @@ void GuideCityBuildPop::Bind(Fields& fields) {
     fields.Handler("ClickTarget", [this] { ClickTarget(); });
 }
 
+void GuideCityBuildPop::OpenGuide(BaseScreen& baseScreen, orbwright::GuideStep curStep, orbwright::GuideStep nextStep,
+                                  const Ref<Object>& target) {
+    if (TempData().GuideStep != curStep) return;
+    baseScreen.OpenPopup<GuideCityBuildPop>("Popups/GuideCityBuildPop", [&target, curStep](GuideCityBuildPop& guide) {
+        guide.Init(target);
+        guide.GuideStep = curStep;
+    });
+    TempData().GuideStep = nextStep;
+}
+
 void GuideCityBuildPop::Init(const Ref<Object>& target) {
     hand->SetPosition(Vec2(target->Position()));
     LetGoOfTarget();

@@ -68,6 +68,11 @@ class GuideCityBuildPop : public Popup {
 public:
     void Bind(Fields& fields) override;
 
+    // Points at `target` when the introduction stands at `curStep`, and moves it on to `nextStep` at once, without
+    // waiting for the overlay.
+    static void OpenGuide(BaseScreen& baseScreen, orbwright::GuideStep curStep, orbwright::GuideStep nextStep,
+                          const Ref<Object>& target);
+
     void Init(const Ref<Object>& target);
     void ClickTarget();
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::array<std::string_view, CityBuildDragonPop::kSlots> kColours{"red", "yellow", "green", "blue"};
 constexpr std::string_view kBuildState = "Sfx_KP_UI_build_Loong_bs2";
-constexpr std::string_view kGuidePopup = "Popups/GuideCityBuildPop";
 constexpr std::string_view kInfoPopup = "Popups/DragonPopup";
 constexpr std::string_view kInfoCloseState = "DX_CutOffNetPop_Close";
 
@@ -172,10 +171,8 @@ Routine CityBuildDragonPop::StartPlay() {
     TempData().DragonDown = false;
     SetState(0, SlotState::Waiting);
     dragon0->SetActive(true);
-    if (TempData().GuideStep == GuideStep::dragon) {
-        OpenGuide(dragon0, GuideStep::dragon);
-        TempData().GuideStep = GuideStep::quitBtn;
-    }
+    if (const Ref<BaseScreen> screen = Screen())
+        GuideCityBuildPop::OpenGuide(*screen, GuideStep::dragon, GuideStep::quitBtn, dragon0);
 }
 
 void CityBuildDragonPop::MoveStar(const Ref<Object>& dragon, int index) {
@@ -210,10 +207,9 @@ Routine CityBuildDragonPop::PlayAni(int Index) {
     BindDrag(Index);
     PlaySmoke(Index);
     co_await Seconds(kHatchSeconds);
-    if (Index == 0 && std::exchange(owesQuitGuide, false) && TempData().GuideStep == GuideStep::quitBtn) {
-        OpenGuide(quitBtn, GuideStep::quitBtn);
-        TempData().GuideStep = GuideStep::levelBtn;
-    }
+    const Ref<BaseScreen> screen = Screen();
+    if (Index == 0 && std::exchange(owesQuitGuide, false) && screen)
+        GuideCityBuildPop::OpenGuide(*screen, GuideStep::quitBtn, GuideStep::levelBtn, quitBtn);
 }
 
 void CityBuildDragonPop::PlaySmoke(int index) {
@@ -249,19 +245,6 @@ void CityBuildDragonPop::completeEvent() {
 void CityBuildDragonPop::OnClickInfo(int /*index*/) {
     HideDragHand();
     if (const Ref<BaseScreen> screen = Screen()) screen->OpenPopup(kInfoPopup);
-}
-
-// The pointing overlay opens over the city; the introduction moves on either way.
-void CityBuildDragonPop::OpenGuide(const Ref<Object>& target, GuideStep step) {
-    if (!target) return;
-    guideTarget = target;
-    guideStep = step;
-    const Ref<BaseScreen> screen = Screen();
-    if (!screen) return;
-    screen->OpenPopup<GuideCityBuildPop>(kGuidePopup, [target, step](GuideCityBuildPop& guide) {
-        guide.GuideStep = step;
-        guide.Init(target);
-    });
 }
 
 void CityBuildDragonPop::BindDrag(int index) {

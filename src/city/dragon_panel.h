@@ -101,9 +101,6 @@ public:
     Ref<CityScreen> cityScreen;
     // The city's back button, where the introduction points after the first dragon is built.
     Ref<Object> quitBtn;
-    // Where the introduction points now, for the city screen's overlay.
-    Ref<Object> guideTarget;
-    GuideStep guideStep = GuideStep::none;
 
 protected:
     void OnCreate() override;
@@ -112,7 +109,6 @@ protected:
 
 private:
     Ref<BaseScreen> Screen() const;
-    void OpenGuide(const Ref<Object>& target, GuideStep step);
     void BindDrag(int index);
     void ShowBoxAtHome(int index, int boxId);
     Vec3 Home(int index) const { return colorPosList.at(index); }

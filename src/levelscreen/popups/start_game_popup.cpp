@@ -155,12 +155,7 @@ void StartGamePopup::SetDragonItem() {
 
 // The city's introduction ends on the Play button.
 void StartGamePopup::IfOpenGuide() const {
-    if (TempData().GuideStep != GuideStep::enterGame) return;
-    ParentScreen->OpenPopup<GuideCityBuildPop>("Popups/GuideCityBuildPop", [this](GuideCityBuildPop& guide) {
-        guide.Init(playButton);
-        guide.GuideStep = GuideStep::enterGame;
-    });
-    TempData().GuideStep = GuideStep::end;
+    GuideCityBuildPop::OpenGuide(*ParentScreen, GuideStep::enterGame, GuideStep::end, playButton);
 }
 
 void StartGamePopup::SetDragonIndex() {
