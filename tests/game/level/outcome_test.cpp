@@ -127,5 +127,35 @@ TEST_F(Outcome, ARestartInPlaceGivesAFreshLevel) {
     EXPECT_TRUE(Do("autoplay")["won"].As<bool>());
 }
 
+TEST_F(Outcome, EachStarIsCelebratedOnceALevelWhenTheScoreFirstReachesIt) {
+    // The bar's marker lights and the star flies to it, each with its chime.
+    const auto chimes = [this] { return std::ranges::count(EventNames("sound"), "27"); };
+    Play({.shots = 8, .rows = {"RRRRRRRRRRR", "RRRRRRRRRR", "RRRRRRRRRRR"}});
+    Do("shoot 90");
+    game.Until([&] { return chimes() > 0; }, "the first star");
+    // A restart in place starts the stars over.
+    Logic().RestartGame();
+    Do("until ready");
+    ClearEvents();
+
+    const LevelInfo& info = GameInfo::Current().levelInfo;
+    const auto reached = [&info] {
+        const int score = Logic().State().Score;
+        return std::ranges::count_if(std::array{info.Star1Score, info.Star2Score, info.Star3Score},
+                                     [score](int threshold) { return score >= threshold; });
+    };
+    // The burst passes a star or two, and the bonus shots for the moves left pass the rest.
+    std::vector<std::ptrdiff_t> stars{0};
+    Do("shoot 90");
+    while (Popups().empty()) {
+        Do("wait 0.2");
+        if (stars.back() != reached()) stars.push_back(reached());
+    }
+    EXPECT_GT(stars.size(), 2U);
+    EXPECT_EQ(stars.back(), 3);
+    Do("until popup WinPopup");
+    EXPECT_EQ(chimes(), 2 * 3);
+}
+
 }  // namespace
 }  // namespace orbwright
