@@ -96,7 +96,7 @@ void AwardConfiguration::Read(const Json& json) {
 
 // A dragon's exploration draws among these by the number of dragons built, so there must be all three.
 void AwardConfiguration::ReadBoxList(const Json& json) {
-    std::vector<BoxData> boxes;
+    std::vector<BoxData> boxes(boxList.begin(), boxList.end());
     json.Read("boxList", boxes);
     if (boxes.size() != boxList.size()) LogError("配置错误，请检查");
     json.Expect(boxes.size() == boxList.size(), "boxList", "three boxes: wood, silver and gold");

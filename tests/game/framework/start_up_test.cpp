@@ -71,6 +71,7 @@ TEST_F(StartUp, RefusesBadConfigurationAndLeavesTheSaveAlone) {
         {"GameConfiguration", R"({"maxLevel":)", "GameConfiguration"},
         {"AwardConfiguration", R"({"AwardList":[{"ItemID":"next_level","ItemNum":1}]})", "ItemID"},
         {"AwardConfiguration", R"({"ThanksData":{"OpenTime":"2024.2.30"}})", "OpenTime"},
+        {"AwardConfiguration", R"({"boxList":[{"probability":50},{"probability":100}]})", "three boxes"},
         {"AwardConfiguration", R"({"SignItemList":[{"id":1,"item":[{"ItemID":"num_coins","ItemNum":5}]}]})",
          "SignItemList"},
         {"AwardConfiguration", R"({"SignBagList":[{"signNum":5},{"signNum":5},{"signNum":9},{"signNum":30}]})",
