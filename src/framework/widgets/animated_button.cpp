@@ -1,7 +1,5 @@
 #include "framework/widgets/animated_button.h"
 
-#include <algorithm>
-
 #include "engine/engine.h"
 #include "engine/ui/pointer.h"
 #include "framework/sound/sound_player.h"
@@ -46,18 +44,10 @@ Routine AnimatedButton::RunHandlers(std::optional<Vec2> tappedAt) {
     onClick.Emit();
 }
 
-// Covered when the finger's point, and every part of the button if it has moved since, shows something else on top.
+// Covered when neither the finger's point nor, if the button has moved since, any part of it is there to tap.
 bool AnimatedButton::IsCovered(Vec2 tappedAt) const {
     const std::vector<DrawItem> items = GraphicsInOrder();
-    const auto isTopmostAt = [&](Vec2 screen) {
-        const auto under = GraphicsAt(screen, items);
-        return !under.empty() && ControlOf(*under.front().graphic) == this;
-    };
-    if (isTopmostAt(tappedAt)) return false;
-    return std::ranges::none_of(items, [&](const DrawItem& item) {
-        return item.graphic->hit && ControlOf(*item.graphic) == this &&
-               isTopmostAt(item.View().Bounds(item.graphic->Self().WorldRect()).Center());
-    });
+    return !TapReaches(tappedAt, Self(), items) && !IsUncovered(Self(), items);
 }
 
 }  // namespace orbwright
