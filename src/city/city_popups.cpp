@@ -1,9 +1,8 @@
 #include "city/city_popups.h"
 
-#include <algorithm>
-
 #include "city/dragon_panel.h"
 #include "engine/engine.h"
+#include "engine/ui/pointer.h"
 #include "framework/popups/base_screen.h"
 #include "framework/rewards/reward_views.h"
 #include "framework/widgets/small_widgets.h"
@@ -115,24 +114,14 @@ void GuideCityBuildPop::Init(const Ref<Object>& target) {
 
 void GuideCityBuildPop::OnLateUpdate() {
     if (!Target) return;
-    const bool shown = IsTargetUncovered();
+    hand->SetPosition(Vec2(Target->Position()));
+    Mask->ForceUpdate();
+    // Whatever lies over the target, whether it opened before the overlay or since and on whichever layer, the
+    // overlay stands aside for it.
+    const bool shown = IsUncovered(*Target, GraphicsInOrder());
     for (const Ref<Object>& part : {hand, Ref<Object>(&Mask->Self())}) {
         if (part->IsActiveSelf() != shown) part->SetActive(shown);
     }
-    hand->SetPosition(Vec2(Target->Position()));
-    Mask->ForceUpdate();
-}
-
-bool GuideCityBuildPop::IsTargetUncovered() const {
-    if (!ParentScreen) return true;
-    const std::vector<Ref<Popup>>& open = ParentScreen->CurrentPopups();
-    const auto newest =
-        std::find_if(open.rbegin(), open.rend(), [this](const Ref<Popup>& popup) { return popup.Get() != this; });
-    if (newest == open.rend()) return true;
-    for (const Object* at = Target.Get(); at != nullptr; at = at->Parent().Get()) {
-        if (at->Get<Popup>() == *newest) return true;
-    }
-    return false;
 }
 
 // A target without a size of its own, such as a character, is tapped where its hit area lies.

@@ -61,8 +61,8 @@ public:
 };
 
 // Darkens all but one button and points at it. The target's own handlers still run when it is tapped; the overlay
-// closes at that first tap and lets go of the button, so a later tap finds nothing of it. While another popup lies
-// over the target, one that was open before or one that opened since, the overlay stands aside: it would leave
+// closes at that first tap and lets go of the button, so a later tap finds nothing of it. While anything else lies
+// over the target, a popup that was open before or one that opened since, the overlay stands aside: it would leave
 // nothing to tap, the popup's buttons under the overlay and the target under the popup.
 class GuideCityBuildPop : public Popup {
 public:
@@ -86,8 +86,6 @@ protected:
 private:
     void LetGoOfTarget();
     static Ref<Object> TappableArea(const Ref<Object>& target);
-    // The newest popup but this is the one that holds the target, or there is none.
-    bool IsTargetUncovered() const;
 
     Ref<Object> hand;
     Ref<HollowOutMask> Mask;

@@ -1,5 +1,7 @@
 #include "level/game_info.h"
 
+#include <cmath>
+
 #include "engine/core/device/store.h"
 #include "level/level_utils.h"
 
@@ -43,6 +45,16 @@ void GameInfo::AddPositions(int row, float y) {
 void GameInfo::AddBottomRow() {
     level.AddBottomRow();
     AddPositions(level.RowCount() - 1, tilePositions.back().front().y - RowPitch());
+}
+
+void GameInfo::LowerToRowAt(float height) {
+    const float above = tilePositions.front().front().y - height;
+    if (above <= 0) return;
+    const float drop = std::fmod(above, RowPitch());
+    baseHeight -= drop;
+    for (std::vector<Vec2>& row : tilePositions) {
+        for (Vec2& position : row) position.y -= drop;
+    }
 }
 
 void GameInfo::RaiseCells(float offset) {

@@ -34,12 +34,17 @@ public:
     void AddBottomRow();
     // Moves the cells, not their bubbles.
     void RaiseCells(float offset);
+    // Lowers the layout, before any bubble stands in it, by less than a row, so that a row lies at `height` when the
+    // board reaches that high; a shorter board stays where it is.
+    void LowerToRowAt(float height);
 
     LevelInfo levelInfo;
     Level level;
     std::vector<std::vector<Vec2>> tilePositions;
     // The height of the screen's upper edge.
     float top = 0;
+    // The height of the spare row's cells before the field has moved.
+    float baseHeight = 0;
 
 private:
     void AddPositions(int row, float y);

@@ -92,7 +92,8 @@ Vec2 CalculatePosition(const GameInfo& info, Cell cell) {
     const ScreenLayoutInfo& layout = info.GetLayout();
     const float first = NeedOffSet(info.level.RowLength(cell.row)) ? 1.0F : 0.5F;
     return {(first + static_cast<float>(cell.column)) * layout.TileWidth - layout.TotalWidth / 2,
-            layout.TotalHeight - static_cast<float>(cell.row) * info.RowPitch() + Store().GetFloat(kScrolledHeightKey)};
+            info.baseHeight + layout.TotalHeight - static_cast<float>(cell.row) * info.RowPitch() +
+                Store().GetFloat(kScrolledHeightKey)};
 }
 
 EmptyTileInfo GenerateEmptyTileInfo(const GameInfo& info, Cell cell) { return {cell, CalculatePosition(info, cell)}; }

@@ -41,6 +41,8 @@ constexpr float kCameraDepth = -10;
 // The board leaves a little of the screen's width free.
 constexpr float kFieldMargin = 1.02F;
 constexpr float kTurkeyTopPivotHeight = 0.71F;
+// Heights closer than this, in world units, are one: the row laid at the top line counts as standing on it.
+constexpr float kSameHeight = 1e-4F;
 // In cells above the top row's middle, and in world units below the line.
 constexpr float kTopLineRise = 0.6F;
 constexpr float kCeilingGap = 0.15F;
@@ -192,12 +194,16 @@ void GameScreen::CreateLevel() {
     gameInfo->top = camera.HalfHeight();
 
     const float topY = CalculateTopLinePos().y;
+    // A tall board shows its top row whole under the top bar, the rows above it hidden by the bar; as the field moves
+    // by whole rows, it stays so until the first row comes to rest at the top line. A turkey's board stands on the
+    // fence instead.
+    if (!gameInfo->levelInfo.turkeyBubble) gameInfo->LowerToRowAt(topY);
     const float difficulty = Difficulty();
     const int rows = gameInfo->level.Rows;
     int lowestHiddenRow = 0;
     for (int row = rows - 1; row >= 0; --row) {
         CreateRow(row, difficulty);
-        if (gameInfo->tilePositions[row][0].y >= topY) lowestHiddenRow = std::max(lowestHiddenRow, row);
+        if (gameInfo->tilePositions[row][0].y >= topY - kSameHeight) lowestHiddenRow = std::max(lowestHiddenRow, row);
     }
     m_lockMoveRow = rows - 1 - lowestHiddenRow;
     DrawTopLine();

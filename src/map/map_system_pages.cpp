@@ -77,6 +77,8 @@ Ref<LevelButton> MapSystem::GetButtonByLevel(int level) const {
 }
 
 Ref<LevelButton> MapSystem::OnFucusByLevelNum(int level, bool isDurTime) {
+    // Once every level is won the map looks at the last one, and before the first level at the first.
+    level = std::clamp(level, 1, Config().game.maxLevel);
     tempTime = 0;
     focusMove.Kill();
     hub->scrollRect->StopMovement();

@@ -52,6 +52,21 @@ std::vector<DrawItem> GraphicsAt(Vec2 screen, std::span<const DrawItem> inOrder)
 
 Ref<Control> ControlOf(const Graphic& graphic) { return NearestLive<Control>(graphic); }
 
+bool TapReaches(Vec2 screen, const Object& object, std::span<const DrawItem> inOrder) {
+    const auto under = GraphicsAt(screen, inOrder);
+    return !under.empty() && under.front().graphic->Self().IsWithin(object);
+}
+
+bool IsUncovered(const Object& object, std::span<const DrawItem> inOrder) {
+    bool takesTaps = false;
+    for (const DrawItem& item : inOrder) {
+        if (!item.graphic->hit || !item.state.takesPointer || !item.graphic->Self().IsWithin(object)) continue;
+        takesTaps = true;
+        if (TapReaches(item.View().Bounds(item.graphic->Self().WorldRect()).Center(), object, inOrder)) return true;
+    }
+    return !takesTaps;
+}
+
 void PointerDispatcher::Dispatch() {
     const InputState& input = Input();
     if (input.pressed) Press();

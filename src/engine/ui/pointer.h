@@ -15,6 +15,11 @@ std::vector<DrawItem> GraphicsAt(Vec2 screen);
 std::vector<DrawItem> GraphicsAt(Vec2 screen, std::span<const DrawItem> inOrder);
 // The live control on or above a graphic's object.
 Ref<Control> ControlOf(const Graphic& graphic);
+// Whether a tap at this screen point would reach the object or something under it, among graphics in order.
+bool TapReaches(Vec2 screen, const Object& object, std::span<const DrawItem> inOrder);
+// Whether a tap could reach the object now: nothing lies over the middle of at least one of its graphics that take
+// the pointer. An object with none has nothing over it either.
+bool IsUncovered(const Object& object, std::span<const DrawItem> inOrder);
 
 class PointerDispatcher {
 public:

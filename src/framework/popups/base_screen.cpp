@@ -46,6 +46,8 @@ Ref<Popup> BaseScreen::Open(std::string_view popupName, const std::function<void
     if (IsRefused(popupName)) return {};
     const Ref<Object> object = Instantiate(fmt::format("Prefab/{}", popupName), canvas);
     const Ref<Popup> popup = object->Get<Popup>();
+    // A plain panel, such as the privacy notice, shows as it is and looks after itself, off the stack.
+    if (!popup) return {};
     try {
         popup->ParentScreen = this;
         SetLayer(*popup, popupName);

@@ -15,7 +15,8 @@ public:
     static Ref<BaseScreen> CurBaseScreen();
 
     // Opens the template "Prefab/" + popupName, and lets `onOpened` set it up. The level-start popup is refused, with
-    // an empty result, outside the hub and while another exists.
+    // an empty result, outside the hub and while another exists. A template without a Popup is a plain panel: it is
+    // shown, off the stack, and the result is empty.
     template <class T = Popup>
     Ref<T> OpenPopup(std::string_view popupName, std::type_identity_t<std::function<void(T&)>> onOpened = {}) {
         return Open(popupName,

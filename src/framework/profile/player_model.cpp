@@ -1,5 +1,7 @@
 #include "framework/profile/player_model.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "framework/config/configuration.h"
 #include "framework/dates.h"
@@ -43,6 +45,8 @@ constexpr PerLevel kSurpriseBoxShown{"Level_SurpriseBox_IsShow_"};
 constexpr PerLevel kStarsInGoldPig{"GoldPigGetToStar_"};
 
 }  // namespace
+
+int PlayerModel::WithinCampaign(int level) { return std::clamp(level, 0, SaturatingAdd(Config().game.maxLevel, 1)); }
 
 void BoxQueue::Load() {
     levels.clear();

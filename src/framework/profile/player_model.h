@@ -45,7 +45,8 @@ public:
 
     // Progress
 
-    PlayerPrefsInt NextLevel{"next_level", 1};
+    // Reads within the campaign: from the introductory level to the one after the last, which says that all are won.
+    PlayerPrefsInt NextLevel{"next_level", 1, WithinCampaign};
     // The level that the level scene loads.
     PlayerPrefsInt LastSelectLevel{"last_selected_level", 1};
     PlayerPrefsInt LatelyLostLevel{"lately_lost_level", 0};
@@ -140,6 +141,8 @@ public:
 private:
     friend class SingletonCreator;
     PlayerModel() = default;
+
+    static int WithinCampaign(int level);
 
     void CheckReportedArpu(double cur, double now) const;
 

@@ -13,8 +13,14 @@ namespace orbwright {
 template <class T>
 class SimplePlayerPrefsValue {
 public:
+    // How a stored value reads: one that no play could have left reads as the nearest that one could. The store keeps
+    // what it holds until the next assignment.
+    using Reading = T (*)(T stored);
+
     SimplePlayerPrefsValue() = default;
-    SimplePlayerPrefsValue(std::string keyName, T fallback) { Initialize(std::move(keyName), std::move(fallback)); }
+    SimplePlayerPrefsValue(std::string keyName, T fallback, Reading reading = nullptr) : readAs(reading) {
+        Initialize(std::move(keyName), std::move(fallback));
+    }
 
     void Initialize(std::string keyName, T fallback) {
         KeyName = std::move(keyName);
@@ -38,7 +44,10 @@ public:
     }
 
     // Past the cache.
-    T ReadValue() const { return ReadStored(Key(), defaultValue); }
+    T ReadValue() const {
+        T stored = ReadStored(Key(), defaultValue);
+        return readAs != nullptr ? readAs(std::move(stored)) : stored;
+    }
     const T& DefaultValue() const { return defaultValue; }
 
     bool IsSet() const {
@@ -64,6 +73,7 @@ private:
 
     std::string KeyName;
     T defaultValue{};
+    Reading readAs = nullptr;
     mutable std::optional<T> cachedValue;
 };
 

@@ -53,6 +53,30 @@ TEST_F(CityGuide, APopupOverThePointersTargetCanBeClosed) {
     Do("tap BackButton; until scene LevelScreen");
 }
 
+// Whatever comes over the play button while the overlay points at it, a popup or a plain panel, can be answered, and
+// the play button is pointed at again once it has gone.
+TEST_F(CityGuide, WhatOpensOverThePlayButtonsPointerCanBeAnswered) {
+    const std::pair<std::string_view, std::string_view> covers[] = {
+        {"Pass_cardPopup", "OnCloseButtonPressed"},
+        {"PrivacyPolicyPop", "OnClickConfirm"},
+    };
+    for (const auto& [cover, answer] : covers) {
+        SCOPED_TRACE(cover);
+        // A pass card in force, begun the day before.
+        Do("put start_pass_card_time string 1709632800; put PASS_CARD_KEY int 3; put freeCoinsPop int 1");
+        Do("put dragon_drop_num int 1; put open_dragon_one int 0; put dragon_open_0 int 0; put cityIsComplete1 int 1; "
+           "put cityBookNum1 int 1; put AawardLingqvList string 1; put next_level int 25");
+        Do(fmt::format("launch; until scene CityScreen; wait 12; tap {}; wait 5", kFirstEgg));
+        Do("tap BackButton; until scene LevelScreen; wait 2");
+        ASSERT_EQ(TempData().GuideStep, GuideStep::enterGame);
+
+        Do(fmt::format("open {}; wait 1; tap {}; wait 1", cover, answer));
+        Do("tap PlayButton; until popup StartGamePopup; wait 1");
+        EXPECT_EQ(TempData().GuideStep, GuideStep::end);
+        Do("kill");
+    }
+}
+
 TEST_F(CityGuide, KillingTheGameAnywhereInTheFirstDragonsArrivalNeitherLosesNorDoublesIt) {
     for (float moment = 0.5F; moment < 24; moment += 1.5F) {
         SCOPED_TRACE(fmt::format("killed {} s after the launch", moment));

@@ -96,6 +96,7 @@ TEST_F(LevelHelpers, KillingTheGameAnywhereInTheDiceUsesNothingUp) {
 TEST_F(LevelHelpers, ItemsAreUsedUpOnceAndOnlyByAWin) {
     Board();
     AlreadyRated();
+    SignedInToday();
     // However the player leaves the win popup, or if the game is killed on it.
     for (const std::string_view leave : {"tap OnCloseButtonPressed", "wait 0.1; kill"}) {
         SCOPED_TRACE(leave);

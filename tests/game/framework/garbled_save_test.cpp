@@ -1,9 +1,13 @@
 // A save in which one key is garbled or of the wrong type still brings the player to the hub. Each key reads as its
 // default, or as a value that the game can live with.
+#include <fmt/core.h>
+
 #include <fstream>
 #include <limits>
+#include <map>
 #include <random>
 
+#include "framework/profile/player_model.h"
 #include "playtest/observer.h"
 #include "support/game_test.h"
 
@@ -89,6 +93,39 @@ TEST_F(GarbledSave, AnyOneKeyGarbledOrOfTheWrongTypeStillReachesTheHub) {
             changed[key] = garble(value, random);
             EXPECT_EQ(LaunchOn(changed, key == "next_level" ? "GameScreen" : "LevelScreen"), "") << key << " " << what;
         }
+    }
+}
+
+// Once every level is won the hub shows the last ones clear of the play button. A garbled progress beyond the
+// campaign reads as every level won, and one below it as the introductory level still to play.
+TEST_F(GarbledSave, AProgressOutsideTheCampaignReadsAsItsNearestEnd) {
+    constexpr int kLast = 350;
+    const struct {
+        int stored;
+        int reads;
+        std::vector<std::string> markers;
+    } cases[] = {
+        {kLast + 1, kLast + 1, {"350", "349"}},
+        {9999, kLast + 1, {"350", "349"}},
+        {std::numeric_limits<int>::max(), kLast + 1, {"350", "349"}},
+        {-5, 0, {"1", "2"}},
+        {std::numeric_limits<int>::min(), 0, {"1", "2"}},
+    };
+    for (const auto& [stored, reads, markers] : cases) {
+        SCOPED_TRACE(stored);
+        SignedInToday();
+        Do(fmt::format("put next_level int {}; launch; until scene LevelScreen; wait 4", stored));
+        EXPECT_EQ(Player().NextLevel.Value(), reads);
+        std::map<std::string, std::vector<float>> rects;
+        for (const Json& control : Do("ui")["controls"].Items())
+            rects[control["label"].As<std::string>()] = control["rect"].As<std::vector<float>>();
+        ASSERT_TRUE(rects.contains("Level"));
+        const float playTop = rects["Level"][1];
+        for (const std::string& marker : markers) {
+            ASSERT_TRUE(rects.contains(marker)) << marker;
+            EXPECT_LE(rects[marker][1] + rects[marker][3], playTop) << marker;
+        }
+        Do("kill");
     }
 }
 

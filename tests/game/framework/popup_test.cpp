@@ -77,6 +77,24 @@ TEST_F(PopupStack, ClosingPopupSwallowsTapsAndRunsNoButton) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(PopupStack, ButtonCoveredBeforeItsHandlersRunDoesNothingButSquash) {
+    const Ref<Object> button = FindObject("SceneButton");
+    CountClicks(button);
+    // A popup that opens in the moment between the tap and the handlers, as a timed offer may.
+    game.Tap(kOnSceneButton);
+    const Ref<Popup> popup = Open("Question");
+    Do("wait 0.6");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button->Find("Face")->Scale(), Vec2(1));
+    EXPECT_THAT(EventNames("sound"), ElementsAre("PopupOpen"));
+
+    popup->Close();
+    Do("wait 0.6");
+    game.Tap(kOnSceneButton);
+    Do("wait 0.2");
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PopupStack, HandlersFromCodeRunOnlyBesideTheTemplatesOwn) {
     int calls = 0;
     Open("Question")->OnOpen.Connect(scope, [&calls] { calls += 1; });

@@ -158,6 +158,43 @@ TEST_F(Shooting, TheBoardGrowsDownwardsAndTheFieldKeepsItsGround) {
     }
 }
 
+TEST_F(Shooting, ATallFieldKeepsARowOnTheTopLineAsItMoves) {
+    // The rows above the one on the top line hide under the bar, none of them cut in half, whichever way the field
+    // moves, until the first row comes to rest there.
+    for (const bool staggered : {true, false}) {
+        SCOPED_TRACE(staggered ? "staggered" : "unstaggered");
+        // One red on screen keeps red in the launcher; the red shot lands under the greens and bursts nothing.
+        std::vector<std::string> rows;
+        for (int row = 0; row < 16; ++row) rows.emplace_back(staggered && row % 2 == 1 ? "GGGGGGGGGG" : "GGGGGGGGGGG");
+        rows[12].front() = 'R';
+        Play({.rows = rows, .more = staggered ? "" : R"("IsColumnsSame": true,)"});
+        const GameInfo& info = GameInfo::Current();
+        const float topLine = RunningLevel()->CalculateTopLinePos().y;
+        const auto rowOnTopLine = [&info, topLine] {
+            const auto row = std::ranges::find_if(
+                info.tilePositions, [topLine](const auto& cells) { return std::abs(cells[0].y - topLine) < 1e-3F; });
+            return static_cast<int>(row - info.tilePositions.begin());
+        };
+        const int first = rowOnTopLine();
+        EXPECT_GT(first, 0);
+        EXPECT_LT(first, 16);
+
+        Do("shoot 90.5; until ready");
+        EXPECT_EQ(rowOnTopLine(), first + 1);
+
+        BubbleList lowest;
+        for (const Ref<Bubble>& bubble : info.level.Bubbles()) {
+            if (bubble->Row > 3) lowest.push_back(bubble);
+        }
+        Logic().DestroyTiles(lowest, {});
+        Do("until ready");
+        EXPECT_EQ(rowOnTopLine(), 0);
+        for (const Ref<Bubble>& bubble : info.level.Bubbles())
+            EXPECT_NEAR(bubble->Self().Position().y, info.tilePositions[bubble->Row][bubble->Column].y, 1e-3F);
+        Do("quit");
+    }
+}
+
 TEST_F(Shooting, ABubbleIsSeenWhileItsPictureIsInView) {
     std::vector<std::string> rows;
     for (int row = 0; row < 16; ++row) rows.emplace_back(row % 2 == 0 ? "GGGGGGGGGGG" : "GGGGGGGGGG");

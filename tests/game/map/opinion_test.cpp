@@ -134,16 +134,22 @@ TEST_F(Opinion, FeedbackNeedsATextAndWarnsThreeTimesOfNoNetwork) {
 }
 
 TEST_F(Opinion, ThePrivacyNoticeKeepsThatItWasAnsweredAndPassesOnHow) {
-    for (const bool agrees : {true, false}) {
-        Do("show Prefab/Popups/PrivacyPolicyPop; wait 0.5");
+    // It is a panel of whatever screen shows it, not a popup of the stack.
+    LaunchIntoHub(5);
+    for (const auto& [agrees, toScreen] :
+         {std::pair{true, "level 2; until ready"}, {false, "quit; launch; until scene LevelScreen; wait 1"}}) {
+        Do(toScreen);
+        Do("open PrivacyPolicyPop; wait 0.5");
         Store().SetInt("privacyPolicy", 0);
         const Ref<PrivacyPolicyPop> notice = FindComponent<PrivacyPolicyPop>();
+        ASSERT_TRUE(notice);
         std::vector<bool> answers;
         notice->closeCallBack = {*notice, [&](bool agreed) { answers.push_back(agreed); }};
         Do(fmt::format("tap {}; wait 0.2", agrees ? "OnClickConfirm" : "OnCloseButtonPressed"));
         EXPECT_THAT(answers, ElementsAre(agrees));
         EXPECT_EQ(Store().GetInt("privacyPolicy"), 1);
         EXPECT_FALSE(notice->Self().IsActive());
+        EXPECT_EQ(game.FaultCount(), 0);
     }
 }
 
