@@ -36,10 +36,6 @@ constexpr float kFlyInLanding = 1;
 constexpr float kFlyInBurstRise = 18.5F;
 constexpr float kUseEffectSeconds = 0.5F;
 
-constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
-constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
-
 std::size_t IndexOf(PurchasableBoosterBubbleType type) { return static_cast<std::size_t>(type); }
 
 // "02:05:09", and from one day on "1.02:05:09".
