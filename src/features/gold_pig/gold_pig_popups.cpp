@@ -152,8 +152,8 @@ void GoldPigOpenPopUp::OnStart() {
     unLockValue = Config().game.GoldPigCoinUnlockValue;
     fullValue = Config().game.GoldPigCoinFullValue;
     curValue = Player().GetGoldPigTotalCoinNum();
-    isUnLock = curValue >= unLockValue;
-    isFull = curValue >= fullValue;
+    isUnLock = GoldPig::CanBuy(curValue);
+    isFull = GoldPig::IsFull(curValue);
 
     PigCoinNumText->Set(curValue);
     TipNotFull->Set(fmt::format("Win levels and collect {0} or more coins to buy it !", unLockValue));
