@@ -22,6 +22,9 @@ protected:
     // Lays a file over the shipped assets; one in config/ is a merge patch. Write before the launch.
     void WriteAsset(std::string_view path, std::string_view contents) const { extraAssets.Write(path, contents); }
 
+    // Whether an active object of that name or path is in the scene.
+    static bool Shown(std::string_view name);
+
     std::vector<std::string> Texts() { return Do("ui")["texts"].As<std::vector<std::string>>(); }
     std::vector<std::string> Popups() { return Do("state")["popups"].As<std::vector<std::string>>(); }
     // The events of one kind since the record was last cleared, and their names.

@@ -51,7 +51,6 @@ protected:
         if (!Shown("SlotPanel")) Do("tap SlotMachine; wait 0.6");
     }
     void Spin() { Do("tap SlotSpin; wait 0.2"); }
-    bool Shown(std::string_view name) const { return static_cast<bool>(FindObject(name)); }
     static int Key(std::string_view key, int otherwise = 0) { return Store().GetInt(key, otherwise); }
     static int StarsLeft() { return Key("TodayGetStarDayKey"); }
 

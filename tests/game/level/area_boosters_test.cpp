@@ -59,9 +59,6 @@ protected:
     static std::string Cells(int row) { return DrawnRow(row, kLegend); }
     static std::vector<std::string> Board(int rows) { return DrawnBoard(rows, kLegend); }
 
-    static int Lock() { return RunningLevel()->IsInputLocked; }
-    static int Score() { return Logic().State().Score; }
-    static Bubble& At(Cell cell) { return *GameInfo::Current().level.GetTile(cell); }
     static int ShownBlasts() { return FindComponent<PreviewSpeSelectSystem>()->ShownCount(); }
     static int OutOf(const Ref<ObjectPool>& pool) {
         return static_cast<int>(std::ranges::count_if(pool->Self().Children(),

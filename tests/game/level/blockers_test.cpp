@@ -77,9 +77,6 @@ protected:
         }));
     }
 
-    static int Lock() { return RunningLevel()->IsInputLocked; }
-    static Bubble& At(Cell cell) { return *GameInfo::Current().level.GetTile(cell); }
-    int Sounds(std::string_view name) const { return static_cast<int>(std::ranges::count(EventNames("sound"), name)); }
     // Left, lower left, lower right, right, upper right, upper left.
     static std::string Petals(const Bubble& flower) {
         std::string open;
@@ -148,7 +145,7 @@ TEST_F(Blockers, AShotSetsOffEachKindBesideIt) {
         EXPECT_EQ(Logic().State().Score, each.score);
         EXPECT_EQ(Lock(), 0);
         EXPECT_EQ(Strays(), 0);
-        if (!each.sound.empty()) EXPECT_EQ(Sounds(each.sound), each.sounds);
+        if (!each.sound.empty()) EXPECT_EQ(CountSounds(each.sound), each.sounds);
     }
 }
 
@@ -184,7 +181,7 @@ TEST_F(Blockers, AGemCountsForItsGoalOnlyWhenItsTokenArrives) {
     Do("until ready");
     EXPECT_EQ(Logic().State().CollectedGems, 2);
     EXPECT_EQ(Logic()._waitForCollect, 0);
-    EXPECT_EQ(Sounds("43"), 2);
+    EXPECT_EQ(CountSounds("43"), 2);
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
@@ -255,7 +252,7 @@ TEST_F(Blockers, AFlowerOpensThePetalsThatFaceItsDestroyedNeighbours) {
     Do("until ready; wait 1.1");
     EXPECT_EQ(Petals(left), "--oo--");
     EXPECT_EQ(Petals(right), "ooo---");
-    EXPECT_EQ(Sounds("Bloom"), 5);
+    EXPECT_EQ(CountSounds("Bloom"), 5);
     EXPECT_EQ(Cells(1), "...f.fR...");
 
     // Both stay remembered for that cell, and the uncovered bubble opens its petal when it goes.
@@ -278,7 +275,7 @@ TEST_F(Blockers, GhostsStandAsideAfterEveryOtherShotAndGiveWayToAShot) {
     EXPECT_FALSE(present());
     EXPECT_EQ(Cells(1), ".........R");
     EXPECT_TRUE(ghost.IsLive());
-    EXPECT_EQ(Sounds("GhostHurt"), 1);
+    EXPECT_EQ(CountSounds("GhostHurt"), 1);
     // The cell is free for a shot, which takes it from the ghost for good.
     Do("shoot 1 1; until ready");
     EXPECT_TRUE(present());

@@ -85,8 +85,14 @@ protected:
 
     static PlayerBubbles& Launcher() { return *FindComponent<PlayerBubbles>(); }
     static GameLogic& Logic() { return *GameLogic::Instance(); }
+    static int Lock() { return RunningLevel()->IsInputLocked; }
+    static int Score() { return Logic().State().Score; }
+    static Bubble& At(Cell cell) { return *GameInfo::Current().level.GetTile(cell); }
     int CountEvents(std::string_view name) const {
         return static_cast<int>(std::ranges::count(EventNames("analytics"), name));
+    }
+    int CountSounds(std::string_view name) const {
+        return static_cast<int>(std::ranges::count(EventNames("sound"), name));
     }
 };
 

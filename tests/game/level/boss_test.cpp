@@ -43,7 +43,6 @@ protected:
     static CoinBoss& Boss() { return *RunningLevel()->Boss(); }
     static Ref<Object> Named(std::string_view name) { return SceneRoot().FindDescendant(name); }
     static int Damage() { return Logic().State().HitBossValue; }
-    static int Lock() { return RunningLevel()->IsInputLocked; }
     static void Hit() { EventManager::RaiseEvent(HitBossEvent{BeatBossBubble::kHitValue}); }
 
     static std::vector<Ref<Object>> FlyingHammers() {

@@ -75,8 +75,6 @@ protected:
     static std::string Cells(int row) { return DrawnRow(row, kLegend); }
     static std::vector<std::string> Board(int rows) { return DrawnBoard(rows, kLegend); }
 
-    static int Lock() { return RunningLevel()->IsInputLocked; }
-    static int Score() { return Logic().State().Score; }
     static double Now() { return Time().now; }
 
     // Shoots straight up and gives the time from the fusion until the bubble in that cell has gone.

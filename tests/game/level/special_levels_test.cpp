@@ -34,9 +34,6 @@ protected:
 
     static ColorPaint& Picture() { return *Logic().m_colorPaint; }
     static CookingCollectPanel& Panel() { return *RunningLevel()->cookingCollectPanel; }
-    int CountSounds(std::string_view name) const {
-        return static_cast<int>(std::ranges::count(EventNames("sound"), name));
-    }
 };
 
 // The picture of a flower in a pot: red petals, a yellow heart, green leaves and a blue pot, unless the level says

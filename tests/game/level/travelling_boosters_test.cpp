@@ -50,8 +50,6 @@ protected:
     }
     static Level& Grid() { return GameInfo::Current().level; }
     static Bubble& At(int row, int column) { return *Grid().GetTile({row, column}); }
-    int Lock() { return RunningLevel()->IsInputLocked; }
-    int Sounds(std::string_view name) const { return static_cast<int>(std::ranges::count(EventNames("sound"), name)); }
 };
 
 // Each case fires its booster with a red shot at the cell named, and is checked once the board is at rest. A red
@@ -139,7 +137,7 @@ TEST_F(Travellers, EachRunPlaysOutAndGivesTheLockBack) {
         EXPECT_EQ(Logic().State().Score, run.score);
         if (!run.collected.empty()) EXPECT_EQ(Logic().State().ExplodedBubbles, run.collected);
         EXPECT_EQ(Launcher().NumBubblesLeft, run.shotsLeft);
-        for (const auto& [sound, times] : run.sounds) EXPECT_EQ(Sounds(sound), times) << sound;
+        for (const auto& [sound, times] : run.sounds) EXPECT_EQ(CountSounds(sound), times) << sound;
         EXPECT_EQ(Lock(), 0);
         EXPECT_EQ(Logic().waitAircraftBubbleFly, 0);
     }
@@ -241,7 +239,7 @@ TEST_F(Travellers, TwoAircraftFlyTogetherAndTheGoalsWaitForBoth) {
     EXPECT_EQ(mostInFlight, 2);
     EXPECT_EQ(Logic().waitAircraftBubbleFly, 0);
     EXPECT_TRUE(Logic().GameWon);
-    EXPECT_EQ(Sounds("Aircraft"), 2);
+    EXPECT_EQ(CountSounds("Aircraft"), 2);
 }
 
 TEST_F(Travellers, AHorseJumpsThreeTimesAndClearsWhereItLands) {
@@ -253,12 +251,12 @@ TEST_F(Travellers, AHorseJumpsThreeTimesAndClearsWhereItLands) {
     const auto before = bubbles();
     Do("shoot 9 4");
     for (int jump = 1; jump <= 3; ++jump) {
-        game.Until([&] { return Sounds("Horse") == jump; }, "a landing");
+        game.Until([&] { return CountSounds("Horse") == jump; }, "a landing");
         // The landing's burst, and the next jump, hold the lock at once.
         EXPECT_GT(Lock(), 0);
     }
     Do("until ready");
-    EXPECT_EQ(Sounds("Horse"), 3);
+    EXPECT_EQ(CountSounds("Horse"), 3);
     // The horse, the shot, and at least one landing with all its six neighbours.
     EXPECT_GE(before - bubbles(), 2 + 7);
     EXPECT_EQ(Lock(), 0);

@@ -37,8 +37,7 @@ protected:
     }
 
     static bool Shows(std::string_view slot, std::string_view part) {
-        const Ref<Object> object = FindObject(fmt::format("Boosters/{}/Face/{}", slot, part));
-        return object && object->IsActive();
+        return Shown(fmt::format("Boosters/{}/Face/{}", slot, part));
     }
     // What the slot shows where the count goes: its number, "buy", "free", "lock", or nothing.
     static std::string Look(std::string_view slot) {
