@@ -45,15 +45,10 @@ protected:
         std::string_view more = kFarGoal;
     };
 
+    AreaBoosters() { legend = LegendJson(kLegend); }
+
     void Lay(const Layout& layout) {
-        const std::string legend = LegendJson(kLegend);
-        WriteAsset("levels/2.json",
-                   fmt::format(R"({{"Number": 2, "NumBubbles": {}, "ShootTiles": [{}], {} "Legend": {{{}}},
-                                    "Tiles": ["{}"]}})",
-                               layout.shots, layout.deal, layout.more, legend, fmt::join(layout.rows, R"(", ")")));
-        if (!game.IsRunning()) LaunchIntoHub();
-        Do("level 2; until ready");
-        ClearEvents();
+        Play({.shots = layout.shots, .rows = layout.rows, .deal = layout.deal, .more = std::string(layout.more)});
     }
 
     static std::string Cells(int row) { return DrawnRow(row, kLegend); }

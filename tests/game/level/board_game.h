@@ -16,6 +16,8 @@ namespace orbwright {
 
 class BoardGame : public GameTest {
 protected:
+    static constexpr int kBoardLevel = 2;
+
     struct Board {
         int shots = 10;
         std::vector<std::string> rows;
@@ -24,18 +26,22 @@ protected:
         std::string more{};
     };
 
-    void Write(const Board& board) const {
-        WriteAsset("levels/2.json", fmt::format(R"({{"Number": 2, "NumBubbles": {}, "ShootTiles": [{}], {}
-            "Legend": {{"i": "RedBubble_Ice", "c": "BlueBubble_Cloud", "+": "RedBubble_Add", "-": "RedBubble_Reduce",
-                       "v": "BlueRedBubble", "o": "Transparent", "k": "BlackBubble"}},
-            "Tiles": ["{}"]}})",
-                                                board.shots, board.deal, board.more, fmt::join(board.rows, R"(", ")")));
+    // The letters of the drawn boards, other than the colours' initials, as the members of the file's "Legend". A
+    // fixture with letters of its own sets them before it writes a board.
+    std::string legend = R"("i": "RedBubble_Ice", "c": "BlueBubble_Cloud", "+": "RedBubble_Add",
+                            "-": "RedBubble_Reduce", "v": "BlueRedBubble", "o": "Transparent", "k": "BlackBubble")";
+
+    void Write(const Board& board, int number = kBoardLevel) const {
+        WriteAsset(fmt::format("levels/{}.json", number),
+                   fmt::format(R"({{"Number": {}, "NumBubbles": {}, "ShootTiles": [{}], {} "Legend": {{{}}},
+                                    "Tiles": ["{}"]}})",
+                               number, board.shots, board.deal, board.more, legend, fmt::join(board.rows, R"(", ")")));
     }
 
     void Play(const Board& board) {
         Write(board);
         if (!game.IsRunning()) LaunchIntoHub();
-        Do("level 2; until ready");
+        Do(fmt::format("level {}; until ready", kBoardLevel));
         ClearEvents();
     }
 

@@ -58,13 +58,14 @@ protected:
         std::string_view more = kFarGoal;
     };
 
+    Fusions() { legend = LegendJson(kLegend); }
+
     void Lay(const Layout& layout) {
-        const std::string legend = LegendJson(kLegend);
-        WriteAsset(fmt::format("levels/{}.json", layout.level),
-                   fmt::format(R"({{"Number": {}, "NumBubbles": {}, "ShootTiles": ["{}"], {} "Legend": {{{}}},
-                                    "Tiles": ["{}"]}})",
-                               layout.level, layout.shots, layout.deal, layout.more, legend,
-                               fmt::join(layout.rows, R"(", ")")));
+        Write({.shots = layout.shots,
+               .rows = layout.rows,
+               .deal = fmt::format(R"("{}")", layout.deal),
+               .more = std::string(layout.more)},
+              layout.level);
         // Without the offer to remove the ads, which now and then opens a level.
         WriteAsset("config/GameConfiguration.json", R"({"IsUserAbs": false})");
         if (!game.IsRunning()) LaunchIntoHub(kFusingLevel + 1);

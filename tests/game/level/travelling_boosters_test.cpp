@@ -21,23 +21,14 @@ class Travellers : public BoardGame {
 protected:
     // Stones and iron are the blockers that the pickers must pass over.
     void SetUp() override {
+        legend = R"("H": "Cardioid", "F": "Butterfly", "A": "Aircraft", "S": "Snake", "P": "Horse", "#": "Stone",
+                    "I": "IronBubble", "i": "RedBubble_Ice", "o": "Transparent", "v": "BlueRedBubble")";
         for (const std::string_view type : {"Stone", "IronBubble"}) {
             WriteAsset(fmt::format("templates/Bubbles/{}.xml", type),
                        fmt::format(R"(<Object name="{0}"><BlockerBubble Type="{0}"/><Falling/>)"
                                    R"(<SpriteRenderer name="Picture" sprite="{0}"/></Object>)",
                                    type));
         }
-    }
-
-    void Play(const Board& board) {
-        WriteAsset("levels/2.json", fmt::format(R"({{"Number": 2, "NumBubbles": {}, "ShootTiles": [{}], {}
-            "Legend": {{"H": "Cardioid", "F": "Butterfly", "A": "Aircraft", "S": "Snake", "P": "Horse",
-                       "#": "Stone", "I": "IronBubble", "i": "RedBubble_Ice", "o": "Transparent", "v": "BlueRedBubble"}},
-            "Tiles": ["{}"]}})",
-                                                board.shots, board.deal, board.more, fmt::join(board.rows, R"(", ")")));
-        if (!game.IsRunning()) LaunchIntoHub();
-        Do("level 2; until ready");
-        ClearEvents();
     }
 
     static std::vector<std::string> Rows() {
