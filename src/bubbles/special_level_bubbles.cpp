@@ -46,7 +46,7 @@ void CookingBubble::InitData(CookingBubbleType type_) {
 void CookingBubble::OnFallingToCell() {
     FlyCell = {};
     flightPanel = {};
-    if (const auto screen = BaseScreen::CurBaseScreen().As<GameScreen>(); screen && screen->cookingCollectPanel) {
+    if (const auto screen = GameScreen::Current(); screen && screen->cookingCollectPanel) {
         flightPanel = screen->cookingCollectPanel;
         FlyCell = flightPanel->GetFillPos(_type);
         // The next of its kind goes to the same cell.
