@@ -173,7 +173,7 @@ void GoldPigOpenPopUp::OnClickOk() { CloseWith(GoldPigPopUpCloseType::OpenStartG
 void GoldPigOpenPopUp::OnClosePopup() { CloseWith(GoldPigPopUpCloseType::Default, 0); }
 
 float GoldPigOpenPopUp::FractionOfFull(int coins) const {
-    return fullValue > 0 ? std::clamp(static_cast<float>(coins) / static_cast<float>(fullValue), 0.F, 1.F) : 1.F;
+    return fullValue > 0 ? Clamp01(static_cast<float>(coins) / static_cast<float>(fullValue)) : 1.F;
 }
 
 bool GoldPigOpenPopUp::HaveNetWork() const {

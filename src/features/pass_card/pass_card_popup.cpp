@@ -325,10 +325,9 @@ void Pass_cardPopup::RefreshView() {
     }));
     targetLevelLab->Set(fmt::format("{}/{}", _CurrStageHasCount, _CurrStagNeedCount));
 
-    const float value =
-        _CurrStagNeedCount > 0
-            ? std::clamp(static_cast<float>(_CurrStageHasCount) / static_cast<float>(_CurrStagNeedCount), 0.0F, 1.0F)
-            : 1.0F;
+    const float value = _CurrStagNeedCount > 0
+                            ? Clamp01(static_cast<float>(_CurrStageHasCount) / static_cast<float>(_CurrStagNeedCount))
+                            : 1.0F;
     if (claimable) {
         m_ProgressBar->SetPercentage(0);
         m_ProgressBar->SetPercentage(value, value == 1 ? kBarFillSeconds : 0);
