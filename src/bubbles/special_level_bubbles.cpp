@@ -125,10 +125,7 @@ void CookingBubble::SetEndShow() {
 }
 
 void CookingBubble::PlayArrival(Vec3 at) {
-    const Ref<Object> arrival = endPool ? endPool->GetAt(at) : nullptr;
-    if (!arrival) return;
-    arrival->SetScale(1);
-    After(CoinOverMovieTime, [arrival = UseRef<Object>(arrival)] { ReturnToPool(arrival.Get()); });
+    if (endPool) endPool->GetAtFor(*this, at, CoinOverMovieTime)->SetScale(1);
 }
 
 void PaintBubble::Bind(Fields& fields) {

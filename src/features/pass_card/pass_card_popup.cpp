@@ -376,8 +376,7 @@ Routine Pass_cardPopup::FlyItem(std::string itemId) {
             .Join(TweenScale(*this, m_ItemIcon, kItemFlyScale, kItemFlySeconds).SetEase(Ease::Linear))
             .AppendCallback([this, itemId] {
                 m_ItemIcon->SetActive(false);
-                const Ref<Object> landing = m_Gold_coin_Fall_pool->GetAt(m_ItemWidgetIcon->Self().Position());
-                After(kLandingSeconds, [landing] { ReturnToPool(landing); });
+                m_Gold_coin_Fall_pool->GetAtFor(*this, m_ItemWidgetIcon->Self().Position(), kLandingSeconds);
                 TweenScale(*this, m_ItemWidget, kBumpScale, kBumpSeconds).SetEase(Ease::Linear).OnComplete([this] {
                     TweenScale(*this, m_ItemWidget, 1, kBumpSeconds).SetEase(Ease::Linear);
                 });
