@@ -14,6 +14,7 @@
 #include "framework/rewards/reward_views.h"
 #include "framework/sound/sound_player.h"
 #include "framework/widgets/progress_bars.h"
+#include "levelscreen/popups/box_claims.h"
 #include "levelscreen/popups/goal_box_popup.h"
 #include "levelscreen/sccessive_vctory_manager.h"
 #include "services/analytics/report_events.h"
@@ -209,11 +210,8 @@ void AwardItem::Claim(const Side& side) {
     Player().PassCardClaimTimes.SetValue(Player().PassCardClaimTimes.Value() + 1);
     if (!award->IsSingle()) {
         // The box pays in the frame of the claim; what it shows after that is only show.
-        popup.ParentScreen->OpenPopup<GoalBoxPopup>(GoalBoxPopup::kPath, [&](GoalBoxPopup& box) {
-            box.playBoxType = side.isVip ? PlayBoxType::Goal : PlayBoxType::Default;
-            box.flyStartPos = side.claimBtn->Position();
-            box.Grant(*award);
-        });
+        BoxClaims::OpenBox(*popup.ParentScreen, side.isVip ? PlayBoxType::Goal : PlayBoxType::Default, *award,
+                           side.claimBtn->Position());
     } else if (award->CoinNum <= 0) {
         if (!award->item.empty()) popup.PlayAddItem(award->item.front().ItemID);
         AwardSystem::GiveAward(award->id);
