@@ -27,6 +27,8 @@ protected:
 
     std::vector<std::string> Texts() { return Do("ui")["texts"].As<std::vector<std::string>>(); }
     std::vector<std::string> Popups() { return Do("state")["popups"].As<std::vector<std::string>>(); }
+    // The bubbles in the launcher of the running level, as the driver names them.
+    std::vector<std::string> Launched() { return Do("state")["level"]["launcher"].As<std::vector<std::string>>(); }
     // The events of one kind since the record was last cleared, and their names.
     std::vector<Json> Events(std::string_view kind) const;
     std::vector<std::string> EventNames(std::string_view kind) const;

@@ -63,7 +63,6 @@ protected:
             ->Get<Image>()
             ->fill;
     }
-    std::vector<std::string> Launched() { return Do("state")["level"]["launcher"].As<std::vector<std::string>>(); }
     static void Hits(int count, bool up = true, int value = 1) {
         for (int hit = 0; hit < count; ++hit) EventManager::RaiseEvent(HitCombEvent{up, value});
     }
