@@ -10,6 +10,9 @@ namespace orbwright {
 
 class GameTest : public testing::Test {
 protected:
+    // The driver's clock starts on 6 March 2024, this day number counted from 2022-01-01.
+    static constexpr int kFirstDay = 795;
+
     void TearDown() override { EXPECT_EQ(game.FaultCount(), 0); }
 
     // Runs commands, separated by ";" or line breaks, and gives the last one's answer.

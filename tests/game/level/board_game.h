@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <span>
 
+#include "bubbles/blockers.h"
+#include "bubbles/falling.h"
 #include "engine/engine.h"
 #include "levelscreen/game_screen.h"
 #include "playtest/bot.h"
@@ -99,6 +101,23 @@ protected:
     }
     int CountSounds(std::string_view name) const {
         return static_cast<int>(std::ranges::count(EventNames("sound"), name));
+    }
+
+    // Every bubble that can be seen is on the board, in the launcher, on its way off, or an absent ghost that keeps
+    // its place beside the grid. Each other one fails, named after `what`.
+    static void ExpectNoStrayBubble(std::string_view what) {
+        const Level& level = GameInfo::Current().level;
+        const BubbleList waiting = Launcher().Waiting();
+        const auto& ghosts = GhostBubbleManager::GetInstanse().GhostBubbleList;
+        for (const Ref<Bubble>& bubble : FindComponents<Bubble>()) {
+            if (!bubble->IsLive() || bubble->IsBeingDestroyed || level.Holds(*bubble)) continue;
+            if (std::ranges::count(waiting, bubble) > 0 || bubble == Launcher().currentBubble) continue;
+            if (const Ref<Falling> falling = bubble->Get<Falling>(); falling && falling->IsFalling()) continue;
+            if (std::ranges::any_of(ghosts, [&bubble](const auto& ghost) { return ghost && &*ghost == bubble.Get(); }))
+                continue;
+            ADD_FAILURE() << what << ": a stray " << GetBubbleIconName(bubble->AsTile()) << " at " << bubble->Row << ","
+                          << bubble->Column;
+        }
     }
 };
 

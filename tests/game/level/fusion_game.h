@@ -92,8 +92,6 @@ protected:
     // The pair on that board ends cleanly as the last shot, when the level is restarted or left in mid-effect, and
     // on its own: input comes back, no fault, nothing visible off the grid.
     void ExpectEndsCleanly(const std::vector<std::string>& rows, std::string_view deal);
-    // Every bubble that can be seen is on the board, in the launcher, or on its way off.
-    void ExpectNoStrayBubble(std::string_view what);
 };
 
 inline void Fusions::ExpectPair(const PairCase& pair) {
@@ -136,18 +134,6 @@ inline void Fusions::ExpectEndsCleanly(const std::vector<std::string>& rows, std
         Logic().OnGameLose(LevelLoseType::Exit);
         Do("wait 4");
         EXPECT_FALSE(CombinationBombManager::GetInstanse().IsFusing()) << what << " left after " << after;
-    }
-}
-
-inline void Fusions::ExpectNoStrayBubble(std::string_view what) {
-    const Level& level = GameInfo::Current().level;
-    const BubbleList waiting = Launcher().Waiting();
-    for (const Ref<Bubble>& bubble : FindComponents<Bubble>()) {
-        if (!bubble->IsLive() || bubble->IsBeingDestroyed || level.Holds(*bubble)) continue;
-        if (std::ranges::count(waiting, bubble) > 0 || bubble == Launcher().currentBubble) continue;
-        if (const Ref<Falling> falling = bubble->Get<Falling>(); falling && falling->IsFalling()) continue;
-        ADD_FAILURE() << what << ": a stray " << GetBubbleIconName(bubble->AsTile()) << " at " << bubble->Row << ","
-                      << bubble->Column;
     }
 }
 
