@@ -56,7 +56,7 @@ int SecondsToMidnight();
 // Whether the stored integer is today's day number.
 bool isSameDay(std::string_view key);
 
-// Countdowns as the timed offers show them, without leading zeros: "4m 5s" and "4:5".
+// Countdowns as the timed features show them, without leading zeros: "4m 5s" and "4:5".
 std::string MinutesAndSecondsText(int seconds);
 std::string ClockMinutesText(int seconds);
 
