@@ -6,6 +6,7 @@
 #include "framework/dates.h"
 #include "framework/event_manager.h"
 #include "framework/pools/object_pool.h"
+#include "framework/rewards/item_key.h"
 #include "framework/sound/sound_player.h"
 #include "level/level_info.h"
 #include "levelscreen/game_screen.h"
@@ -90,9 +91,7 @@ void InGameBoosterButton::OnDisable() {
     m_timeText->SetEnabled(false);
 }
 
-std::string InGameBoosterButton::Key() const {
-    return fmt::format("num_boosters_{0}", static_cast<int>(boosterBubbleType));
-}
+std::string InGameBoosterButton::Key() const { return std::string(ItemKey::Of(boosterBubbleType)); }
 
 void InGameBoosterButton::Initialize(GameScreen& screen, PlayerBubbles& bubbles, Sprite boosterSprite, bool available,
                                      const LevelInfo& levelInfo) {
