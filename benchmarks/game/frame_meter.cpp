@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <ranges>
 
 #include "engine/core/device/platform.h"
+#include "engine/core/text_parsing.h"
 #include "engine/render/graphic.h"
 #include "engine/render/painter.h"
 #include "engine/render/scene_drawing.h"
@@ -100,9 +100,7 @@ int MostBatches(const std::vector<FrameSample>& samples) {
 }
 
 void Do(Playtest& game, std::string_view commands) {
-    for (const auto part : std::views::split(commands, ';')) {
-        std::string_view line(part.begin(), part.end());
-        while (line.starts_with(' ')) line.remove_prefix(1);
+    for (const std::string_view line : Split(commands, ";")) {
         const std::string answer = game.Run(line).Dump();
         if (!answer.starts_with(R"({"ok":true)")) throw std::runtime_error(fmt::format("{}: {}", line, answer));
     }

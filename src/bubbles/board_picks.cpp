@@ -4,6 +4,7 @@
 
 #include "bubbles/blockers.h"
 #include "bubbles/falling.h"
+#include "combos/combination_bomb_manager.h"
 #include "engine/engine.h"
 #include "level/game_info.h"
 #include "level/level_utils.h"
@@ -69,6 +70,17 @@ int LowestOccupiedRow(const Level& level) {
 bool IsRestingOnBoard(const Bubble& bubble) {
     const Ref<Falling> falling = bubble.Get<Falling>();
     return falling && !falling->IsFalling();
+}
+
+bool IsFreeColorTarget(Bubble& bubble) {
+    return !CombinationBombManager::GetInstanse().IsClaimed(bubble) && bubble.AsColor() != nullptr &&
+           IsRestingOnBoard(bubble);
+}
+
+bool IsFreeTarget(const Bubble& bubble) {
+    using enum BlockerBubbleType;
+    return !CombinationBombManager::GetInstanse().IsClaimed(bubble) &&
+           !IsBlockerOf(bubble, {Stone, IronBubble, PlaceHolderBubble}) && IsRestingOnBoard(bubble);
 }
 
 Vec3 CellPosition(Cell cell, Vec3 otherwise) {

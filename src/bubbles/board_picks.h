@@ -38,6 +38,10 @@ BubbleList ScanRows(const Level& level, int start, int rows);
 int LowestOccupiedRow(const Level& level);
 // It can fall, and is not falling: the runs pick nothing else.
 bool IsRestingOnBoard(const Bubble& bubble);
+// Resting, and claimed by no fusion: a colour bubble, or a bubble of any kind but the stones, iron and place holders
+// that a run passes over.
+bool IsFreeColorTarget(Bubble& bubble);
+bool IsFreeTarget(const Bubble& bubble);
 BubbleList Destroyable(BubbleList bubbles);
 bool IsBlockerOf(const Bubble& bubble, std::initializer_list<BlockerBubbleType> types);
 // How many cells of the grid hold a bubble of any kind.

@@ -162,11 +162,8 @@ BubbleList ButterflyBubble::Resolve(const Level& level) {
 
 BubbleList ButterflyBubble::GetStarBubbleList(const Level& level, int length) {
     constexpr int kRows = 11;
-    const CombinationBombManager& claims = CombinationBombManager::GetInstanse();
     BubbleList candidates = ScanRows(level, CaculateStartIndex(level), kRows);
-    std::erase_if(candidates, [&claims](const Ref<Bubble>& bubble) {
-        return claims.IsClaimed(*bubble) || bubble->AsColor() == nullptr || !IsRestingOnBoard(*bubble);
-    });
+    std::erase_if(candidates, [](const Ref<Bubble>& bubble) { return !IsFreeColorTarget(*bubble); });
     length = std::min(length, GetScreenBubbleNum(level));
 
     BubbleList picks;
@@ -362,14 +359,9 @@ BubbleList HorseBubble::Resolve(const Level& level, int ownRow) {
 BubbleList HorseBubble::GetHorse() const { return GetHorse(GameInfo::Current().level, Row); }
 
 BubbleList HorseBubble::GetHorse(const Level& level, int ownRow) {
-    using enum BlockerBubbleType;
     constexpr int kRows = 9;
-    const CombinationBombManager& claims = CombinationBombManager::GetInstanse();
     BubbleList candidates = ScanRows(level, CaculateStartIndex(level, ownRow), kRows);
-    std::erase_if(candidates, [&claims](const Ref<Bubble>& bubble) {
-        return claims.IsClaimed(*bubble) || IsBlockerOf(*bubble, {Stone, IronBubble, PlaceHolderBubble}) ||
-               !IsRestingOnBoard(*bubble);
-    });
+    std::erase_if(candidates, [](const Ref<Bubble>& bubble) { return !IsFreeTarget(*bubble); });
     if (candidates.empty()) return {};
     for (std::size_t draw = 0, draws = candidates.size(); draw < draws; ++draw) {
         const std::size_t index = Draw(candidates);

@@ -46,7 +46,7 @@ void CookingBubble::InitData(CookingBubbleType type_) {
 void CookingBubble::OnFallingToCell() {
     FlyCell = {};
     flightPanel = {};
-    if (const auto screen = BaseScreen::CurBaseScreen().As<GameScreen>(); screen && screen->cookingCollectPanel) {
+    if (const auto screen = GameScreen::Current(); screen && screen->cookingCollectPanel) {
         flightPanel = screen->cookingCollectPanel;
         FlyCell = flightPanel->GetFillPos(_type);
         // The next of its kind goes to the same cell.
@@ -125,10 +125,7 @@ void CookingBubble::SetEndShow() {
 }
 
 void CookingBubble::PlayArrival(Vec3 at) {
-    const Ref<Object> arrival = endPool ? endPool->GetAt(at) : nullptr;
-    if (!arrival) return;
-    arrival->SetScale(1);
-    After(CoinOverMovieTime, [arrival = UseRef<Object>(arrival)] { ReturnToPool(arrival.Get()); });
+    if (endPool) endPool->GetAtFor(*this, at, CoinOverMovieTime)->SetScale(1);
 }
 
 void PaintBubble::Bind(Fields& fields) {

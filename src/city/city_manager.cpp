@@ -1,8 +1,6 @@
 #include "city/city_manager.h"
 
 #include <algorithm>
-#include <charconv>
-#include <ranges>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -28,11 +26,8 @@ std::string CompleteKey(int id) { return fmt::format("cityIsComplete{}", id); }
 // The numbers of a stored list; empty and unreadable pieces are left out.
 std::vector<int> ParseNumbers(std::string_view text) {
     std::vector<int> numbers;
-    for (const auto piece : text | std::views::split(',')) {
-        const std::string_view digits(piece.begin(), piece.end());
-        int number = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        if (!digits.empty() && error == std::errc() && end == digits.data() + digits.size()) numbers.push_back(number);
+    for (const std::string_view piece : Split(text, ",")) {
+        if (const auto number = ParseInt(piece)) numbers.push_back(*number);
     }
     return numbers;
 }

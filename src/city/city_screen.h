@@ -43,7 +43,6 @@ public:
 
     // An animation owns the screen: the build button and the buildings wait.
     bool IsBusy() const { return isClick; }
-    bool IsAwardRunning() const { return awardRunning; }
 
     static constexpr int kBuildingCount = 8;
 

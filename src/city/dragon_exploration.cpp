@@ -354,7 +354,7 @@ Routine TimeNode::UpdateTime() {
             Self().SetActive(false);
             co_return;
         }
-        timeText->Set(fmt::format("{0}:{1}", left / 60, left % 60));
+        timeText->Set(TimeHelper::ClockMinutesText(left));
         if (boxData.time > 0)
             progressBar->SetPercentage(1 - static_cast<float>(left) / static_cast<float>(boxData.time));
         co_await Seconds(1);
@@ -416,7 +416,7 @@ void BuyDragonExploreTimePopup::SetInfo(const BoxData& box, int index, Callback<
 Routine BuyDragonExploreTimePopup::UpdateTime() {
     while (IsRunning()) {
         const int left = endTime - Now();
-        time->Set(fmt::format("{0}m {1}s", left / 60, left % 60));
+        time->Set(TimeHelper::MinutesAndSecondsText(left));
         co_await Seconds(1);
     }
     Close(kBuyCloseState);

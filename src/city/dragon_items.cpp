@@ -13,11 +13,6 @@ namespace orbwright {
 namespace {
 
 constexpr float kTick = 1;
-constexpr int kSecondsPerMinute = 60;
-
-std::string TimeText(int seconds) {
-    return fmt::format("{0}m {1}s", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
-}
 
 }  // namespace
 
@@ -59,7 +54,7 @@ void DragonItem::RefreshUI(bool buy) {
 
 Routine DragonItem::UpdateTime() {
     for (int left = DragonTimeLeft(curData->index); left > 0; left = DragonTimeLeft(curData->index)) {
-        time->Set(TimeText(left));
+        time->Set(TimeHelper::MinutesAndSecondsText(left));
         co_await Seconds(kTick);
     }
     BuyedGo->SetActive(false);
@@ -116,7 +111,7 @@ void DragonInfoPopup::InitUI(const Dragon& data) {
 
 Routine DragonInfoPopup::UpdateTime() {
     for (int left = DragonTimeLeft(curData->index); left > 0; left = DragonTimeLeft(curData->index)) {
-        timeText->Set(TimeText(left));
+        timeText->Set(TimeHelper::MinutesAndSecondsText(left));
         co_await Seconds(kTick);
     }
     timeNode->SetActive(false);

@@ -94,7 +94,6 @@ public:
     static std::string_view Colour(int index);
     Vec3 BuildingPosition(int buildingId) const;
     float ScaleOverBuilding(int index) const { return dragonOnBuildScaleList.at(index); }
-    Ref<Rig> RigOf(int index) const { return colorAniList.at(index); }
     void ShowTimeNode(int buildingId, int slot, const BoxData& box);
     Ref<TimeNode> TimeNodeOf(int buildingId) const;
 

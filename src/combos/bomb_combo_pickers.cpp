@@ -54,12 +54,8 @@ BubbleList BombAndOneStarManager::BombAndStar(GameLogic& gameLogicModel) {
 
 BubbleList BombAndOneStarManager::GetHorse() {
     if (!gameLogic) return {};
-    CombinationBombManager& claims = CombinationBombManager::GetInstanse();
     BubbleList candidates = ScanRows(gameLogic->GetLevel(), CaculateStartIndex(), kScannedRows);
-    std::erase_if(candidates, [&claims](const Ref<Bubble>& bubble) {
-        return claims.IsClaimed(*bubble) || IsBlockerOf(*bubble, {Stone, IronBubble, PlaceHolderBubble}) ||
-               !IsRestingOnBoard(*bubble);
-    });
+    std::erase_if(candidates, [](const Ref<Bubble>& bubble) { return !IsFreeTarget(*bubble); });
     const int count = static_cast<int>(candidates.size());
     if (count == 0) return {};
     Ref<Bubble> pick;
@@ -69,7 +65,7 @@ BubbleList BombAndOneStarManager::GetHorse() {
         if (GetIsHorse(*drawn)) pick = drawn;
     }
     if (!pick) pick = candidates[static_cast<std::size_t>(DrawFromTop(count))];
-    claims.Claim(*pick);
+    CombinationBombManager::GetInstanse().Claim(*pick);
     return {pick};
 }
 

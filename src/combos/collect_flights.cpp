@@ -8,14 +8,9 @@
 #include "levelscreen/goal_widgets.h"
 
 namespace orbwright {
-namespace {
-
-Ref<GameScreen> LevelScreen() { return BaseScreen::CurBaseScreen().As<GameScreen>(); }
-
-}  // namespace
 
 void CollectFlight::Init() {
-    const Ref<GameScreen> screen = LevelScreen();
+    const Ref<GameScreen> screen = GameScreen::Current();
     if (!screen) {
         // There is no goal to fly to.
         ReturnToPool(Ref(&Self()));
@@ -35,7 +30,7 @@ Routine CollectFlight::Fly(Vec3 destination) {
     co_await Seconds(kFlightSeconds);
     Arrive();
     ReturnToPool(Ref(&Self()));
-    if (const Ref<GameScreen> screen = LevelScreen()) screen->UnlockInput();
+    if (const Ref<GameScreen> screen = GameScreen::Current()) screen->UnlockInput();
 }
 
 void CandyMoveParticles::Arrive() const { EventManager::RaiseEvent(CollectablesCandyEvent{1}); }

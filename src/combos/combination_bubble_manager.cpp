@@ -45,11 +45,8 @@ BubbleList CombinationBubbleManager::GetBubbleList(GameLogic& gameLogicModel, co
 
 BubbleList CombinationBubbleManager::GetStarBubbleList(int length) {
     const int limit = std::min(length, GetScreenBubbleNum());
-    const CombinationBombManager& claims = CombinationBombManager::GetInstanse();
     BubbleList candidates = ScanRows(level(), CaculateStartIndex(), kScannedRows);
-    std::erase_if(candidates, [&claims](const Ref<Bubble>& bubble) {
-        return claims.IsClaimed(*bubble) || bubble->AsColor() == nullptr || !IsRestingOnBoard(*bubble);
-    });
+    std::erase_if(candidates, [](const Ref<Bubble>& bubble) { return !IsFreeColorTarget(*bubble); });
     return GetDeleteBubbleList(std::move(candidates), limit);
 }
 

@@ -7,7 +7,7 @@
 #include "combos/combination_bubble_manager.h"
 #include "combos/flight_effects.h"
 #include "combos/star_effects.h"
-#include "framework/device_tools.h"
+#include "framework/particle_helper.h"
 #include "framework/pools/object_pool.h"
 #include "rules/game_logic.h"
 #include "rules/held_bubbles.h"

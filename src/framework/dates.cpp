@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/core.h>
+
 #include "engine/core/device/store.h"
 #include "engine/core/log.h"
 #include "engine/core/text_parsing.h"
@@ -78,6 +80,21 @@ int TimeHelper::GetTimeSecond(DateTime time) {
     return static_cast<int>(std::clamp(SecondsSince2022(time), -kLargest, kLargest));
 }
 
+int TimeHelper::DayOfSecond(int second) { return second / kSecondsPerDay; }
+
+int TimeHelper::SecondsToMidnight() {
+    const DateTime now = WallClock().Now();
+    return GetTimeSecond(now.Date().AddDays(1)) - GetTimeSecond(now);
+}
+
 bool TimeHelper::isSameDay(std::string_view key) { return Store().GetInt(key) == GetTimeDay(); }
+
+std::string TimeHelper::MinutesAndSecondsText(int seconds) {
+    return fmt::format("{0}m {1}s", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
+}
+
+std::string TimeHelper::ClockMinutesText(int seconds) {
+    return fmt::format("{0}:{1}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
+}
 
 }  // namespace orbwright

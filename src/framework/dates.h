@@ -49,8 +49,16 @@ namespace TimeHelper {
 
 int GetTimeDay(DateTime time = WallClock().Now());
 int GetTimeSecond(DateTime time = WallClock().Now());
+// The day number of a stored `GetTimeSecond`.
+int DayOfSecond(int second);
+// Whole seconds from now to the next local midnight.
+int SecondsToMidnight();
 // Whether the stored integer is today's day number.
 bool isSameDay(std::string_view key);
+
+// Countdowns as the timed features show them, without leading zeros: "4m 5s" and "4:5".
+std::string MinutesAndSecondsText(int seconds);
+std::string ClockMinutesText(int seconds);
 
 }  // namespace TimeHelper
 

@@ -2,8 +2,6 @@
 
 #include "engine/core/device/device_services.h"
 #include "engine/engine.h"
-#include "engine/render/lines.h"
-#include "engine/render/particles.h"
 #include "framework/config/gameplay_constants.h"
 
 namespace orbwright {
@@ -30,22 +28,5 @@ void DeviceVibrationTool::DeviceVibrateFunc() {
 void GoToStoreUI::Bind(Fields& fields) { fields.Required("m_OkBtn", m_OkBtn); }
 
 void GoToStoreUI::OnCreate() { m_OkBtn->onClick.Connect(*this, OnClickOK); }
-
-void ParticleHelper::StopAll(const Object& object) {
-    for (const Ref<Particles>& particles : object.GetAllInChildren<Particles>()) particles->Clear();
-    for (const Ref<Trail>& trail : object.GetAllInChildren<Trail>()) trail->Clear();
-}
-
-void CleanParticleTrail::OnEnable() {
-    if (const Ref<Particles> ps = Get<Particles>()) ps->Clear();
-}
-
-std::string NormalUtils::GetColorBubbleTypeName(ColorBubbleType type) {
-    std::string name;
-    for (const ColorBubbleType color : EnumValues<ColorBubbleType>()) {
-        if (HasColor(type, color)) name += EnumName(color);
-    }
-    return name;
-}
 
 }  // namespace orbwright

@@ -1,8 +1,10 @@
-// Small services that reach the device: the store page, vibration, and wiping reused effects.
+// Small services that reach the device: the store page, the version and vibration.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/scene/component.h"
-#include "level/bubble_types.h"
 
 namespace orbwright {
 
@@ -42,24 +44,5 @@ protected:
 private:
     Ref<Control> m_OkBtn;
 };
-
-namespace ParticleHelper {
-
-// So that nothing streaks from where an effect was last used.
-void StopAll(const Object& object);
-
-}  // namespace ParticleHelper
-
-class CleanParticleTrail : public Component {
-protected:
-    void OnEnable() override;
-};
-
-namespace NormalUtils {
-
-// "Red", or "BlueRed" for two colours.
-std::string GetColorBubbleTypeName(ColorBubbleType type);
-
-}  // namespace NormalUtils
 
 }  // namespace orbwright

@@ -3,6 +3,7 @@
 #include "framework/developer_components.h"
 #include "framework/device_tools.h"
 #include "framework/lifecycle/app_logic.h"
+#include "framework/particle_helper.h"
 #include "framework/pools/object_pool.h"
 #include "framework/popups/base_screen.h"
 #include "framework/profile/lives.h"

@@ -19,8 +19,6 @@ public:
         if (!held) held = std::make_unique<T>();
         return *held;
     }
-    // The next read makes a fresh one.
-    static void DiscardInstance() { Shared<Holder>().m_Instance.reset(); }
 
 protected:
     Singleton_Plain() {

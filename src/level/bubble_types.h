@@ -1,8 +1,6 @@
 // The kinds of bubble, tile and level. Their numbers appear in stored keys and reports.
 #pragma once
 
-#include <bit>
-
 #include "engine/core/enum_names.h"
 #include "engine/forward.h"
 
@@ -30,7 +28,6 @@ constexpr ColorBubbleType operator|(ColorBubbleType a, ColorBubbleType b) {
 constexpr bool HasColor(ColorBubbleType colors, ColorBubbleType any) {
     return (static_cast<int>(colors) & static_cast<int>(any)) != 0;
 }
-constexpr bool IsSingleColor(ColorBubbleType color) { return std::has_single_bit(static_cast<unsigned>(color)); }
 
 enum class CoverType { None, Ice, Cloud, Add, Reduce, OneStarBuff, ThreeStarBuff, HorseBuff, BlackCloud, Hit, Hammer };
 NAME_ENUM(CoverType, None, Ice, Cloud, Add, Reduce, OneStarBuff, ThreeStarBuff, HorseBuff, BlackCloud, Hit, Hammer)

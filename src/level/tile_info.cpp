@@ -70,13 +70,15 @@ Catalogue EveryTile() {
 
 }  // namespace
 
-std::string ColorBubbleName(ColorBubbleType color) {
+std::string NormalUtils::GetColorBubbleTypeName(ColorBubbleType type) {
     std::string name;
-    for (const ColorBubbleType part : EnumValues<ColorBubbleType>()) {
-        if (HasColor(color, part)) name += EnumName(part);
+    for (const ColorBubbleType color : EnumValues<ColorBubbleType>()) {
+        if (HasColor(type, color)) name += EnumName(color);
     }
-    return name + "Bubble";
+    return name;
 }
+
+std::string ColorBubbleName(ColorBubbleType color) { return NormalUtils::GetColorBubbleTypeName(color) + "Bubble"; }
 
 std::string GetBubbleIconName(const TileInfo& tile) { return std::visit(IconName{}, tile); }
 

@@ -58,6 +58,13 @@ using TileInfo = std::variant<EmptyTile, BubbleTileInfo, GemBubbleInfo, CandyBub
 inline constexpr std::array kDealtColors{ColorBubbleType::Blue,   ColorBubbleType::Green, ColorBubbleType::Orange,
                                          ColorBubbleType::Purple, ColorBubbleType::Red,   ColorBubbleType::Yellow};
 
+namespace NormalUtils {
+
+// "Red", or "BlueRed" for two colours.
+std::string GetColorBubbleTypeName(ColorBubbleType type);
+
+}  // namespace NormalUtils
+
 // "BlueRedBubble": also the name of its sprite.
 std::string ColorBubbleName(ColorBubbleType color);
 // A tile's name in level files; empty for an empty cell.

@@ -6,6 +6,7 @@
 #include "framework/dates.h"
 #include "framework/event_manager.h"
 #include "framework/pools/object_pool.h"
+#include "framework/rewards/item_key.h"
 #include "framework/sound/sound_player.h"
 #include "level/level_info.h"
 #include "levelscreen/game_screen.h"
@@ -35,10 +36,6 @@ constexpr float kFlyInLanding = 1;
 // The burst stands this far above the icon, in design pixels.
 constexpr float kFlyInBurstRise = 18.5F;
 constexpr float kUseEffectSeconds = 0.5F;
-
-constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
-constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 
 std::size_t IndexOf(PurchasableBoosterBubbleType type) { return static_cast<std::size_t>(type); }
 
@@ -94,9 +91,7 @@ void InGameBoosterButton::OnDisable() {
     m_timeText->SetEnabled(false);
 }
 
-std::string InGameBoosterButton::Key() const {
-    return fmt::format("num_boosters_{0}", static_cast<int>(boosterBubbleType));
-}
+std::string InGameBoosterButton::Key() const { return std::string(ItemKey::Of(boosterBubbleType)); }
 
 void InGameBoosterButton::Initialize(GameScreen& screen, PlayerBubbles& bubbles, Sprite boosterSprite, bool available,
                                      const LevelInfo& levelInfo) {

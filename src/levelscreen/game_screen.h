@@ -29,6 +29,9 @@ class GameScreen : public BaseScreen {
 public:
     void Bind(Fields& fields) override;
 
+    // Empty outside a level.
+    static Ref<GameScreen> Current() { return CurBaseScreen().As<GameScreen>(); }
+
     void LockInput() { ++IsInputLocked; }
     // Valid until the count is set back to 0.
     Ticket LockRound() const { return Ticket(lockRound); }

@@ -11,8 +11,7 @@ namespace {
 
 // Despite its name: whether the request was last closed before today, or never.
 bool isSameDay() {
-    constexpr int kSecondsPerDay = 24 * 60 * 60;
-    return Store().GetInt(GameplayConstants::google_rate_Time) / kSecondsPerDay < TimeHelper::GetTimeDay();
+    return TimeHelper::DayOfSecond(Store().GetInt(GameplayConstants::google_rate_Time)) < TimeHelper::GetTimeDay();
 }
 
 bool IsRatingSettled() {

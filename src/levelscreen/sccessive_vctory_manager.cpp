@@ -47,15 +47,14 @@ bool SccessiveVctoryManager::GetIsClaim() {
 }
 
 std::string SccessiveVctoryManager::getNowToNextDay12AM() {
-    const DateTime now = WallClock().Now();
-    const int left = static_cast<int>(now.Date().AddDays(1).seconds - now.seconds);
+    const int left = TimeHelper::SecondsToMidnight();
     return fmt::format("{0}:{1}:{2}", left / kSecondsPerHour, left % kSecondsPerHour / kSecondsPerMinute,
                        left % kSecondsPerMinute);
 }
 
 void SccessiveVctoryManager::GetSccessiveVctoryDay() {
     const int lastReset = Store().GetInt(GameplayConstants::SccessiveVctoryTimeNumKey);
-    if (lastReset / kSecondsPerDay == TimeHelper::GetTimeDay()) return;
+    if (TimeHelper::DayOfSecond(lastReset) == TimeHelper::GetTimeDay()) return;
     Store().SetInt(GameplayConstants::SccessiveVctoryTimeNumKey, TimeHelper::GetTimeSecond());
     sccessiveVctoryNum = 0;
     Store().SetInt(GameplayConstants::SccessiveVctoryKey, 0);

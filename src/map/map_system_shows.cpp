@@ -174,8 +174,7 @@ void MapSystem::FlyBox(const AwardCfg& award, Vec3 position, const LevelButton& 
 
 void MapSystem::AddBoxEffect(Vec3 position, SurproseBoxType type, const LevelButton& button) {
     button.DestroySurpriseBoxStandEffect(Self());
-    const Ref<Object> burst = surpriseBoxStandPool.at(static_cast<std::size_t>(type))->GetAt(position);
-    After(kBoxBurstSeconds, [burst] { ReturnToPool(burst); });
+    surpriseBoxStandPool.at(static_cast<std::size_t>(type))->GetAtFor(*this, position, kBoxBurstSeconds);
 }
 
 }  // namespace orbwright

@@ -1,6 +1,4 @@
 // Paint: a paint bubble recolours what lies around it, and a colour-paint level's bubbles jump into its picture.
-#include <charconv>
-
 #include "bubbles/color_bubble.h"
 #include "bubbles/special_level_bubbles.h"
 #include "combos/fx_pool.h"
@@ -27,11 +25,9 @@ constexpr std::string_view kPictureStem = "PaintColor";
 // "PaintColor3" is the picture of the third award, whose id counts from 0.
 std::optional<int> AwardOfPicture(std::string_view name) {
     if (!name.starts_with(kPictureStem)) return std::nullopt;
-    const std::string_view digits = name.substr(kPictureStem.size());
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return number > 0 ? number - 1 : number;
+    const auto number = ParseInt(name.substr(kPictureStem.size()));
+    if (!number) return std::nullopt;
+    return *number > 0 ? *number - 1 : *number;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "combos/combination_bomb_manager.h"
 #include "combos/fx_pool.h"
 #include "framework/event_manager.h"
+#include "framework/rewards/item_key.h"
 #include "framework/sound/sound_player.h"
 #include "level/level_utils.h"
 #include "rules/game_logic.h"
@@ -141,7 +142,7 @@ void GameLogic::ResolvePropBubbles(Bubble& shotBubble, PropsBubble& boxBubble) {
     constexpr int kStockBeforeAnyStored = 4;
     DestroyBubble(shotBubble, E_DesType::hit, kTouched);
     DestroyBubble(boxBubble, E_DesType::hit, kTouched);
-    const std::string key = fmt::format("num_boosters_{0}", static_cast<int>(boxBubble._addPropType));
+    const std::string_view key = ItemKey::Of(boxBubble._addPropType);
     Store().SetInt(key, Store().GetInt(key, kStockBeforeAnyStored) + 1);
     EventManager::RaiseEvent(UpdateProps{});
 }

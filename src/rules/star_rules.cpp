@@ -5,7 +5,7 @@
 #include "bubbles/color_bubble.h"
 #include "combos/fx_pool.h"
 #include "combos/star_effects.h"
-#include "framework/device_tools.h"
+#include "framework/particle_helper.h"
 #include "framework/sound/sound_player.h"
 #include "rules/buff_bubble_manager.h"
 #include "rules/game_logic.h"

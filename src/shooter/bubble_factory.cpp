@@ -37,13 +37,15 @@ void BubbleFactory::OnQuit() { Store().SetInt(kOutTimeKey, TimeHelper::GetTimeSe
 
 void BubbleFactory::PreLevelInitialize(LevelInfo& levelInfo) {
     m_levelNumber = levelInfo.Number;
-    if (!Store().HasKey(kColorCountKey)) {
-        ListShuffle::Shuffle(levelInfo.AvailableColors);
-        Store().SetInt(kColorCountKey, static_cast<int>(levelInfo.AvailableColors.size()));
-        for (int index = 0; const ColorBubbleType color : levelInfo.AvailableColors)
-            Store().SetInt(fmt::format("available_colors_{0}", index++), static_cast<int>(color));
-    }
+    if (!Store().HasKey(kColorCountKey)) StoreDealtColors(levelInfo.AvailableColors);
     for (const Ref<ObjectPool>& pool : FxPool::Instance()->Self().GetAllInChildren<ObjectPool>()) pool->Initialize();
+}
+
+void BubbleFactory::StoreDealtColors(std::vector<ColorBubbleType>& colors) {
+    ListShuffle::Shuffle(colors);
+    Store().SetInt(kColorCountKey, static_cast<int>(colors.size()));
+    for (int index = 0; const ColorBubbleType color : colors)
+        Store().SetInt(fmt::format("available_colors_{0}", index++), static_cast<int>(color));
 }
 
 void BubbleFactory::PostLevelInitialize(const Level& level) {

@@ -13,6 +13,8 @@ public:
     BubblePool& Pools() const { return *bubblePool; }
 
     void PreLevelInitialize(LevelInfo& levelInfo);
+    // Shuffles the colours in place and stores them, with their count, as the colours that the launcher deals.
+    static void StoreDealtColors(std::vector<ColorBubbleType>& colors);
     // Takes the colours to deal from the board.
     void PostLevelInitialize(const Level& level);
     void ResetAvailableShootingBubbles(const LevelInfo& levelInfo) {

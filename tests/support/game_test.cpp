@@ -33,6 +33,8 @@ void GameTest::SignedInToday() {
     }
 }
 
+bool GameTest::Shown(std::string_view name) { return static_cast<bool>(FindObject(name)); }
+
 std::vector<Json> GameTest::Events(std::string_view kind) const {
     std::vector<Json> events;
     for (const auto& event : game.platform.events) {

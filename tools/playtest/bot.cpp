@@ -262,7 +262,7 @@ PlayerBubbles& Launcher() { return *FindComponent<PlayerBubbles>(); }
 
 }  // namespace
 
-Ref<GameScreen> RunningLevel() { return GameInfo::Instance() ? BaseScreen::CurBaseScreen().As<GameScreen>() : nullptr; }
+Ref<GameScreen> RunningLevel() { return GameInfo::Instance() ? GameScreen::Current() : nullptr; }
 
 bool IsLevelReady() {
     const Ref<GameScreen> screen = RunningLevel();

@@ -152,8 +152,8 @@ void GoldPigOpenPopUp::OnStart() {
     unLockValue = Config().game.GoldPigCoinUnlockValue;
     fullValue = Config().game.GoldPigCoinFullValue;
     curValue = Player().GetGoldPigTotalCoinNum();
-    isUnLock = curValue >= unLockValue;
-    isFull = curValue >= fullValue;
+    isUnLock = GoldPig::CanBuy(curValue);
+    isFull = GoldPig::IsFull(curValue);
 
     PigCoinNumText->Set(curValue);
     TipNotFull->Set(fmt::format("Win levels and collect {0} or more coins to buy it !", unLockValue));
@@ -173,7 +173,7 @@ void GoldPigOpenPopUp::OnClickOk() { CloseWith(GoldPigPopUpCloseType::OpenStartG
 void GoldPigOpenPopUp::OnClosePopup() { CloseWith(GoldPigPopUpCloseType::Default, 0); }
 
 float GoldPigOpenPopUp::FractionOfFull(int coins) const {
-    return fullValue > 0 ? std::clamp(static_cast<float>(coins) / static_cast<float>(fullValue), 0.F, 1.F) : 1.F;
+    return fullValue > 0 ? Clamp01(static_cast<float>(coins) / static_cast<float>(fullValue)) : 1.F;
 }
 
 bool GoldPigOpenPopUp::HaveNetWork() const {

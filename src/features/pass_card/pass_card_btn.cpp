@@ -9,11 +9,6 @@
 #include "map/level_screen.h"
 
 namespace orbwright {
-namespace {
-
-constexpr TimeStamp kSecondsAnHour = 3600;
-
-}  // namespace
 
 void PassCardBtn::Bind(Fields& fields) {
     fields.Required("m_RedPoint", m_RedPoint);
@@ -28,7 +23,7 @@ void PassCardBtn::Bind(Fields& fields) {
 }
 
 std::string PassCardBtn::CountdownText(TimeStamp secondsLeft) {
-    return fmt::format("{}d {}h", secondsLeft / kSecondsPerDay, secondsLeft % kSecondsPerDay / kSecondsAnHour);
+    return fmt::format("{}d {}h", secondsLeft / kSecondsPerDay, secondsLeft % kSecondsPerDay / kSecondsPerHour);
 }
 
 void PassCardBtn::OnEnable() {

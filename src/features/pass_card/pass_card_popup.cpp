@@ -14,6 +14,7 @@
 #include "framework/rewards/reward_views.h"
 #include "framework/sound/sound_player.h"
 #include "framework/widgets/progress_bars.h"
+#include "levelscreen/popups/box_claims.h"
 #include "levelscreen/popups/goal_box_popup.h"
 #include "levelscreen/sccessive_vctory_manager.h"
 #include "services/analytics/report_events.h"
@@ -209,11 +210,8 @@ void AwardItem::Claim(const Side& side) {
     Player().PassCardClaimTimes.SetValue(Player().PassCardClaimTimes.Value() + 1);
     if (!award->IsSingle()) {
         // The box pays in the frame of the claim; what it shows after that is only show.
-        popup.ParentScreen->OpenPopup<GoalBoxPopup>(GoalBoxPopup::kPath, [&](GoalBoxPopup& box) {
-            box.playBoxType = side.isVip ? PlayBoxType::Goal : PlayBoxType::Default;
-            box.flyStartPos = side.claimBtn->Position();
-            box.Grant(*award);
-        });
+        BoxClaims::OpenBox(*popup.ParentScreen, side.isVip ? PlayBoxType::Goal : PlayBoxType::Default, *award,
+                           side.claimBtn->Position());
     } else if (award->CoinNum <= 0) {
         if (!award->item.empty()) popup.PlayAddItem(award->item.front().ItemID);
         AwardSystem::GiveAward(award->id);
@@ -325,10 +323,9 @@ void Pass_cardPopup::RefreshView() {
     }));
     targetLevelLab->Set(fmt::format("{}/{}", _CurrStageHasCount, _CurrStagNeedCount));
 
-    const float value =
-        _CurrStagNeedCount > 0
-            ? std::clamp(static_cast<float>(_CurrStageHasCount) / static_cast<float>(_CurrStagNeedCount), 0.0F, 1.0F)
-            : 1.0F;
+    const float value = _CurrStagNeedCount > 0
+                            ? Clamp01(static_cast<float>(_CurrStageHasCount) / static_cast<float>(_CurrStagNeedCount))
+                            : 1.0F;
     if (claimable) {
         m_ProgressBar->SetPercentage(0);
         m_ProgressBar->SetPercentage(value, value == 1 ? kBarFillSeconds : 0);
@@ -377,8 +374,7 @@ Routine Pass_cardPopup::FlyItem(std::string itemId) {
             .Join(TweenScale(*this, m_ItemIcon, kItemFlyScale, kItemFlySeconds).SetEase(Ease::Linear))
             .AppendCallback([this, itemId] {
                 m_ItemIcon->SetActive(false);
-                const Ref<Object> landing = m_Gold_coin_Fall_pool->GetAt(m_ItemWidgetIcon->Self().Position());
-                After(kLandingSeconds, [landing] { ReturnToPool(landing); });
+                m_Gold_coin_Fall_pool->GetAtFor(*this, m_ItemWidgetIcon->Self().Position(), kLandingSeconds);
                 TweenScale(*this, m_ItemWidget, kBumpScale, kBumpSeconds).SetEase(Ease::Linear).OnComplete([this] {
                     TweenScale(*this, m_ItemWidget, 1, kBumpSeconds).SetEase(Ease::Linear);
                 });

@@ -32,7 +32,7 @@ const AwardCfg& TakeCycleSet(int day, std::span<const AwardCfg> sets) {
     const int id = Store().GetInt(kAwardIdKey);
     const auto chosen = std::ranges::find(sets, id, &AwardCfg::id);
     if (id > 0 && chosen != sets.end()) return *chosen;
-    const AwardCfg& drawn = sets[static_cast<std::size_t>(Random().Range(0, static_cast<int>(sets.size())))];
+    const AwardCfg& drawn = Random().Pick(sets);
     Store().SetInt(kAwardIdKey, drawn.id);
     return drawn;
 }

@@ -192,8 +192,7 @@ Routine SigninPop::FlyItem(int btnIndex, ItemModel line) {
         .SetEase(Ease::Linear)
         .OnComplete([flyer] { flyer->SetActive(false); });
     TweenScale(*this, flyer, kItemLandedScale, kItemFlightSeconds).SetEase(Ease::Linear).OnComplete([this, stock] {
-        const Ref<Object> burst = Gold_coin_Fall_pool->GetAt(ItemWidgetIcon->Self().Position());
-        After(kLandingSeconds, [burst] { ReturnToPool(burst); });
+        Gold_coin_Fall_pool->GetAtFor(*this, ItemWidgetIcon->Self().Position(), kLandingSeconds);
         ItemWidget->SetScale(1);
         TweenScale(*this, ItemWidget, kPulseScale, kPulseSeconds).SetEase(Ease::Linear).OnComplete([this] {
             TweenScale(*this, ItemWidget, 1, kPulseSeconds).SetEase(Ease::Linear);

@@ -15,8 +15,6 @@ namespace {
 constexpr std::array<std::string_view, 4> kBoosterPrizes{"bomb0", "bomb1", "bomb2", "bomb3"};
 constexpr std::string_view kTimedPrize = "Innocent";
 constexpr std::string_view kCoinPrize = "gold";
-constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerHour = 3600;
 
 int Times(int number, int multiplier) {
     const auto product = static_cast<std::int64_t>(number) * multiplier;

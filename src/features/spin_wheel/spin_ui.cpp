@@ -100,7 +100,7 @@ void SpinUI::OnEnable() {
     SetSpinButtonDimmed(false);
     mask->SetActive(false);
     m_watchBtn->interactable = true;
-    if (DayOfSecond(CountdownEnd()) < Today()) SetState(SpinState::Icon);
+    if (TimeHelper::DayOfSecond(CountdownEnd()) < Today()) SetState(SpinState::Icon);
     ApplyState();
     SetIconAnimated(false);
     rotate_Movie->SetActive(false);
@@ -184,7 +184,7 @@ void SpinUI::ResetDay() {
 
 void SpinUI::UpdateIcon() const {
     const int end = CountdownEnd();
-    if (Store().HasKey(kCountdownEndKey) && end != 0 && DayOfSecond(end) >= Today()) {
+    if (Store().HasKey(kCountdownEndKey) && end != 0 && TimeHelper::DayOfSecond(end) >= Today()) {
         ShowTips(AwardCount() < kMaxAwardCount);
         return;
     }
@@ -194,11 +194,11 @@ void SpinUI::UpdateIcon() const {
 
 void SpinUI::UpdateWheel() const {
     m_CoinNumText->Set(Player().GetCoins());
-    if (DayOfSecond(CountdownEnd()) < Today()) ResetDay();
+    if (TimeHelper::DayOfSecond(CountdownEnd()) < Today()) ResetDay();
     const int count = AwardCount();
     const int end = CountdownEnd();
     if (count >= kMaxAwardCount) {
-        m_btnTimeText->Set(ClockText(SecondsToMidnight()));
+        m_btnTimeText->Set(ClockText(TimeHelper::SecondsToMidnight()));
         return ShowAreas({DoneForToday, Clock});
     }
     if (count > 0 && Now() < end) {

@@ -29,11 +29,4 @@ std::string ClockText(int seconds) {
                        seconds % kSecondsPerMinute);
 }
 
-int DayOfSecond(int second) { return second / kSecondsPerDay; }
-
-int SecondsToMidnight() {
-    const DateTime now = WallClock().Now();
-    return TimeHelper::GetTimeSecond(now.Date().AddDays(1)) - TimeHelper::GetTimeSecond(now);
-}
-
 }  // namespace orbwright::SpinWheelRules

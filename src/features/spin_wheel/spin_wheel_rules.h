@@ -33,8 +33,4 @@ std::string_view BoosterOf(std::string_view prizeName);
 // "hh:mm:ss", for a countdown that is shorter than a day.
 std::string ClockText(int seconds);
 
-// Prize days are those of the wall clock's seconds.
-int DayOfSecond(int second);
-int SecondsToMidnight();
-
 }  // namespace orbwright::SpinWheelRules

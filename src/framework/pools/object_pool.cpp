@@ -47,6 +47,12 @@ Ref<Object> ObjectPool::GetAt(Vec3 position) {
     return object;
 }
 
+Ref<Object> ObjectPool::GetAtFor(Scope& owner, Vec3 position, float seconds) {
+    const Ref<Object> object = GetAt(position);
+    owner.After(seconds, [taken = UseRef<Object>(object)] { ReturnToPool(taken.Get()); });
+    return object;
+}
+
 void ObjectPool::ReturnObject(const Ref<Object>& obj) {
     if (obj && obj->Parent() != &Self()) obj->SetParent(Self(), Keep::World);
     ReturnObjectWithoutGetcomponent(obj);

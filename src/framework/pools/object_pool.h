@@ -22,6 +22,9 @@ public:
     Ref<Object> GetObjectWithoutAddcompoment() { return GetObject(); }
     // Placed before it is activated, so that its effects begin there.
     Ref<Object> GetAt(Vec3 position);
+    // The same, taken back after `seconds` on the owner's clock: a burst that plays out where it lands. A copy that
+    // came back early and went out again stays out.
+    Ref<Object> GetAtFor(Scope& owner, Vec3 position, float seconds);
 
     // Adopts any object. Returning one twice is harmless.
     void ReturnObject(const Ref<Object>& obj);

@@ -10,15 +10,15 @@ namespace {
 
 constexpr std::string_view kOwedGoalBoxKey = "Level_GoalBox_Owed";
 
-Ref<GoalBoxPopup> Open(BaseScreen& screen, PlayBoxType type, const AwardCfg& award, Vec3 from) {
+}  // namespace
+
+Ref<GoalBoxPopup> BoxClaims::OpenBox(BaseScreen& screen, PlayBoxType type, const AwardCfg& award, Vec3 from) {
     return screen.OpenPopup<GoalBoxPopup>(GoalBoxPopup::kPath, [&](GoalBoxPopup& popup) {
         popup.playBoxType = type;
         popup.flyStartPos = from;
         popup.Grant(award);
     });
 }
-
-}  // namespace
 
 void BoxClaims::OweGoalBox(int level) { Store().SetInt(kOwedGoalBoxKey, level); }
 
@@ -29,14 +29,14 @@ int BoxClaims::OwedGoalBox() {
 
 Ref<GoalBoxPopup> BoxClaims::OpenGoalBox(BaseScreen& screen, int level, Vec3 from) {
     const Ref<GoalBoxPopup> popup =
-        Open(screen, PlayBoxType::Goal, AwardConfiguration::GetGoalBoxAwardCfg(level), from);
+        OpenBox(screen, PlayBoxType::Goal, AwardConfiguration::GetGoalBoxAwardCfg(level), from);
     PlayerModel::GetGoalBoxReward(level);
     return popup;
 }
 
 Ref<GoalBoxPopup> BoxClaims::OpenSurpriseBox(BaseScreen& screen, int level, Vec3 from) {
     const Ref<GoalBoxPopup> popup =
-        Open(screen, PlayBoxType::Surprise, AwardConfiguration::MakeSurpriseAwardCfg(level), from);
+        OpenBox(screen, PlayBoxType::Surprise, AwardConfiguration::MakeSurpriseAwardCfg(level), from);
     Player().RemoveSurpriseBoxOpen(level);
     PlayerModel::GetSurpriseBoxReward(level);
     return popup;

@@ -10,6 +10,8 @@ namespace orbwright {
 
 class BaseScreen;
 class GoalBoxPopup;
+enum class PlayBoxType;
+struct AwardCfg;
 
 namespace BoxClaims {
 
@@ -18,7 +20,8 @@ void OweGoalBox(int level);
 // Its level, or 0.
 int OwedGoalBox();
 
-// `from` is where the box stands, in the world.
+// `from` is where the box stands, in the world. The popup pays the award as it opens.
+Ref<GoalBoxPopup> OpenBox(BaseScreen& screen, PlayBoxType type, const AwardCfg& award, Vec3 from);
 Ref<GoalBoxPopup> OpenGoalBox(BaseScreen& screen, int level, Vec3 from);
 Ref<GoalBoxPopup> OpenSurpriseBox(BaseScreen& screen, int level, Vec3 from);
 

@@ -202,8 +202,7 @@ Routine GoalBoxPopup::FlyItem() {
 }
 
 void GoalBoxPopup::LandItem() {
-    const Ref<Object> burst = Gold_coin_Fall_pool->GetAt(ItemWidgetIcon->Self().Position());
-    After(kBurstSeconds, [burst] { ReturnToPool(burst); });
+    Gold_coin_Fall_pool->GetAtFor(*this, ItemWidgetIcon->Self().Position(), kBurstSeconds);
     ItemWidget->SetScale(1);
     TweenScale(*this, ItemWidget, kBounceScale, kBounceSeconds).SetEase(Ease::Linear).OnComplete([this] {
         TweenScale(*this, ItemWidget, 1, kBounceSeconds).SetEase(Ease::Linear);

@@ -5,7 +5,6 @@
 #include "city/dragon_items.h"
 #include "engine/engine.h"
 #include "framework/config/configuration.h"
-#include "framework/pools/lists.h"
 #include "framework/popups/base_screen.h"
 #include "framework/profile/player_model.h"
 #include "framework/profile/temp_data_manager.h"
@@ -15,6 +14,7 @@
 #include "levelscreen/popups/hood_mark.h"
 #include "levelscreen/popups/level_offers.h"
 #include "map/difficult_ui.h"
+#include "shooter/bubble_factory.h"
 
 namespace orbwright {
 namespace {
@@ -233,10 +233,7 @@ void StartGamePopup::ShowBestStars() const {
 void StartGamePopup::StoreColors() const {
     std::vector<ColorBubbleType> colors;
     if (level) colors = level->AvailableColors;
-    ListShuffle::Shuffle(colors);
-    Store().SetInt("num_available_colors", static_cast<int>(colors.size()));
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        Store().SetInt(fmt::format("available_colors_{}", i), static_cast<int>(colors[i]));
+    BubbleFactory::StoreDealtColors(colors);
 }
 
 Ref<Object> StartGamePopup::GoalPanel() const {

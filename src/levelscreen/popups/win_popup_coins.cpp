@@ -68,7 +68,7 @@ void WinPopup::FlyCoin() {
 }
 
 void WinPopup::LandCoin() {
-    After(CoinOverMovieTime, [burst = Gold_coin_Fall_pool->GetAt(CionItem->Position())] { ReturnToPool(burst); });
+    Gold_coin_Fall_pool->GetAtFor(*this, CionItem->Position(), CoinOverMovieTime);
     CoinBanner->SetScale(1);
     TweenScale(*this, CoinBanner, CoinItemScaleNum, CoinItemScaleTime / 2).OnComplete([this] {
         TweenScale(*this, CoinBanner, 1, CoinItemScaleTime / 2);

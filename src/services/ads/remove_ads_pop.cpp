@@ -23,9 +23,8 @@ void RemoveAdsPop::OnCreate() {
 }
 
 bool RemoveAdsPop::isSameDay(std::string_view key) {
-    constexpr int kSecondsPerDay = 86400;
     const int second = Store().GetInt(key);
-    return second != 0 && second / kSecondsPerDay == TimeHelper::GetTimeDay();
+    return second != 0 && TimeHelper::DayOfSecond(second) == TimeHelper::GetTimeDay();
 }
 
 void RemoveAdsPop::SetHookSetState() const {

@@ -7,8 +7,7 @@
 namespace orbwright {
 namespace {
 
-constexpr TimeStamp kDaySeconds = 86400;
-constexpr TimeStamp kWeekSeconds = 7 * kDaySeconds;
+constexpr TimeStamp kWeekSeconds = TimeStamp{7} * kSecondsPerDay;
 
 bool HasReachedNewcomerLevel() { return Player().NextLevel.Value() >= GameplayConstants::NewcomerPackageUnlock; }
 
@@ -34,7 +33,7 @@ bool WeekendOffer::IsOpen() {
 }
 
 std::string_view WeekendOffer::DaysLeftText() {
-    return DateUtil::DistanceNextMondayStamp() <= kDaySeconds ? "1 Day" : "2 Day";
+    return DateUtil::DistanceNextMondayStamp() <= kSecondsPerDay ? "1 Day" : "2 Day";
 }
 
 std::string LevelBagOffer::BoughtKey(int bagId) { return fmt::format("level_bag_{}", bagId); }
@@ -48,7 +47,7 @@ int LevelBagOffer::WindowEnd(int dayId) {
 Routine LevelBagOffer::CountDown(Ref<Text> label, int end) {
     const auto secondsLeft = [end] { return end - TimeHelper::GetTimeSecond(); };
     for (int left = secondsLeft(); left > 0; left = secondsLeft()) {
-        label->Set(fmt::format("{}:{}", left / 60, left % 60));
+        label->Set(TimeHelper::ClockMinutesText(left));
         co_await Seconds(1);
     }
 }

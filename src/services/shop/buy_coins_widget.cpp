@@ -131,7 +131,7 @@ void BuyCoinsWidget::FlyCoin(Vec3 end) {
 }
 
 void BuyCoinsWidget::Land(Vec3 end) {
-    After(CoinOverMovieTime, [burst = Gold_coin_Fall_pool->GetAt(end)] { ReturnToPool(burst); });
+    Gold_coin_Fall_pool->GetAtFor(*this, end, CoinOverMovieTime);
     coinItem->SetScale(1);
     TweenScale(*this, coinItem, CoinItemScaleNum, CoinItemScaleTime / 2).SetEase(Ease::Linear).OnComplete([this] {
         TweenScale(*this, coinItem, 1, CoinItemScaleTime / 2).SetEase(Ease::Linear);

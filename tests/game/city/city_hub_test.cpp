@@ -24,7 +24,6 @@ protected:
         Do("wait 4; tap OnCloseButtonPressed; until scene LevelScreen");
     }
     static int BooksOf(int id) { return Store().GetInt(fmt::format("cityBookNum{}", id)); }
-    static bool Shown(std::string_view name) { return static_cast<bool>(FindObject(name)); }
 };
 
 TEST_F(CityHubTest, AFirstWinFromLevelTwentyFliesABookToTheBoxAndTheFinishedBuildingToTheCityButton) {

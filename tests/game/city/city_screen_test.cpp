@@ -40,10 +40,6 @@ protected:
     }
     static Ref<CityScreen> Screen() { return CityScreen::Current(); }
     static CityManager& City() { return CityManager::GetInstanse(); }
-    bool Shown(std::string_view name) {
-        const Ref<Object> found = FindObject(name);
-        return found && found->IsActive();
-    }
 };
 
 TEST_F(CityScreenGame, TheFirstBuildZoomsInStoresTheBuildingAndSendsTheNewcomerBackToPlay) {

@@ -34,10 +34,6 @@ protected:
 
     static int PigCoins() { return Player().GetGoldPigTotalCoinNum(); }
     static int PaidStars(int level) { return PlayerModel::GetGoldPigLevelGetToStar(level); }
-    bool Shown(std::string_view name) {
-        const Ref<Object> found = FindObject(name);
-        return found && found->IsActive();
-    }
     // A first win of the board, which earns it one star.
     void Win(int level, int nextLevel = 0) {
         WriteWinnable(level);

@@ -33,8 +33,6 @@ constexpr std::string_view kCalendar = R"({
 
 constexpr int kDayCoins[]{10, 0, 30, 0, 50, 0, 70};
 constexpr int kBoxCoins[]{0, 0, 100, 0, 0, 200, 0, 0, 300};
-// The clock's first day, 6 March 2024, counted from 2022.
-constexpr int kFirstDay = 795;
 
 class SignInTest : public GameTest {
 protected:

@@ -31,7 +31,7 @@ protected:
 
     // Before the launch: the stars won today.
     void StarsToday(int stars) {
-        Do(fmt::format("put LastGetStarDayKey int {}; put TodayGetStarDayKey int {}", kToday, stars));
+        Do(fmt::format("put LastGetStarDayKey int {}; put TodayGetStarDayKey int {}", kFirstDay, stars));
     }
     // Before the launch: every spin shows three of `symbol`, and the frame stops on a prize of that many coins.
     void EverySpinGives(int symbol, int coins) {
@@ -51,12 +51,8 @@ protected:
         if (!Shown("SlotPanel")) Do("tap SlotMachine; wait 0.6");
     }
     void Spin() { Do("tap SlotSpin; wait 0.2"); }
-    bool Shown(std::string_view name) const { return static_cast<bool>(FindObject(name)); }
     static int Key(std::string_view key, int otherwise = 0) { return Store().GetInt(key, otherwise); }
     static int StarsLeft() { return Key("TodayGetStarDayKey"); }
-
-    // 2024-03-06, the driver's first day.
-    static constexpr int kToday = 795;
 };
 
 TEST_F(SlotMachineTest, ThresholdsTakeTheFirstEntryThatReachesTheDraw) {

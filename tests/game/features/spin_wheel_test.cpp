@@ -40,7 +40,6 @@ protected:
 
     void Open() { Do("tap SpinWheel; wait 1"); }
     void SpinWith(std::string_view button) { Do(fmt::format("tap {}; wait 6.5", button)); }
-    static bool Shown(std::string_view name) { return static_cast<bool>(FindObject(name)); }
     static int Stored(std::string_view key) { return Store().GetInt(key); }
 
     // What the player holds of the prize with that name.

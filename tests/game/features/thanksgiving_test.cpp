@@ -54,7 +54,6 @@ protected:
     }
     void OpenEvent() { Do("tap OnButtonClick; until popup ThanksPopup"); }
     int Stored(std::string_view key) { return Store().GetInt(key); }
-    static bool Shown(std::string_view name) { return static_cast<bool>(FindObject(name)); }
     // The map has level buttons of its own.
     static std::string OnTrack(std::string_view path) { return fmt::format("Track/Levels/{}", path); }
 

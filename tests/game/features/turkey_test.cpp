@@ -33,9 +33,6 @@ protected:
 
     static TurkeyManager& Manager() { return TurkeyManager::GetInstanse(); }
     static Vec2 At(int column, int row) { return {static_cast<float>(column), static_cast<float>(row)}; }
-    int CountSounds(std::string_view name) const {
-        return static_cast<int>(std::ranges::count(EventNames("sound"), name));
-    }
     // Waits, a frame or two at a time, until the turkey has reached the top row; the ground just before then.
     int GroundWhenOnTop() {
         int ground = GameInfo::Current().level.GetGround();

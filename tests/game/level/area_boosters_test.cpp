@@ -45,23 +45,15 @@ protected:
         std::string_view more = kFarGoal;
     };
 
+    AreaBoosters() { legend = LegendJson(kLegend); }
+
     void Lay(const Layout& layout) {
-        const std::string legend = LegendJson(kLegend);
-        WriteAsset("levels/2.json",
-                   fmt::format(R"({{"Number": 2, "NumBubbles": {}, "ShootTiles": [{}], {} "Legend": {{{}}},
-                                    "Tiles": ["{}"]}})",
-                               layout.shots, layout.deal, layout.more, legend, fmt::join(layout.rows, R"(", ")")));
-        if (!game.IsRunning()) LaunchIntoHub();
-        Do("level 2; until ready");
-        ClearEvents();
+        Play({.shots = layout.shots, .rows = layout.rows, .deal = layout.deal, .more = std::string(layout.more)});
     }
 
     static std::string Cells(int row) { return DrawnRow(row, kLegend); }
     static std::vector<std::string> Board(int rows) { return DrawnBoard(rows, kLegend); }
 
-    static int Lock() { return RunningLevel()->IsInputLocked; }
-    static int Score() { return Logic().State().Score; }
-    static Bubble& At(Cell cell) { return *GameInfo::Current().level.GetTile(cell); }
     static int ShownBlasts() { return FindComponent<PreviewSpeSelectSystem>()->ShownCount(); }
     static int OutOf(const Ref<ObjectPool>& pool) {
         return static_cast<int>(std::ranges::count_if(pool->Self().Children(),

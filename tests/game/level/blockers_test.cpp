@@ -35,17 +35,7 @@ protected:
                                                      {'V', "FiveCoin"},
                                                      {'I', "RedBubble_Ice"}}};
 
-    void PlayBoard(const Board& board) {
-        std::vector<std::string> legend;
-        for (const auto& [letter, name] : kLegend) legend.push_back(fmt::format(R"("{}": "{}")", letter, name));
-        WriteAsset("levels/2.json", fmt::format(R"({{"Number": 2, "NumBubbles": {}, "ShootTiles": [{}], {}
-            "Legend": {{{}}}, "Tiles": ["{}"]}})",
-                                                board.shots, board.deal, board.more, fmt::join(legend, ", "),
-                                                fmt::join(board.rows, R"(", ")")));
-        if (!game.IsRunning()) LaunchIntoHub();
-        Do("level 2; until ready");
-        ClearEvents();
-    }
+    Blockers() { legend = LegendJson(kLegend); }
 
     // A row in the letters of the legend; plain colours by their initial, anything else as '#'.
     static std::string Cells(int row) {
@@ -77,9 +67,6 @@ protected:
         }));
     }
 
-    static int Lock() { return RunningLevel()->IsInputLocked; }
-    static Bubble& At(Cell cell) { return *GameInfo::Current().level.GetTile(cell); }
-    int Sounds(std::string_view name) const { return static_cast<int>(std::ranges::count(EventNames("sound"), name)); }
     // Left, lower left, lower right, right, upper right, upper left.
     static std::string Petals(const Bubble& flower) {
         std::string open;
@@ -141,25 +128,25 @@ const Case kCases[] = {
 TEST_F(Blockers, AShotSetsOffEachKindBesideIt) {
     for (const Case& each : kCases) {
         SCOPED_TRACE(each.name);
-        PlayBoard({.rows = each.rows});
+        Play({.rows = each.rows});
         Do(fmt::format("shoot {} {}; until ready", each.aim.row, each.aim.column));
         EXPECT_THAT(Cells(1), Like(each.after[0]));
         EXPECT_THAT(Cells(2), Like(each.after[1]));
         EXPECT_EQ(Logic().State().Score, each.score);
         EXPECT_EQ(Lock(), 0);
         EXPECT_EQ(Strays(), 0);
-        if (!each.sound.empty()) EXPECT_EQ(Sounds(each.sound), each.sounds);
+        if (!each.sound.empty()) EXPECT_EQ(CountSounds(each.sound), each.sounds);
     }
 }
 
 TEST_F(Blockers, EachBoardEndsCleanlyOnTheLastShotAndWhenLeftMidEffect) {
     for (const Case& each : kCases) {
         SCOPED_TRACE(each.name);
-        PlayBoard({.shots = 1, .rows = each.rows});
+        Play({.shots = 1, .rows = each.rows});
         Do(fmt::format("shoot {} {}; until ready", each.aim.row, each.aim.column));
         EXPECT_THAT(Popups(), ElementsAre("OutOfBubblesPopup"));
 
-        PlayBoard({.rows = each.rows});
+        Play({.rows = each.rows});
         Do(fmt::format("shoot {} {}; wait 0.4", each.aim.row, each.aim.column));
         Logic().RestartGame();
         Do("until ready");
@@ -170,7 +157,7 @@ TEST_F(Blockers, EachBoardEndsCleanlyOnTheLastShotAndWhenLeftMidEffect) {
 }
 
 TEST_F(Blockers, AGemCountsForItsGoalOnlyWhenItsTokenArrives) {
-    PlayBoard({.rows = {kTop, "....33...1"}, .more = R"("Goals": [{"Kind": "CollectGemsGoal", "Amount": 3}],)"});
+    Play({.rows = {kTop, "....33...1"}, .more = R"("Goals": [{"Kind": "CollectGemsGoal", "Amount": 3}],)"});
     // Nothing recolours a gem.
     auto& gem = dynamic_cast<ColorBubble&>(At({1, 9}));
     gem.ReplaceBubble(ColorBubbleType::Red);
@@ -184,7 +171,7 @@ TEST_F(Blockers, AGemCountsForItsGoalOnlyWhenItsTokenArrives) {
     Do("until ready");
     EXPECT_EQ(Logic().State().CollectedGems, 2);
     EXPECT_EQ(Logic()._waitForCollect, 0);
-    EXPECT_EQ(Sounds("43"), 2);
+    EXPECT_EQ(CountSounds("43"), 2);
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
@@ -198,9 +185,9 @@ TEST_F(Blockers, WhatDropsCountsOnceAndWinsAtOnce) {
     for (const auto& [letter, goal] : drops) {
         for (const int shots : {1, 5}) {
             SCOPED_TRACE(fmt::format("{} with {} shots", letter, shots));
-            PlayBoard({.shots = shots,
-                       .rows = {kTop, "....RR....", fmt::format(".....{}.....", letter)},
-                       .more = fmt::format(R"("Goals": [{}],)", goal)});
+            Play({.shots = shots,
+                  .rows = {kTop, "....RR....", fmt::format(".....{}.....", letter)},
+                  .more = fmt::format(R"("Goals": [{}],)", goal)});
             Do("shoot 2 4; until ready");
             EXPECT_THAT(Popups(), ElementsAre("WinPopup"));
             const GameState& state = Logic().State();
@@ -219,8 +206,8 @@ TEST_F(Blockers, WhatDropsCountsOnceAndWinsAtOnce) {
 }
 
 TEST_F(Blockers, ACandyThatBurstsAfterTheWinCountsForNothing) {
-    PlayBoard({.rows = {kTop, "....RR...7"},
-               .more = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 3}],)"});
+    Play({.rows = {kTop, "....RR...7"},
+          .more = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 3}],)"});
     Do("shoot 2 5; until popup WinPopup");
     EXPECT_EQ(Logic().State().CollectCandy, 0);
     EXPECT_EQ(Logic()._waitForCollect, 1);
@@ -246,7 +233,7 @@ TEST(FlowerPetals, FaceTheNeighbourInEitherKindOfRow) {
 
 TEST_F(Blockers, AFlowerOpensThePetalsThatFaceItsDestroyedNeighbours) {
     // Both flowers face the red between them; the right-hand one faces the reds below it and the ice too.
-    PlayBoard({.rows = {kTop, "...fRfI...", ".....RR...."}});
+    Play({.rows = {kTop, "...fRfI...", ".....RR...."}});
     Bubble& left = At({1, 3});
     Bubble& right = At({1, 5});
     Do("shoot 2 4; wait 0.5");
@@ -255,7 +242,7 @@ TEST_F(Blockers, AFlowerOpensThePetalsThatFaceItsDestroyedNeighbours) {
     Do("until ready; wait 1.1");
     EXPECT_EQ(Petals(left), "--oo--");
     EXPECT_EQ(Petals(right), "ooo---");
-    EXPECT_EQ(Sounds("Bloom"), 5);
+    EXPECT_EQ(CountSounds("Bloom"), 5);
     EXPECT_EQ(Cells(1), "...f.fR...");
 
     // Both stay remembered for that cell, and the uncovered bubble opens its petal when it goes.
@@ -271,14 +258,14 @@ TEST_F(Blockers, AFlowerOpensThePetalsThatFaceItsDestroyedNeighbours) {
 }
 
 TEST_F(Blockers, GhostsStandAsideAfterEveryOtherShotAndGiveWayToAShot) {
-    PlayBoard({.rows = {kTop, ".g......g."}});
+    Play({.rows = {kTop, ".g......g."}});
     Bubble& ghost = At({1, 1});
     const auto present = [] { return GhostBubbleManager::GetInstanse().bubbleTypeBoo; };
     Do("shoot 2 9; until ready");
     EXPECT_FALSE(present());
     EXPECT_EQ(Cells(1), ".........R");
     EXPECT_TRUE(ghost.IsLive());
-    EXPECT_EQ(Sounds("GhostHurt"), 1);
+    EXPECT_EQ(CountSounds("GhostHurt"), 1);
     // The cell is free for a shot, which takes it from the ghost for good.
     Do("shoot 1 1; until ready");
     EXPECT_TRUE(present());
@@ -289,7 +276,7 @@ TEST_F(Blockers, GhostsStandAsideAfterEveryOtherShotAndGiveWayToAShot) {
 }
 
 TEST_F(Blockers, ABlackHoleSwallowsAShotThatMakesNoMatch) {
-    PlayBoard({.rows = {kTop, ".....h...."}});
+    Play({.rows = {kTop, ".....h...."}});
     Do("shoot 2 5; wait 0.3");
     const Ref<Object> box = At({1, 5}).Self().Find("SwallowBox");
     EXPECT_TRUE(box->IsActiveSelf());
@@ -319,7 +306,7 @@ TEST_F(Blockers, ABlackHoleTakesOnlyAnUnmatchedColourShotAndOnlyOneHoleTakesIt) 
         {"a bomb shot", "....hh....", R"("Bomb", "RedBubble")", 0},
     };
     for (const auto& [what, row, deal, swallows] : cases) {
-        PlayBoard({.rows = {kTop, row}, .deal = deal});
+        Play({.rows = {kTop, row}, .deal = deal});
         Do("shoot 2 5; until ready");
         EXPECT_EQ(std::ranges::count(EventNames("sound"), "12"), swallows) << what;
         EXPECT_EQ(RunningLevel()->IsInputLocked, 0) << what;
@@ -328,7 +315,7 @@ TEST_F(Blockers, ABlackHoleTakesOnlyAnUnmatchedColourShotAndOnlyOneHoleTakesIt) 
 
 TEST_F(Blockers, AGiftGivesItsBoosterOnlyToAShotThatTouchesIt) {
     Do("put num_boosters_0 int 2");
-    PlayBoard({.rows = {kTop, ".....p.pRR"}});
+    Play({.rows = {kTop, ".....p.pRR"}});
     Do("shoot 2 5; until ready");
     EXPECT_EQ(Store().GetInt("num_boosters_0"), 3);
     Do("shoot 2 9; until ready");
@@ -340,7 +327,7 @@ TEST_F(Blockers, AChestHatchesASpecialAndCoinBoxesCountForTheStreak) {
     const std::array<std::string_view, 5> hatched{"Bomb", "OneCoin", "Lightning", "FiveCoin", "TwoStar"};
     std::set<std::string> seen;
     for (int round = 0; round < 12; ++round) {
-        PlayBoard({.rows = {kTop, ".....X...."}});
+        Play({.rows = {kTop, ".....X...."}});
         Do("shoot 2 5; until ready");
         const Bubble* special = GameInfo::Current().level.GetTile({1, 5});
         const std::string name = special != nullptr ? GetBubbleIconName(special->AsTile()) : "";
@@ -353,10 +340,10 @@ TEST_F(Blockers, AChestHatchesASpecialAndCoinBoxesCountForTheStreak) {
     }
     EXPECT_GE(seen.size(), 3U);
     // The coin boxes beside a chest.
-    PlayBoard({.rows = {kTop, "...VXV....", "....OR....."}});
+    Play({.rows = {kTop, "...VXV....", "....OR....."}});
     const BubbleList coins = dynamic_cast<BoxBubble&>(At({1, 4})).Resolve();
     EXPECT_THAT(coins, ElementsAre(&At({1, 3}), &At({1, 5}), &At({2, 4})));
-    PlayBoard({.rows = {kTop, "....OV...."}});
+    Play({.rows = {kTop, "....OV...."}});
     Do("shoot 2 5; until ready");
     EXPECT_EQ(SccessiveVctoryManager::GetInstanse().inCoinNum, 6);
 }
@@ -374,10 +361,10 @@ TEST_F(Blockers, TheBotPlaysRandomBoardsOfEveryKindToTheirEnd) {
             rows.push_back(cells);
         }
         SCOPED_TRACE(fmt::format("board {}: {}", board, fmt::join(rows, " ")));
-        PlayBoard({.shots = random.Range(3, 20),
-                   .rows = rows,
-                   .deal = R"("RedBubble", "BlueBubble", "GreenBubble", "YellowBubble")",
-                   .more = R"("Goals": [{"Kind": "CollectGemsGoal", "Amount": 2}],)"});
+        Play({.shots = random.Range(3, 20),
+              .rows = rows,
+              .deal = R"("RedBubble", "BlueBubble", "GreenBubble", "YellowBubble")",
+              .more = R"("Goals": [{"Kind": "CollectGemsGoal", "Amount": 2}],)"});
         while (Popups().empty()) {
             PlayShot(game, ChooseShot());
             Do("until ready");

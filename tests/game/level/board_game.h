@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <span>
 
+#include "bubbles/blockers.h"
+#include "bubbles/falling.h"
 #include "engine/engine.h"
 #include "levelscreen/game_screen.h"
 #include "playtest/bot.h"
@@ -16,6 +18,8 @@ namespace orbwright {
 
 class BoardGame : public GameTest {
 protected:
+    static constexpr int kBoardLevel = 2;
+
     struct Board {
         int shots = 10;
         std::vector<std::string> rows;
@@ -24,18 +28,22 @@ protected:
         std::string more{};
     };
 
-    void Write(const Board& board) const {
-        WriteAsset("levels/2.json", fmt::format(R"({{"Number": 2, "NumBubbles": {}, "ShootTiles": [{}], {}
-            "Legend": {{"i": "RedBubble_Ice", "c": "BlueBubble_Cloud", "+": "RedBubble_Add", "-": "RedBubble_Reduce",
-                       "v": "BlueRedBubble", "o": "Transparent", "k": "BlackBubble"}},
-            "Tiles": ["{}"]}})",
-                                                board.shots, board.deal, board.more, fmt::join(board.rows, R"(", ")")));
+    // The letters of the drawn boards, other than the colours' initials, as the members of the file's "Legend". A
+    // fixture with letters of its own sets them before it writes a board.
+    std::string legend = R"("i": "RedBubble_Ice", "c": "BlueBubble_Cloud", "+": "RedBubble_Add",
+                            "-": "RedBubble_Reduce", "v": "BlueRedBubble", "o": "Transparent", "k": "BlackBubble")";
+
+    void Write(const Board& board, int number = kBoardLevel) const {
+        WriteAsset(fmt::format("levels/{}.json", number),
+                   fmt::format(R"({{"Number": {}, "NumBubbles": {}, "ShootTiles": [{}], {} "Legend": {{{}}},
+                                    "Tiles": ["{}"]}})",
+                               number, board.shots, board.deal, board.more, legend, fmt::join(board.rows, R"(", ")")));
     }
 
     void Play(const Board& board) {
         Write(board);
         if (!game.IsRunning()) LaunchIntoHub();
-        Do("level 2; until ready");
+        Do(fmt::format("level {}; until ready", kBoardLevel));
         ClearEvents();
     }
 
@@ -85,8 +93,31 @@ protected:
 
     static PlayerBubbles& Launcher() { return *FindComponent<PlayerBubbles>(); }
     static GameLogic& Logic() { return *GameLogic::Instance(); }
+    static int Lock() { return RunningLevel()->IsInputLocked; }
+    static int Score() { return Logic().State().Score; }
+    static Bubble& At(Cell cell) { return *GameInfo::Current().level.GetTile(cell); }
     int CountEvents(std::string_view name) const {
         return static_cast<int>(std::ranges::count(EventNames("analytics"), name));
+    }
+    int CountSounds(std::string_view name) const {
+        return static_cast<int>(std::ranges::count(EventNames("sound"), name));
+    }
+
+    // Every bubble that can be seen is on the board, in the launcher, on its way off, or an absent ghost that keeps
+    // its place beside the grid. Each other one fails, named after `what`.
+    static void ExpectNoStrayBubble(std::string_view what) {
+        const Level& level = GameInfo::Current().level;
+        const BubbleList waiting = Launcher().Waiting();
+        const auto& ghosts = GhostBubbleManager::GetInstanse().GhostBubbleList;
+        for (const Ref<Bubble>& bubble : FindComponents<Bubble>()) {
+            if (!bubble->IsLive() || bubble->IsBeingDestroyed || level.Holds(*bubble)) continue;
+            if (std::ranges::count(waiting, bubble) > 0 || bubble == Launcher().currentBubble) continue;
+            if (const Ref<Falling> falling = bubble->Get<Falling>(); falling && falling->IsFalling()) continue;
+            if (std::ranges::any_of(ghosts, [&bubble](const auto& ghost) { return ghost && &*ghost == bubble.Get(); }))
+                continue;
+            ADD_FAILURE() << what << ": a stray " << GetBubbleIconName(bubble->AsTile()) << " at " << bubble->Row << ","
+                          << bubble->Column;
+        }
     }
 };
 

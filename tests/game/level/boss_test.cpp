@@ -23,16 +23,15 @@ protected:
     // row and meets the middle of the row above it.
     static constexpr std::array kHollow{"BBBB...BBBB", "BBBB..BBBB", "BBBB...BBBB", "BBBB..BBBB"};
 
+    BossFight() { legend = R"("h": "RedBubble_Hammer", "j": "BlueBubble_Hammer", "i": "RedBubble_Ice")"; }
+
     void Fight(const Lair& lair) {
-        WriteAsset("levels/2.json", fmt::format(R"({{"Number": 2, "NumBubbles": {}, "ShootTiles": ["RedBubble"], {}
-            "Type": "Boss", "Boss": "Characters/Boss", "Goals": [{{"Kind": "BeatBossGoal", "Amount": {}}}],
-            "_beatBossRefreshBubble": [{{"_tile": "BlueBubble", "_weight": 1}}],
-            "Legend": {{"h": "RedBubble_Hammer", "j": "BlueBubble_Hammer", "i": "RedBubble_Ice"}},
-            "Tiles": ["{}"]}})",
-                                                lair.shots, lair.more, lair.hp, fmt::join(lair.rows, R"(", ")")));
-        if (!game.IsRunning()) LaunchIntoHub();
-        Do("level 2; until ready");
-        ClearEvents();
+        Play({.shots = lair.shots,
+              .rows = lair.rows,
+              .more = fmt::format(R"({} "Type": "Boss", "Boss": "Characters/Boss",
+                  "Goals": [{{"Kind": "BeatBossGoal", "Amount": {}}}],
+                  "_beatBossRefreshBubble": [{{"_tile": "BlueBubble", "_weight": 1}}],)",
+                                  lair.more, lair.hp)});
     }
 
     // The hollow, a row that the shot meets, and a row with a gap below it.
@@ -43,7 +42,6 @@ protected:
     static CoinBoss& Boss() { return *RunningLevel()->Boss(); }
     static Ref<Object> Named(std::string_view name) { return SceneRoot().FindDescendant(name); }
     static int Damage() { return Logic().State().HitBossValue; }
-    static int Lock() { return RunningLevel()->IsInputLocked; }
     static void Hit() { EventManager::RaiseEvent(HitBossEvent{BeatBossBubble::kHitValue}); }
 
     static std::vector<Ref<Object>> FlyingHammers() {

@@ -58,13 +58,14 @@ protected:
         std::string_view more = kFarGoal;
     };
 
+    Fusions() { legend = LegendJson(kLegend); }
+
     void Lay(const Layout& layout) {
-        const std::string legend = LegendJson(kLegend);
-        WriteAsset(fmt::format("levels/{}.json", layout.level),
-                   fmt::format(R"({{"Number": {}, "NumBubbles": {}, "ShootTiles": ["{}"], {} "Legend": {{{}}},
-                                    "Tiles": ["{}"]}})",
-                               layout.level, layout.shots, layout.deal, layout.more, legend,
-                               fmt::join(layout.rows, R"(", ")")));
+        Write({.shots = layout.shots,
+               .rows = layout.rows,
+               .deal = fmt::format(R"("{}")", layout.deal),
+               .more = std::string(layout.more)},
+              layout.level);
         // Without the offer to remove the ads, which now and then opens a level.
         WriteAsset("config/GameConfiguration.json", R"({"IsUserAbs": false})");
         if (!game.IsRunning()) LaunchIntoHub(kFusingLevel + 1);
@@ -75,8 +76,6 @@ protected:
     static std::string Cells(int row) { return DrawnRow(row, kLegend); }
     static std::vector<std::string> Board(int rows) { return DrawnBoard(rows, kLegend); }
 
-    static int Lock() { return RunningLevel()->IsInputLocked; }
-    static int Score() { return Logic().State().Score; }
     static double Now() { return Time().now; }
 
     // Shoots straight up and gives the time from the fusion until the bubble in that cell has gone.
@@ -93,8 +92,6 @@ protected:
     // The pair on that board ends cleanly as the last shot, when the level is restarted or left in mid-effect, and
     // on its own: input comes back, no fault, nothing visible off the grid.
     void ExpectEndsCleanly(const std::vector<std::string>& rows, std::string_view deal);
-    // Every bubble that can be seen is on the board, in the launcher, or on its way off.
-    void ExpectNoStrayBubble(std::string_view what);
 };
 
 inline void Fusions::ExpectPair(const PairCase& pair) {
@@ -137,18 +134,6 @@ inline void Fusions::ExpectEndsCleanly(const std::vector<std::string>& rows, std
         Logic().OnGameLose(LevelLoseType::Exit);
         Do("wait 4");
         EXPECT_FALSE(CombinationBombManager::GetInstanse().IsFusing()) << what << " left after " << after;
-    }
-}
-
-inline void Fusions::ExpectNoStrayBubble(std::string_view what) {
-    const Level& level = GameInfo::Current().level;
-    const BubbleList waiting = Launcher().Waiting();
-    for (const Ref<Bubble>& bubble : FindComponents<Bubble>()) {
-        if (!bubble->IsLive() || bubble->IsBeingDestroyed || level.Holds(*bubble)) continue;
-        if (std::ranges::count(waiting, bubble) > 0 || bubble == Launcher().currentBubble) continue;
-        if (const Ref<Falling> falling = bubble->Get<Falling>(); falling && falling->IsFalling()) continue;
-        ADD_FAILURE() << what << ": a stray " << GetBubbleIconName(bubble->AsTile()) << " at " << bubble->Row << ","
-                      << bubble->Column;
     }
 }
 

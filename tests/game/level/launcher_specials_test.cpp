@@ -19,13 +19,13 @@ class Specials : public BoardGame {
 protected:
     static constexpr int kLevel = 16;
 
+    Specials() {
+        legend = R"("L": "PacManLeftHorizontal", "V": "PacManLeftVertical", "H": "PacManRightHorizontal",
+                    "U": "PacManRightVertical")";
+    }
+
     void PlayAt(int number, const Board& board) {
-        WriteAsset(fmt::format("levels/{}.json", number),
-                   fmt::format(R"({{"Number": {}, "NumBubbles": {}, "ShootTiles": [{}], {}
-                       "Legend": {{"L": "PacManLeftHorizontal", "V": "PacManLeftVertical",
-                                  "H": "PacManRightHorizontal", "U": "PacManRightVertical"}},
-                       "Tiles": ["{}"]}})",
-                               number, board.shots, board.deal, board.more, fmt::join(board.rows, R"(", ")")));
+        Write(board, number);
         if (!game.IsRunning()) {
             // Past every tutorial, and past the hood's own popup.
             Do(fmt::format("put hood_key_{} int 1", number));
@@ -63,9 +63,6 @@ protected:
             ->Get<Image>()
             ->fill;
     }
-    static bool Shown(std::string_view name) { return static_cast<bool>(FindObject(name)); }
-    static int Lock() { return RunningLevel()->IsInputLocked; }
-    std::vector<std::string> Launched() { return Do("state")["level"]["launcher"].As<std::vector<std::string>>(); }
     static void Hits(int count, bool up = true, int value = 1) {
         for (int hit = 0; hit < count; ++hit) EventManager::RaiseEvent(HitCombEvent{up, value});
     }

@@ -114,29 +114,12 @@ protected:
             // A win may leave a late effect's lock under its popup: the level is over. Shots bought after a loss
             // must find the board free.
             if (std::ranges::count(Popups(), "WinPopup") == 0) EXPECT_EQ(RunningLevel()->IsInputLocked, 0);
-            ExpectNoStrayBubble(board);
+            ExpectNoStrayBubble(fmt::format("board {}", board));
         }
         // From its level on, the gold pig takes the new stars before the win popup comes.
         if (Popups() == std::vector<std::string>{"GetCoinPigStarPopUp"}) Do("until popup WinPopup");
         EXPECT_THAT(Popups(), AnyOf(Contains("WinPopup"), Contains("OutOfBubblesPopup")));
         return shot;
-    }
-
-    // Every bubble that can be seen is on the board, in the launcher, or on its way off.
-    void ExpectNoStrayBubble(int board) {
-        const Level& level = GameInfo::Current().level;
-        const BubbleList waiting = Launcher().Waiting();
-        for (const Ref<Bubble>& bubble : FindComponents<Bubble>()) {
-            if (!bubble->IsLive() || bubble->IsBeingDestroyed || level.Holds(*bubble)) continue;
-            if (std::ranges::count(waiting, bubble) > 0 || bubble == Launcher().currentBubble) continue;
-            if (const Ref<Falling> falling = bubble->Get<Falling>(); falling && falling->IsFalling()) continue;
-            // An absent ghost keeps its place beside the grid.
-            const auto& ghosts = GhostBubbleManager::GetInstanse().GhostBubbleList;
-            if (std::ranges::any_of(ghosts, [&bubble](const auto& ghost) { return ghost && &*ghost == bubble.Get(); }))
-                continue;
-            ADD_FAILURE() << "board " << board << ": a stray " << GetBubbleIconName(bubble->AsTile()) << " at "
-                          << bubble->Row << "," << bubble->Column;
-        }
     }
 };
 

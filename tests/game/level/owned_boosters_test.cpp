@@ -87,8 +87,7 @@ TEST_F(OwnedBoosters, ALentBoosterIsSpentBeforeTheStockWhereverItLands) {
     };
     const auto look = [] {
         const auto shows = [](std::string_view part) {
-            const Ref<Object> object = FindObject(fmt::format("Boosters/RainbowBubble/Face/{}", part));
-            return object && object->IsActive();
+            return Shown(fmt::format("Boosters/RainbowBubble/Face/{}", part));
         };
         if (shows("More")) return std::string("buy");
         return shows("Badge/Count") ? FindObject("Boosters/RainbowBubble/Face/Badge/Count")->Get<Text>()->Value()

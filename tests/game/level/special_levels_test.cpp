@@ -17,26 +17,13 @@ using namespace testing;
 // Boards with paint pots and ingredients: "r" and "b" are pots, and "f" flour, "c" corn, "l" lettuce, "t" tomatoes.
 class SpecialLevel : public BoardGame {
 protected:
-    void Write(const Board& board) const {
-        WriteAsset("levels/2.json", fmt::format(R"({{"Number": 2, "NumBubbles": {}, "ShootTiles": [{}], {}
-            "Legend": {{"r": "PaintRed", "b": "PaintBlue", "f": "CookingBubble_mianfen", "c": "CookingBubble_yumi",
-                       "l": "CookingBubble_shengcai", "t": "CookingBubble_xiaofanqie"}},
-            "Tiles": ["{}"]}})",
-                                                board.shots, board.deal, board.more, fmt::join(board.rows, R"(", ")")));
-    }
-
-    void Play(const Board& board) {
-        Write(board);
-        if (!game.IsRunning()) LaunchIntoHub();
-        Do("level 2; until ready");
-        ClearEvents();
+    SpecialLevel() {
+        legend = R"("r": "PaintRed", "b": "PaintBlue", "f": "CookingBubble_mianfen", "c": "CookingBubble_yumi",
+                    "l": "CookingBubble_shengcai", "t": "CookingBubble_xiaofanqie")";
     }
 
     static ColorPaint& Picture() { return *Logic().m_colorPaint; }
     static CookingCollectPanel& Panel() { return *RunningLevel()->cookingCollectPanel; }
-    int CountSounds(std::string_view name) const {
-        return static_cast<int>(std::ranges::count(EventNames("sound"), name));
-    }
 };
 
 // The picture of a flower in a pot: red petals, a yellow heart, green leaves and a blue pot, unless the level says

@@ -21,23 +21,14 @@ class Travellers : public BoardGame {
 protected:
     // Stones and iron are the blockers that the pickers must pass over.
     void SetUp() override {
+        legend = R"("H": "Cardioid", "F": "Butterfly", "A": "Aircraft", "S": "Snake", "P": "Horse", "#": "Stone",
+                    "I": "IronBubble", "i": "RedBubble_Ice", "o": "Transparent", "v": "BlueRedBubble")";
         for (const std::string_view type : {"Stone", "IronBubble"}) {
             WriteAsset(fmt::format("templates/Bubbles/{}.xml", type),
                        fmt::format(R"(<Object name="{0}"><BlockerBubble Type="{0}"/><Falling/>)"
                                    R"(<SpriteRenderer name="Picture" sprite="{0}"/></Object>)",
                                    type));
         }
-    }
-
-    void Play(const Board& board) {
-        WriteAsset("levels/2.json", fmt::format(R"({{"Number": 2, "NumBubbles": {}, "ShootTiles": [{}], {}
-            "Legend": {{"H": "Cardioid", "F": "Butterfly", "A": "Aircraft", "S": "Snake", "P": "Horse",
-                       "#": "Stone", "I": "IronBubble", "i": "RedBubble_Ice", "o": "Transparent", "v": "BlueRedBubble"}},
-            "Tiles": ["{}"]}})",
-                                                board.shots, board.deal, board.more, fmt::join(board.rows, R"(", ")")));
-        if (!game.IsRunning()) LaunchIntoHub();
-        Do("level 2; until ready");
-        ClearEvents();
     }
 
     static std::vector<std::string> Rows() {
@@ -50,8 +41,6 @@ protected:
     }
     static Level& Grid() { return GameInfo::Current().level; }
     static Bubble& At(int row, int column) { return *Grid().GetTile({row, column}); }
-    int Lock() { return RunningLevel()->IsInputLocked; }
-    int Sounds(std::string_view name) const { return static_cast<int>(std::ranges::count(EventNames("sound"), name)); }
 };
 
 // Each case fires its booster with a red shot at the cell named, and is checked once the board is at rest. A red
@@ -139,7 +128,7 @@ TEST_F(Travellers, EachRunPlaysOutAndGivesTheLockBack) {
         EXPECT_EQ(Logic().State().Score, run.score);
         if (!run.collected.empty()) EXPECT_EQ(Logic().State().ExplodedBubbles, run.collected);
         EXPECT_EQ(Launcher().NumBubblesLeft, run.shotsLeft);
-        for (const auto& [sound, times] : run.sounds) EXPECT_EQ(Sounds(sound), times) << sound;
+        for (const auto& [sound, times] : run.sounds) EXPECT_EQ(CountSounds(sound), times) << sound;
         EXPECT_EQ(Lock(), 0);
         EXPECT_EQ(Logic().waitAircraftBubbleFly, 0);
     }
@@ -241,7 +230,7 @@ TEST_F(Travellers, TwoAircraftFlyTogetherAndTheGoalsWaitForBoth) {
     EXPECT_EQ(mostInFlight, 2);
     EXPECT_EQ(Logic().waitAircraftBubbleFly, 0);
     EXPECT_TRUE(Logic().GameWon);
-    EXPECT_EQ(Sounds("Aircraft"), 2);
+    EXPECT_EQ(CountSounds("Aircraft"), 2);
 }
 
 TEST_F(Travellers, AHorseJumpsThreeTimesAndClearsWhereItLands) {
@@ -253,12 +242,12 @@ TEST_F(Travellers, AHorseJumpsThreeTimesAndClearsWhereItLands) {
     const auto before = bubbles();
     Do("shoot 9 4");
     for (int jump = 1; jump <= 3; ++jump) {
-        game.Until([&] { return Sounds("Horse") == jump; }, "a landing");
+        game.Until([&] { return CountSounds("Horse") == jump; }, "a landing");
         // The landing's burst, and the next jump, hold the lock at once.
         EXPECT_GT(Lock(), 0);
     }
     Do("until ready");
-    EXPECT_EQ(Sounds("Horse"), 3);
+    EXPECT_EQ(CountSounds("Horse"), 3);
     // The horse, the shot, and at least one landing with all its six neighbours.
     EXPECT_GE(before - bubbles(), 2 + 7);
     EXPECT_EQ(Lock(), 0);

@@ -37,8 +37,7 @@ protected:
     }
 
     static bool Shows(std::string_view slot, std::string_view part) {
-        const Ref<Object> object = FindObject(fmt::format("Boosters/{}/Face/{}", slot, part));
-        return object && object->IsActive();
+        return Shown(fmt::format("Boosters/{}/Face/{}", slot, part));
     }
     // What the slot shows where the count goes: its number, "buy", "free", "lock", or nothing.
     static std::string Look(std::string_view slot) {
@@ -51,7 +50,6 @@ protected:
     }
     static int Stock(int type) { return Store().GetInt(fmt::format("num_boosters_{}", type), -1); }
     static bool Marked() { return Battle().ReadyBoosterBubble.InUse; }
-    std::vector<std::string> Launcher() { return Do("state")["level"]["launcher"].As<std::vector<std::string>>(); }
 
     void Arm(std::string_view slot) { Do(fmt::format("tap {}; wait 0.8", slot)); }
     void ShootIt() {
@@ -134,7 +132,7 @@ TEST_F(BoosterBar, APressSpendsTheTemporaryBoosterFirstThenTheStock) {
         EXPECT_EQ(Look(slot), shown);
         EXPECT_EQ(Shows(slot, "Glow"), temporary);
         Arm(slot);
-        EXPECT_EQ(Launcher().front(), slot == "SuperAim" ? "Bomb" : "Lightning");
+        EXPECT_EQ(Launched().front(), slot == "SuperAim" ? "Bomb" : "Lightning");
         EXPECT_EQ(Look(slot), shownAfter);
         EXPECT_FALSE(Shows(slot, "Glow"));
         EXPECT_EQ(Stock(slot == "SuperAim" ? 0 : 1), storedAfter);
@@ -149,7 +147,7 @@ TEST_F(BoosterBar, ALockedBoosterTellsWhyArmsNothingAndStaysLocked) {
     ClearEvents();
     Do("tap CircleBomb; wait 0.3");
     EXPECT_THAT(Texts(), Contains("Not unlocked yet"));
-    EXPECT_THAT(Launcher(), Not(Contains("HorizontalBomb")));
+    EXPECT_THAT(Launched(), Not(Contains("HorizontalBomb")));
     EXPECT_THAT(EventNames("analytics"), Not(Contains("Use_Bubble4")));
     Do("wait 2");
     EXPECT_THAT(Texts(), Not(Contains("Not unlocked yet")));
@@ -173,11 +171,11 @@ TEST_F(BoosterBar, OneBoosterAtATimeAndNoneOnceTheLevelIsOver) {
     ShootIt();
     Arm("RainbowBubble");
     EXPECT_EQ(Stock(1), 5);
-    EXPECT_EQ(Launcher().size(), 3);
+    EXPECT_EQ(Launched().size(), 3);
     Do("tap SwapBubblesIcon; wait 0.5");
-    EXPECT_EQ(Launcher().front(), "Bomb");
+    EXPECT_EQ(Launched().front(), "Bomb");
     ShootIt();
-    EXPECT_EQ(Launcher().size(), 2);
+    EXPECT_EQ(Launched().size(), 2);
     Arm("RainbowBubble");
     EXPECT_EQ(Stock(1), 4);
     Do("quit");
@@ -189,7 +187,7 @@ TEST_F(BoosterBar, NoPressIsTakenWhileTheBoardIsBusyOrOnceTheLevelIsOver) {
         FindObject("Boosters/SuperAim")->Get<InGameBoosterButton>()->OnButtonPressed();
         Do("wait 0.8");
         EXPECT_EQ(Stock(0), 5);
-        EXPECT_THAT(Launcher(), Not(Contains("Bomb")));
+        EXPECT_THAT(Launched(), Not(Contains("Bomb")));
     };
     Play(40);
     RunningLevel()->LockInput();
@@ -252,10 +250,10 @@ TEST_F(BoosterBar, ATimedFreeUseCountsDownCostsNothingAndEndsInTheLookOfTheStock
 
     // One that the level does not offer is lent all the same.
     Arm("CircleBomb");
-    EXPECT_EQ(Launcher().front(), "HorizontalBomb");
+    EXPECT_EQ(Launched().front(), "HorizontalBomb");
     ShootIt();
     Arm("SuperAim");
-    EXPECT_EQ(Launcher().front(), "Bomb");
+    EXPECT_EQ(Launched().front(), "Bomb");
     ShootIt();
     EXPECT_EQ(Stock(0), 0);
     EXPECT_EQ(Stock(3), -1);

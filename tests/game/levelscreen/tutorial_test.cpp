@@ -30,7 +30,6 @@ protected:
 
     static Shooter& Aimer() { return *Shooter::Instance(); }
     static PlayerBubbles& Launcher() { return *FindComponent<PlayerBubbles>(); }
-    static bool Shown(std::string_view path) { return static_cast<bool>(FindObject(path)); }
     static bool MarkerShown() { return FindObject("Target")->Alpha() > 0; }
     static bool AnyHandShown() { return Shown("GuideHandPop"); }
     // The cells of the board, in the world, where the aim is drawn.
