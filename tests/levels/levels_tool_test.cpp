@@ -205,6 +205,7 @@ ComposedLevel ShippedLevel(int number) {
     std::string type;
     json.Read("Type", type);
     level.plan.board = type == "Boss" ? BoardKind::Boss : type == "PaintColor" ? BoardKind::Paint : BoardKind::Ordinary;
+    json.Read("randomRange", level.colours);
     json.Read("lockHeight", level.plan.lockHeight);
     json.Read("TopRow", level.topRow);
     if (const auto goals = json.Find("Goals")) {
@@ -246,9 +247,30 @@ TEST(Motifs, AMistakeIsReportedWithItsLine) {
             << text;
 }
 
-// Every feature, board and goal keeps coming back once it is taught, on the boards as they are drawn.
+// Whether a board holds a colour, in its bubbles or among the colours that its random cells draw from.
+bool ShowsColour(const ComposedLevel& level, std::string_view colour) {
+    const bool drawn = Contains(level.colours, colour);
+    return std::ranges::any_of(level.cells, [&](const std::vector<std::string>& row) {
+        return std::ranges::any_of(
+            row, [&](const std::string& tile) { return tile.starts_with(colour) || (tile == "?" && drawn); });
+    });
+}
+
+// The fifth colours, by the levels that bring them.
+constexpr std::pair<std::string_view, int> kFifthColours[] = {{"Purple", 7}, {"Orange", 10}};
+
+// Every feature, board and goal keeps coming back once it is taught, on the boards as they are drawn. The features
+// and the fifth colours count from their lessons, so the hand-drawn levels count too.
 TEST(Schedule, EveryFeatureComesBackAfterItIsTaught) {
     std::map<std::string_view, std::vector<int>> uses;
+    for (int number = 0; number <= kLastLevel; ++number) {
+        if (number >= kFirstGenerated && !IsTeachingLevel(number)) continue;
+        const ComposedLevel level = ShippedLevel(number);
+        for (const Feature& feature : Features())
+            if (Shows(level, feature)) uses[feature.name].push_back(number);
+        for (const auto& [colour, taught] : kFifthColours)
+            if (ShowsColour(level, colour)) uses[colour].push_back(number);
+    }
     const std::vector<ComposedLevel> levels = ComposeCampaign(ShippedMotifs(), 1);
     for (const ComposedLevel& level : levels) {
         const LevelPlan& plan = level.plan;
@@ -270,23 +292,30 @@ TEST(Schedule, EveryFeatureComesBackAfterItIsTaught) {
         };
         for (const auto& [name, shown] : lessons)
             if (shown) uses[name].push_back(plan.number);
+        for (const auto& [colour, taught] : kFifthColours)
+            if (ShowsColour(level, colour)) uses[colour].push_back(plan.number);
     }
-    // From level 30 on, a boss and a picture come at least every 25 levels; the rest at least every 30.
+    // A boss and a picture come at least every 25 levels; the rest at least every 30. Boards and goals are counted on
+    // the generated levels only, from the last hand-drawn one.
+    const auto generated = [](int taught) { return std::max(taught, kFirstGenerated - 1); };
     std::vector<std::tuple<std::string_view, int, int>> expected{
-        {"boss", 30, 25},
-        {"picture", kPaintTaught, 25},
-        {"tall", kTallTaught, 30},
-        {"TopRow", kTopRowTaught, 30},
-        {"lockHeight", kLockHeightTaught, 30},
-        {"gems", kGemsTaught, 30},
-        {"candy", kCandyTaught, 30},
-        {"colour goal", kColourGoalTaught, 30},
-        {"goldfish", kFishTaught, 30},
+        {"boss", generated(kBossTaught), 25},
+        {"picture", generated(kPaintTaught), 25},
+        {"tall", generated(kTallTaught), 30},
+        {"TopRow", generated(kTopRowTaught), 30},
+        {"lockHeight", generated(kLockHeightTaught), 30},
+        {"gems", generated(kGemsTaught), 30},
+        {"candy", generated(kCandyTaught), 30},
+        {"colour goal", generated(kColourGoalTaught), 30},
+        {"goldfish", generated(kFishTaught), 30},
     };
     for (const Feature& feature : Features()) expected.emplace_back(feature.name, feature.taught, 30);
+    for (const auto& [colour, taught] : kFifthColours) expected.emplace_back(colour, taught, 30);
     for (const auto& [name, taught, gap] : expected) {
         std::vector<int>& shown = uses[name];
-        shown.insert(shown.begin(), std::max(taught, kFirstGenerated - 1));
+        std::erase_if(shown, [&](int number) { return number <= taught; });
+        std::ranges::sort(shown);
+        shown.insert(shown.begin(), taught);
         shown.push_back(kLastLevel + 1);
         for (std::size_t index = 1; index < shown.size(); ++index)
             EXPECT_LE(shown[index] - shown[index - 1], gap) << name << " after level " << shown[index - 1];
@@ -350,6 +379,31 @@ TEST(Budget, ThreeStarsTakeTheBestThirdOfTheWinsAndOneStarAnyWin) {
     // One star stays within reach of a win on the last shot, whatever three stars would want.
     runs.push_back({.finished = true, .won = true, .left = 0, .score = 600});
     EXPECT_LE(StarScores(20, AllBubblesFrom(runs, 20, 200, level).value())[0], 600);
+}
+
+// A boss or a picture has its stars at fixed scores, and moves them only by the shots that its wins leave, 200 each.
+TEST(Budget, FixedStarsGetTheShotsThatLiftTheBestThirdToThreeStarsAndEveryWinToOne) {
+    const auto wins = [](std::initializer_list<int> scores) {
+        std::vector<BotRun> runs;
+        for (const int score : scores) runs.push_back({.finished = true, .won = true, .score = score});
+        return runs;
+    };
+    std::vector<BotRun> lost = wins({5000, 900});
+    for (BotRun& run : lost) run.won = false;
+    struct Case {
+        std::string_view name;
+        std::vector<BotRun> runs;
+        int extra;
+    };
+    const Case cases[] = {
+        {"the third best of nine is 500 short", wins({4200, 3900, 3500, 3000, 2900, 2800, 2500, 2200, 2000}), 3},
+        {"the best third is there already", wins({5000, 4500, 4000, 3000, 2000, 1500}), 0},
+        {"a win without a star wants shots too", wins({5000, 4500, 4000, 3000, 2000, 300}), 4},
+        {"no more than half the shots again", wins({1000, 900, 800}), 10},
+        {"losses count for nothing", lost, 0},
+    };
+    ASSERT_EQ(FixedStarScores(), (std::array{1000, 2000, 4000}));
+    for (const Case& test : cases) EXPECT_EQ(ExtraShotsForFixedStars(test.runs, 20, 200), test.extra) << test.name;
 }
 
 TEST(WinningSeeds, AreReadAsWrittenAndAMistakeNamesItsLine) {

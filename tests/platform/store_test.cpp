@@ -141,6 +141,8 @@ TEST(SavedData, ADamagedFileIsMovedAsideAndTheGameStarts) {
         sound.substr(0, sound.size() / 2),
         std::string(sound).replace(4096, 4096, 4096, '\x5a'),
         std::string(sound).replace(sound.find("key TEXT"), 3, "kez"),
+        // Kept without the log, which turning it on would write into the header.
+        std::string(sound).replace(18, 2, "\x01\x01").replace(4096, 4096, 4096, '\x5a'),
     };
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE(i);

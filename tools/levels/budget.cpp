@@ -47,6 +47,29 @@ std::array<int, 3> StarScores(int shots, int allBubbles) {
     return {info.Star1Score, info.Star2Score, info.Star3Score};
 }
 
+std::array<int, 3> FixedStarScores() {
+    LevelInfo info;
+    info.Type = LevelType::Boss;
+    info.Tiles.resize(1);
+    info.ComputeStarScores();
+    return {info.Star1Score, info.Star2Score, info.Star3Score};
+}
+
+int ExtraShotsForFixedStars(std::span<const BotRun> runs, int shots, int shotScore) {
+    const std::vector<const BotRun*> wins = Wins(runs);
+    if (wins.empty() || shotScore <= 0) return 0;
+    std::vector<int> scores;
+    for (const BotRun* run : wins) scores.push_back(run->score);
+    std::ranges::sort(scores, std::greater{});
+    const int bestThird = scores[std::max<std::size_t>(scores.size() / 3, 1) - 1];
+    const std::array<int, 3> stars = FixedStarScores();
+    // The shots that lift a score to a threshold.
+    const auto shotsUpTo = [shotScore](int threshold, int score) {
+        return std::max(0, (threshold - score + shotScore - 1) / shotScore);
+    };
+    return std::min(std::max(shotsUpTo(stars[2], bestThird), shotsUpTo(stars[0], scores.back())), shots / 2);
+}
+
 std::optional<int> ShotsFrom(std::span<const BotRun> runs, int measuredWith, bool hard, int number) {
     std::vector<int> spent;
     for (const BotRun* run : Wins(runs)) spent.push_back(measuredWith - run->left);

@@ -26,6 +26,14 @@ std::array<int, 3> StarScores(int shots, int allBubbles);
 // needed. Empty when the bot never won.
 std::optional<int> ShotsFrom(std::span<const BotRun> runs, int measuredWith, bool hard, int number);
 
+// The thresholds of a boss, a picture or a wide board, whatever its shots and bubbles.
+std::array<int, 3> FixedStarScores();
+
+// A level with fixed star thresholds can only move its scores by its shots: each one that a win leaves pays
+// `shotScore`. The shots to add to `shots`, from runs with those shots, so that the best third of the wins reach three
+// stars and every win one; at most half as many again. None when the wins already do, or when the bot never won.
+int ExtraShotsForFixedStars(std::span<const BotRun> runs, int shots, int shotScore);
+
 // The `AllBubbles` that sets the level's star thresholds, from runs with its own shots; a shot that a win leaves
 // scores `shotScore`. Empty when the thresholds do not depend on it or the bot never won.
 std::optional<int> AllBubblesFrom(std::span<const BotRun> runs, int shots, int shotScore, const BudgetedLevel& level);

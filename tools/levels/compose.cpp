@@ -135,11 +135,9 @@ std::vector<const Motif*> ChooseMotifs(const LevelPlan& plan, std::span<const Mo
     const auto baseFits = [&](const Motif* base) {
         return !plan.lockHeight || rows + FilledRowsOf(base) <= kRowsInSight;
     };
-    // A boss and a picture hang at the top of the board, and stay in sight only on a board that the screen holds.
-    if (plan.board == BoardKind::Boss && Below(random, 2) == 0) {
-        chosen.push_back(Pick<const Motif*>(random, bodies));
-        return chosen;
-    }
+    // The boss's board is its own motif alone. It grows back after the hits, and at the win every bubble on it falls
+    // and scores, so a deeper board would make three stars the rule.
+    if (plan.board == BoardKind::Boss) return chosen;
     const int wanted = plan.board == BoardKind::Tall       ? 22 + Below(random, 6)
                        : plan.board != BoardKind::Ordinary ? 0
                        // A board that stays put holds what the screen shows.

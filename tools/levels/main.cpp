@@ -136,22 +136,25 @@ int RunBudget(const Options& options) {
         WriteFile(overlay / fmt::format("levels/{}.json", level), WithBudget(text, *shots));
     }
     // The same games again with the budget's shots, for the scores that the stars are set by.
-    std::vector<int> budgeted;
-    for (const auto& [level, shots] : budgets) budgeted.push_back(level);
-    const LevelRuns played = PlayLevels(options, budgeted, manifest.budgetSeeds, overlay);
+    std::vector<int> withBudgets;
+    for (const auto& [level, shots] : budgets) withBudgets.push_back(level);
+    const LevelRuns played = PlayLevels(options, withBudgets, manifest.budgetSeeds, overlay);
     fs::remove_all(overlay);
     const int shotScore = ShotScore(options);
     for (const auto& [level, runs] : played) {
         const std::string text = ReadFile(options.LevelFile(level));
-        const int shots = budgets.at(level);
-        const std::optional<int> allBubbles =
-            AllBubblesFrom(runs, shots, shotScore, BudgetedFrom(level, options, text));
+        const BudgetedLevel budgeted = BudgetedFrom(level, options, text);
+        // The extra shots play the same games: each win only leaves more of them.
+        const int extra = budgeted.starsFromShots ? 0 : ExtraShotsForFixedStars(runs, budgets.at(level), shotScore);
+        const int shots = budgets.at(level) + extra;
+        const std::optional<int> allBubbles = AllBubblesFrom(runs, shots, shotScore, budgeted);
         const std::string updated = WithBudget(text, shots, allBubbles);
         WriteFile(options.LevelFile(level), updated);
         manifest.Record(level, updated);
         fmt::print("level {:3}: median {:3} shots, budget {:3}, won {:.0f}%", level,
                    Summarise(measured.at(level)).medianShots, shots, Summarise(runs).WinRate() * 100);
         if (allBubbles) fmt::print(", stars count {} bubbles", *allBubbles);
+        if (extra > 0) fmt::print(", {} of them for its fixed stars", extra);
         fmt::print("\n");
     }
     manifest.Write(options.ManifestFile());

@@ -141,8 +141,24 @@ StoredValues SqliteStore::ReadAll() {
     return values;
 }
 
+// Turning the log on rewrites the header, so damage is looked for before anything may write, and a damaged file is
+// moved aside as it was. A file that cannot be opened only to read is left to the opening that follows.
+void SqliteStore::CheckBeforeWriting() const {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> reader(opened, sqlite3_close);
+    if (code != SQLITE_OK) return;
+    try {
+        if (Statement check(reader.get(), "PRAGMA quick_check(1)"); check.Step() && check.Text(0) != "ok")
+            throw SqliteError(SQLITE_CORRUPT, check.Text(0).c_str());
+    } catch (const SqliteError& error) {
+        if (error.IsDamage()) throw;
+    }
+}
+
 StoredValues SqliteStore::Load() {
     try {
+        CheckBeforeWriting();
         OpenForWriting(file);
         return saved = ReadAll();
     } catch (const SqliteError& error) {

@@ -23,6 +23,7 @@ private:
     class FolderLock;
 
     void ClaimFolder();
+    void CheckBeforeWriting() const;
     void OpenForWriting(const std::string& path);
     StoredValues ReadCopy();
     StoredValues ReadAll();
