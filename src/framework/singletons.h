@@ -12,6 +12,13 @@
 namespace orbwright {
 
 template <class T>
+class Manager;
+template <class T>
+class Proxy;
+
+// Each base below can be made only by the T that it names: a class that derives one under another's name does not
+// compile.
+template <class T>
 class Singleton_Plain {
 public:
     static T& Instance() {
@@ -22,12 +29,15 @@ public:
     // The next read makes a fresh one.
     static void DiscardInstance() { Shared<Holder>().m_Instance.reset(); }
 
-protected:
+private:
     Singleton_Plain() {
         if (Shared<Holder>().m_Instance) throw Fault("Can't create singleton instance more than once.");
     }
+    friend T;
+    // The module bases stand between a manager or proxy and this one.
+    friend class Manager<T>;
+    friend class Proxy<T>;
 
-private:
     struct Holder {
         std::unique_ptr<T> m_Instance;
     };
@@ -65,6 +75,9 @@ public:
     static T& Instance() { return *Shared<Holder>().instance; }
 
 private:
+    TSingleton() = default;
+    friend T;
+
     struct Holder {
         std::unique_ptr<T> instance = SingletonCreator::CreateNonPublicConstructorObject<T>();
     };
@@ -86,6 +99,9 @@ public:
     void OnSingletonInit() {}
 
 private:
+    Singleton() = default;
+    friend T;
+
     struct Holder {
         std::unique_ptr<T> mInstance;
         bool mOnApplicationQuit = false;
@@ -105,6 +121,9 @@ public:
     }
 
 private:
+    Singleton_Scene() = default;
+    friend T;
+
     struct Holder {
         Ref<T> instance;
     };
@@ -128,6 +147,9 @@ public:
     void Dispose() { Self().Destroy(); }
 
 private:
+    MonoSingleton() = default;
+    friend T;
+
     struct Holder {
         Ref<T> mInstance;
     };
