@@ -245,7 +245,7 @@ using Promises = Tweens;
 
 TEST_F(Promises, RunTheirFollowersOnceInsideTheCallThatResolves) {
     const Promise first;
-    const Promise second;
+    Promise second;
     Scope leaver;
     first.Then(leaver, Note("never")).Then(*owner, Note("never"));
     first.Then(*owner, Note("a")).ThenWait(*owner, [&second] { return second; }).Then(*owner, Note("b"));
