@@ -264,7 +264,7 @@ void PopupBuilds() {
                 const auto first = OpenOnce(game, meter, name);
                 const auto again = OpenOnce(game, meter, name);
                 if (first && again) builds.push_back({name, *first, *again});
-            } catch (const std::exception&) {
+            } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
                 // Not a popup of its own (a file of parts), or one that needs its opener's setup.
             }
             if (!game.IsRunning()) break;

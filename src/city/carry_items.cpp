@@ -11,7 +11,7 @@
 #include "framework/profile/player_model.h"
 #include "framework/profile/temp_data_manager.h"
 #include "framework/sound/sound_player.h"
-#include "level/level.h"
+#include "level/game_info.h"
 #include "levelscreen/game_screen.h"
 #include "levelscreen/popups/start_game_popup.h"
 #include "map/level_screen.h"
@@ -49,7 +49,7 @@ bool ForbidsItems(const LevelInfo& levelInfo) {
 }
 
 Ref<Bubble> Park(const TileInfo& tile) {
-    const Ref<Bubble> bubble = BubbleFactory::Instance()->CreateBubble(tile);
+    Ref<Bubble> bubble = BubbleFactory::Instance()->CreateBubble(tile);
     if (!bubble) return {};
     bubble->Self().SetPosition(kParked);
     bubble->Self().SetScale(1);
@@ -127,13 +127,14 @@ TileInfo GamePropsUtility::ThreeRandomOne() {
     }
 }
 
-Routine GamePropsUtility::Carry(Callback<> end, GameScreen& gameScreen, PlayerBubbles& playerBubbles, Level& level,
-                                FxPool& fxPool, const LevelInfo& levelInfo) {
+Routine GamePropsUtility::Carry(Callback<> end, Ref<GameScreen> gameScreen, Ref<PlayerBubbles> playerBubbles,
+                                std::shared_ptr<GameInfo> gameInfo, Ref<FxPool> fxPool) {
     co_await NextFrame();
+    Level& level = gameInfo->level;
     TempDataManager& temp = TempData();
     const std::span<CarryData> list = temp.CarryList;
     const int carryNum = temp.GetCarryNum();
-    if (temp.EnterThanksLevel || ForbidsItems(levelInfo) || carryNum == 0) {
+    if (temp.EnterThanksLevel || ForbidsItems(gameInfo->levelInfo) || carryNum == 0) {
         end();
         co_return;
     }
@@ -153,11 +154,11 @@ Routine GamePropsUtility::Carry(Callback<> end, GameScreen& gameScreen, PlayerBu
     // The board is locked meanwhile, but the targets are pooled: they are held by their use.
     const std::vector<UseRef<Bubble>> held(targets.begin(), targets.end());
 
-    Dice& dice = *gameScreen.DiceSctipt;
-    dice.SetDataAndShow(points, created, targets, playerBubbles);
+    Dice& dice = *gameScreen->DiceSctipt;
+    dice.SetDataAndShow(points, created, targets, *playerBubbles);
     dice.ReadyData();
     co_await dice.Start(dice.StartFlyBubble());
-    SwapIn(level, fxPool, created, held);
+    SwapIn(level, *fxPool, created, held);
     co_await dice.Start(dice.StartFlyAddBubble());
     dice.Hide();
     dice.BubbleList.clear();

@@ -3,6 +3,8 @@
 // slot per item, and a pack of an item is bought with coins.
 #pragma once
 
+#include <memory>
+
 #include "engine/engine.h"
 #include "framework/popups/popup.h"
 #include "level/tile_info.h"
@@ -10,8 +12,8 @@
 namespace orbwright {
 
 class FxPool;
+class GameInfo;
 class GameScreen;
-class Level;
 class PlayerBubbles;
 class StartGamePopup;
 struct CarryData;
@@ -20,8 +22,8 @@ struct LevelInfo;
 class GamePropsUtility {
 public:
     // Calls `end` exactly once: when the carried items are on the board, or at once when none were taken.
-    static Routine Carry(Callback<> end, GameScreen& gameScreen, PlayerBubbles& playerBubbles, Level& level,
-                         FxPool& fxPool, const LevelInfo& levelInfo);
+    static Routine Carry(Callback<> end, Ref<GameScreen> gameScreen, Ref<PlayerBubbles> playerBubbles,
+                         std::shared_ptr<GameInfo> gameInfo, Ref<FxPool> fxPool);
     // After a win: one of each item taken is used up.
     static void DeleteCarry();
 

@@ -44,14 +44,14 @@ struct StarVolley {
     int index = 0;
 };
 
-Routine FlyStar(CombinationBombManager& manager, std::shared_ptr<StarVolley> volley, UseRef<Object> star,
+Routine FlyStar(CombinationBombManager* manager, std::shared_ptr<StarVolley> volley, UseRef<Object> star,
                 UseRef<Bubble> target) {
     const Vec3 at = target->Self().Position();
-    co_await Travel(*manager.gameLogic, star, at, kStarFlight);
+    co_await Travel(*manager->gameLogic, star, at, kStarFlight);
     if (volley->index >= std::ssize(volley->targets) - 1) {
-        manager.UnlockInput();
-        const BubbleList landed = manager.StillOnBoard(volley->targets);
-        manager.DestroyTiles(ThreeStarDoubleManager::GetInstanse().GetClearBubble(*manager.gameLogic, landed));
+        manager->UnlockInput();
+        const BubbleList landed = manager->StillOnBoard(volley->targets);
+        manager->DestroyTiles(ThreeStarDoubleManager::GetInstanse().GetClearBubble(*manager->gameLogic, landed));
         if (volley->effect) {
             if (const Ref<ThreeStarDoubleParticles> stars = volley->effect->Get<ThreeStarDoubleParticles>())
                 stars->ClearStarActive();
@@ -85,7 +85,7 @@ Routine CombinationBombManager::ThreeStarDoubleCombo(FusedBubble propBubble) {
             star = fx->starList[static_cast<std::size_t>(index)];
             star->SetActive(true);
         }
-        gameLogic->Start(FlyStar(*this, volley, star, threeStarDoubleBubbleList[static_cast<std::size_t>(index)]));
+        gameLogic->Start(FlyStar(this, volley, star, threeStarDoubleBubbleList[static_cast<std::size_t>(index)]));
     }
 }
 

@@ -97,45 +97,46 @@ bool IsColorOnBoard(const Level& level, const UseRef<Bubble>& bubble) {
 
 // One fuse, from the fused cell to a pick, which it turns into the new special when it lands. The fusion lasts while
 // any of its fuses flies.
-Routine FlyFuse(CombinationBombManager& manager, [[maybe_unused]] RunHold run, const FuseFusion& kind,
-                FusedBubble fused, UseRef<Bubble> picked, std::shared_ptr<Made> made) {
-    const UseRef<Object> fuse = manager.TakeFx(kind.fuse, manager.PositionNow(fused.cell, fused.position));
+Routine FlyFuse(CombinationBombManager* manager, [[maybe_unused]] RunHold run, FuseFusion kind, FusedBubble fused,
+                UseRef<Bubble> picked, std::shared_ptr<Made> made) {
+    const UseRef<Object> fuse = manager->TakeFx(kind.fuse, manager->PositionNow(fused.cell, fused.position));
     if (fuse) ParticleHelper::StopAll(*fuse.Get());
-    if (!IsColorOnBoard(manager.level(), picked)) co_return;
-    co_await Travel(*manager.gameLogic, fuse, picked->Self().Position(), kind.flight);
-    manager.SetTimeLen();
+    if (!IsColorOnBoard(manager->level(), picked)) co_return;
+    co_await Travel(*manager->gameLogic, fuse, picked->Self().Position(), kind.flight);
+    manager->SetTimeLen();
     if (kind.fuseGivenBack && fuse) ReturnToPool(fuse.Get());
     // The pick may have burst or fallen while the fuse flew: then nothing is made.
-    if (!IsColorOnBoard(manager.level(), picked)) co_return;
-    made->bombFxList.emplace_back(manager.TakeFx(kind.burst, picked->Self().Position()));
-    if (const Ref<Bubble> special = manager.ConvertInto(picked, manager.bubbleFactory->CreateBoosterBubble(kind.made)))
+    if (!IsColorOnBoard(manager->level(), picked)) co_return;
+    made->bombFxList.emplace_back(manager->TakeFx(kind.burst, picked->Self().Position()));
+    if (const Ref<Bubble> special =
+            manager->ConvertInto(picked, manager->bubbleFactory->CreateBoosterBubble(kind.made)))
         made->quantaoList.emplace_back(special);
 }
 
 // The fuses set off one after another, from the last pick to the first.
-Routine SendFuses(CombinationBombManager& manager, RunHold run, const FuseFusion& kind, FusedBubble fused,
-                  HeldBubbles picked, std::shared_ptr<Made> made) {
+Routine SendFuses(CombinationBombManager* manager, RunHold run, FuseFusion kind, FusedBubble fused, HeldBubbles picked,
+                  std::shared_ptr<Made> made) {
     for (const UseRef<Bubble>& pick : picked | std::views::reverse) {
         co_await Seconds(kFuseStep);
-        manager.gameLogic->Start(FlyFuse(manager, run, kind, fused, pick, made));
+        manager->gameLogic->Start(FlyFuse(manager, run, kind, fused, pick, made));
     }
 }
 
-Routine PlayFuses(CombinationBombManager& manager, FusedBubble fused, const FuseFusion& kind) {
-    const auto run = manager.BeginRun();
-    manager.LockInput();
-    const UseRef<Object> swirl = manager.TakeFx(kind.main, fused.position);
-    manager.SetTimeLen();
-    manager.PutPlaceholder(fused);
+Routine PlayFuses(CombinationBombManager* manager, FusedBubble fused, FuseFusion kind) {
+    const auto run = manager->BeginRun();
+    manager->LockInput();
+    const UseRef<Object> swirl = manager->TakeFx(kind.main, fused.position);
+    manager->SetTimeLen();
+    manager->PutPlaceholder(fused);
     co_await Seconds(kind.firstWait);
 
     const HeldBubbles picked =
-        Hold(CombinationBubbleManager::GetInstanse().GetBubbleList(*manager.gameLogic, nullptr, kind.picks));
+        Hold(CombinationBubbleManager::GetInstanse().GetBubbleList(*manager->gameLogic, nullptr, kind.picks));
     // Those that went while the swirl gathered get no fuse; the time is the same.
     HeldBubbles fusing;
     std::ranges::copy_if(picked, std::back_inserter(fusing), [](const UseRef<Bubble>& pick) { return bool(pick); });
     const auto made = std::make_shared<Made>();
-    manager.gameLogic->Start(SendFuses(manager, run, kind, fused, std::move(fusing), made));
+    manager->gameLogic->Start(SendFuses(manager, run, kind, fused, std::move(fusing), made));
     co_await Seconds(kind.beforeClosing + kFuseStep * static_cast<float>(picked.size()));
 
     if (swirl) {
@@ -144,35 +145,35 @@ Routine PlayFuses(CombinationBombManager& manager, FusedBubble fused, const Fuse
     }
     co_await Seconds(kind.closingWait);
 
-    manager.UnlockInput();
+    manager->UnlockInput();
     for (const UseRef<Object>& burst : made->bombFxList) {
         if (burst) ReturnToPool(burst.Get());
     }
     made->bombFxList.clear();
-    const BubbleList specials = manager.StillOnBoard(made->quantaoList);
+    const BubbleList specials = manager->StillOnBoard(made->quantaoList);
     if (kind.made == BoosterBubbleType::TwoStar) {
-        for (const Ref<Bubble>& star : specials) manager.gameLogic->Start(manager.NewThreeStar(star));
+        for (const Ref<Bubble>& star : specials) manager->gameLogic->Start(manager->NewThreeStar(star));
     } else if (!specials.empty()) {
-        manager.gameLogic->DestroyTiles(specials, kAsHit);
+        manager->gameLogic->DestroyTiles(specials, kAsHit);
     }
 }
 
 }  // namespace
 
 Routine CombinationBombManager::ColorBombAndBombCombo(FusedBubble propBubble) {
-    return PlayFuses(*this, propBubble, kBombs);
+    return PlayFuses(this, propBubble, kBombs);
 }
 
 Routine CombinationBombManager::ColorBombAndLightingCombo(FusedBubble propBubble) {
-    return PlayFuses(*this, propBubble, kLightnings);
+    return PlayFuses(this, propBubble, kLightnings);
 }
 
 Routine CombinationBombManager::ColorBombAndHorizontalCombo(FusedBubble propBubble) {
-    return PlayFuses(*this, propBubble, kRowBombs);
+    return PlayFuses(this, propBubble, kRowBombs);
 }
 
 Routine CombinationBombManager::ColorBombAndThreeStar(FusedBubble propBubble) {
-    return PlayFuses(*this, propBubble, kTwoStars);
+    return PlayFuses(this, propBubble, kTwoStars);
 }
 
 Routine CombinationBombManager::NewThreeStar(UseRef<Bubble> bubble) {

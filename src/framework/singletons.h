@@ -12,6 +12,13 @@
 namespace orbwright {
 
 template <class T>
+class Manager;
+template <class T>
+class Proxy;
+
+// Each base below can be made only by the T that it names: a class that derives one under another's name does not
+// compile.
+template <class T>
 class Singleton_Plain {
 public:
     static T& Instance() {
@@ -20,12 +27,15 @@ public:
         return *held;
     }
 
-protected:
+private:
     Singleton_Plain() {
         if (Shared<Holder>().m_Instance) throw Fault("Can't create singleton instance more than once.");
     }
+    friend T;
+    // The module bases stand between a manager or proxy and this one.
+    friend class Manager<T>;
+    friend class Proxy<T>;
 
-private:
     struct Holder {
         std::unique_ptr<T> m_Instance;
     };
@@ -63,6 +73,9 @@ public:
     static T& Instance() { return *Shared<Holder>().instance; }
 
 private:
+    TSingleton() = default;
+    friend T;
+
     struct Holder {
         static_assert(!std::is_default_constructible_v<T>, "class must contain a private constructor");
         std::unique_ptr<T> instance = SingletonCreator::CreateNonPublicConstructorObject<T>();
@@ -85,6 +98,9 @@ public:
     void OnSingletonInit() {}
 
 private:
+    Singleton() = default;
+    friend T;
+
     struct Holder {
         std::unique_ptr<T> mInstance;
         bool mOnApplicationQuit = false;
@@ -104,6 +120,9 @@ public:
     }
 
 private:
+    Singleton_Scene() = default;
+    friend T;
+
     struct Holder {
         Ref<T> instance;
     };
@@ -127,6 +146,9 @@ public:
     void Dispose() { Self().Destroy(); }
 
 private:
+    MonoSingleton() = default;
+    friend T;
+
     struct Holder {
         Ref<T> mInstance;
     };

@@ -115,13 +115,11 @@ void InGameBoosterButton::ShowOwnLook() {
         LockedIcon->SetActive(false);
         boosterImage->Self().SetActive(true);
         const int amount = GetAmount();
-        if (levelNumber == 0 || isBoosterAmount()) {
+        if (levelNumber == 0 || isBoosterAmount() || (amount > 0 && m_isFirstUnLock)) {
             ShowFreeLook();
         } else if (amount <= 0) {
             ShowBuyLook();
             m_innocent->SetActive(false);
-        } else if (m_isFirstUnLock) {
-            ShowFreeLook();
         } else {
             ShowStockLook(amount);
         }

@@ -75,7 +75,8 @@ void ScoreWidget::Bind(Fields& fields) {
 
 // In whole percent.
 float ScoreWidget::ShareOf(int score) const {
-    return Clamp01(static_cast<float>(std::int64_t{score} * 100 / std::max(thresholds.back(), 1)) / 100);
+    const std::int64_t percent = std::int64_t{score} * 100 / std::max(thresholds.back(), 1);
+    return Clamp01(static_cast<float>(percent) / 100);
 }
 
 void ScoreWidget::Fill(const LevelInfo& levelInfo) {

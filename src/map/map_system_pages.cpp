@@ -85,7 +85,7 @@ Ref<LevelButton> MapSystem::OnFucusByLevelNum(int level, bool isDurTime) {
     Self().SetAnchoredPosition({0, m_contenSizeY - HeightFor(SaturatingAdd(level, -kFirstLoopLevel))});
     TryRefreshLevel();
     CanvasActive(true);
-    const Ref<LevelButton> button = GetButtonByLevel(level);
+    Ref<LevelButton> button = GetButtonByLevel(level);
     if (!button) return {};
 
     // The first and the last levels come only as near to the middle as the map's ends allow.

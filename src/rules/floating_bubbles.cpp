@@ -61,29 +61,20 @@ Routine GameLogic::DropIslands() {
     UnlockInput();
 }
 
-// Which kinds end at once instead of dropping, and why: a stone crumbles, the rest count as they go.
+// Which kinds end at once instead of dropping, and why: a stone, or iron in a paint level, crumbles; the rest count as
+// they go.
 bool GameLogic::EndBeforeFalling(Bubble& bubble) {
     constexpr BurstStyle kFalling{.transformVoids = true};
     const bool paints = GetLevelType() == LevelType::PaintColor;
     const auto blocker = BlockerType(bubble);
     const Ref<Bubble> held(&bubble);
-    if (paints && bubble.AsColor() != nullptr) {
-        DestroyBubble(bubble, E_DesType::fall, kFalling);
-    } else if (paints && blocker == BlockerBubbleType::IronBubble) {
-        DestroyBubble(bubble, E_DesType::no, kFalling);
-    } else if (blocker == BlockerBubbleType::Stone) {
-        DestroyBubble(bubble, E_DesType::no, kFalling);
-    } else if (blocker == BlockerBubbleType::StickyBubble) {
-        DestroyBubble(bubble, E_DesType::fall, kFalling);
-        SoundPlayer::PlaySoundFx("11");
-    } else if (held.Is<GemBubble>() || held.Is<CandyBubble>()) {
-        DestroyBubble(bubble, E_DesType::fall, kFalling);
-    } else if (blocker == BlockerBubbleType::GhostBubble) {
-        // Which takes it off the ghosts' list first.
-        DestroyBubble(bubble, E_DesType::fall, kFalling);
-    } else {
-        return false;
-    }
+    const bool crumbles = blocker == BlockerBubbleType::Stone || (paints && blocker == BlockerBubbleType::IronBubble);
+    // Destroying a ghost also takes it off the ghosts' list.
+    const bool counts = (paints && bubble.AsColor() != nullptr) || held.Is<GemBubble>() || held.Is<CandyBubble>() ||
+                        blocker == BlockerBubbleType::StickyBubble || blocker == BlockerBubbleType::GhostBubble;
+    if (!crumbles && !counts) return false;
+    DestroyBubble(bubble, crumbles ? E_DesType::no : E_DesType::fall, kFalling);
+    if (blocker == BlockerBubbleType::StickyBubble) SoundPlayer::PlaySoundFx("11");
     return true;
 }
 

@@ -75,8 +75,8 @@ Routine GameLogic::StartGame() {
     LockInput();
     co_await BubbleDragon::Dragon(GetLevelInfo(), Ref<Component>(this), gameScreen, playerBubbles,
                                   BubbleFactory::Instance(), FxPool::Instance(), dragons);
-    co_await GamePropsUtility::Carry({*this, [this] { OnOpened(); }}, *gameScreen, *playerBubbles, GetLevel(),
-                                     *FxPool::Instance(), GetLevelInfo());
+    co_await GamePropsUtility::Carry({*this, [this] { OnOpened(); }}, gameScreen, playerBubbles, gameInfo,
+                                     FxPool::Instance());
 }
 
 void GameLogic::OnOpened() {

@@ -84,7 +84,7 @@ Ref<Bubble> BubbleFactory::CreateRandomBubble(const RandomBubbleTileInfo& tile, 
 }
 
 Ref<Bubble> BubbleFactory::CreateBoosterBubble(BoosterBubbleType type, Cell cell, Vec3 position) const {
-    const Ref<Bubble> bubble = CreateBoosterBubble(type);
+    Ref<Bubble> bubble = CreateBoosterBubble(type);
     if (!bubble) return {};
     bubble->Row = cell.row;
     bubble->Column = cell.column;

@@ -18,7 +18,7 @@ void ReadTextStyles() {
     TextStyle style;
     try {
         ParseField("body", style, FieldContext{});
-    } catch (const std::invalid_argument&) {
+    } catch (const std::invalid_argument&) {  // NOLINT(bugprone-empty-catch)
         // The patch took the style away: a text that asks for it is refused in its own file.
     }
 }

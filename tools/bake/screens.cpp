@@ -55,8 +55,10 @@ void WriteScreenSheet(const std::vector<fs::path>& screens, const fs::path& file
     cairo_select_font_face(cairo, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cairo, 14);
     for (int i = 0; i < count; ++i) {
-        const double x = kGap + (i % columns) * (kThumbWidth + kGap);
-        const double y = kGap + (i / columns) * (kThumbHeight + kCaption + kGap);
+        const int column = i % columns;
+        const int row = i / columns;
+        const double x = kGap + column * (kThumbWidth + kGap);
+        const double y = kGap + row * (kThumbHeight + kCaption + kGap);
         DrawThumb(cairo, ReadPng(screens[i]).get(), x, y);
         cairo_set_source_rgb(cairo, 1, 1, 1);
         DrawCaption(cairo, screens[i].stem().string(), x, y);

@@ -9,7 +9,7 @@ namespace {
 
 using Command = std::vector<std::string>;
 
-struct Line {
+struct SourceLine {
     std::string place;
     std::string text;
 };
@@ -22,7 +22,7 @@ struct Sound {
     float level = -6;
     // Music: the exact length of one round.
     float loopSeconds = 0;
-    std::vector<Line> lines;
+    std::vector<SourceLine> lines;
 };
 
 // A heading is "[id] level=-9 loop=48"; in a tune it is a comment, behind "%".
@@ -58,7 +58,7 @@ void ReadSounds(const SourceFile& file, bool tunes, std::vector<Sound>& sounds) 
 // Each line is a layer: sox effects that start from silence.
 fs::path MixLayers(const Sound& sound, const fs::path& scratch) {
     Command mix{"sox", "-R", "-m"};
-    for (const Line& line : sound.lines) {
+    for (const SourceLine& line : sound.lines) {
         const fs::path layer = scratch / fmt::format("{}.wav", mix.size());
         Command synth{"sox", "-R", "-n", "-r", "44100", "-c", "1", "-e", "float", "-b", "32", layer};
         const auto words = Split(line.text);
@@ -77,7 +77,7 @@ fs::path MixLayers(const Sound& sound, const fs::path& scratch) {
 
 fs::path PlayTune(const Sound& sound, const fs::path& scratch) {
     std::string abc = "X:1\n";
-    for (const Line& line : sound.lines) abc += line.text + '\n';
+    for (const SourceLine& line : sound.lines) abc += line.text + '\n';
     WriteFile(scratch / "tune.abc", abc);
     const std::string remarks = RunProgram({"abc2midi", scratch / "tune.abc", "-o", scratch / "tune.mid"}, sound.place);
     // It carries on after a mistake such as a short bar, which would put the voices out of step.
@@ -141,7 +141,7 @@ void BakeSounds(const fs::path& assets, const fs::path& output) {
     InParallel(sounds.size(), [&](std::size_t i) {
         const Sound& sound = sounds[i];
         std::string inputs = fmt::format("{} {}", sound.level, sound.loopSeconds);
-        for (const Line& line : sound.lines) inputs += '\n' + line.text;
+        for (const SourceLine& line : sound.lines) inputs += '\n' + line.text;
         lengths[i] = Remembered(folder / (sound.id + ".stamp"), inputs, [&] { return BakeSound(sound, folder); });
     });
 

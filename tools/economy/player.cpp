@@ -86,7 +86,7 @@ std::string CoinSource(bool spending) {
     const auto open = [&popups](std::string_view name) {
         return std::ranges::any_of(popups, [name](const Ref<Popup>& popup) { return popup->ClassName() == name; });
     };
-    const std::string scene = SceneName();
+    std::string scene = SceneName();
     if (FindComponent<CityAwardTips>()) return "city awards";
     if (FindComponent<GoalBoxPopup>()) {
         if (open("Pass_cardPopup")) return "pass card";

@@ -66,8 +66,10 @@ std::string SheetSvg(const std::vector<Board>& boards) {
         kPerRow * kWidth, lines * kHeight, kBackground);
     for (std::size_t index = 0; index < boards.size(); ++index) {
         const Board& board = boards[index];
-        const float left = static_cast<float>(index % kPerRow) * kWidth + 5;
-        const float top = static_cast<float>(index / kPerRow) * kHeight;
+        const std::size_t column = index % kPerRow;
+        const std::size_t line = index / kPerRow;
+        const float left = static_cast<float>(column) * kWidth + 5;
+        const float top = static_cast<float>(line) * kHeight;
         svg += fmt::format(R"(<text x="{}" y="{}" font-size="10" fill="#5a4a3a">{}{}</text>)"
                            "\n",
                            left, top + 11, board.level, board.rows.size() > kShownRows ? " \u2195" : "");

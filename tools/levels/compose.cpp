@@ -272,7 +272,8 @@ private:
         if (plan.goal == GoalKind::Gems || plan.goal == GoalKind::Candy || plan.goal == GoalKind::Fish) {
             while (TokenCount() < kTokensAtLeast + static_cast<int>(plan.difficulty * 4)) {
                 // High up, where a match has to reach them, so that no single drop meets the goal.
-                const auto from = static_cast<std::size_t>(LastFishlessRow(level) + 1);
+                const int highest = LastFishlessRow(level) + 1;
+                const auto from = static_cast<std::size_t>(highest);
                 std::string* cell = RandomCell(
                     [&](const std::string& tile, int row, int column) {
                         return IsPlainColour(tile) &&

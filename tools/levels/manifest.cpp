@@ -8,8 +8,6 @@
 
 namespace orbwright::levels {
 
-using engine::DataError;
-
 std::string TextHash(std::string_view text) {
     std::uint64_t hash = 14695981039346656037ULL;
     for (const char c : text) {

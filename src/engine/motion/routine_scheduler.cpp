@@ -43,6 +43,7 @@ void RoutineScheduler::Schedule(std::shared_ptr<RoutineState> delayedCall) {
 void RoutineScheduler::RunDue() {
     const std::uint64_t frame = Time().frame;
     // By index, because the list grows while it is walked.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = waiting.size(); i < count; ++i) {
         RoutineState& state = *waiting[i];
         if (state.over || state.waitingSinceFrame == frame || state.wait.kind == Wait::Kind::EndOfFrame) continue;
@@ -55,6 +56,8 @@ void RoutineScheduler::RunDue() {
 }
 
 void RoutineScheduler::RunEndOfFrame() {
+    // By index, because the list grows while it is walked.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = waiting.size(); i < count; ++i) {
         RoutineState& state = *waiting[i];
         if (!state.over && state.wait.kind == Wait::Kind::EndOfFrame) Execute(state, Resume);

@@ -130,6 +130,7 @@ void TweenSystem::KillWhere(const std::function<bool(const TweenState&)>& matche
 void TweenSystem::Advance() {
     const FrameClock& clock = Time();
     // By index, because the list grows while it is walked.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         TweenState& tween = *tweens[i];
         if (tween.inSequence || tween.startFrame == clock.frame) continue;

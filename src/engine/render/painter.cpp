@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <cmath>
+
 #include "engine/core/errors.h"
 
 namespace orbwright::engine {
@@ -37,7 +39,7 @@ Outline Cut(const Outline& outline, int axis, float limit, float sign) {
 }
 
 std::uint8_t Byte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
+    return channel > 0 ? static_cast<std::uint8_t>(std::lround(std::min(channel, 1.0F) * 255)) : 0;
 }
 
 }  // namespace

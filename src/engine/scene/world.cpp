@@ -36,6 +36,7 @@ void World::RunTicks(Tick tick) {
 
     auto& list = tickLists[index];
     // By index, because the list grows while it is walked.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
         Component* component = list[i].Get();
         if (component == nullptr || !wantsTick(*component)) continue;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "engine/motion/rig.h"
 #include "framework/config/configuration.h"
 #include "framework/popups/base_screen.h"
@@ -83,7 +85,7 @@ void GetCoinPigStarPopUp::PlayCoinNumChange() {
     countTween = TweenValue(*this, static_cast<float>(oldCoinNum), static_cast<float>(newCoinNum), kCountSeconds,
                             [this](float value) {
                                 curCalueShowValue = value;
-                                coinNumText->Set(static_cast<int>(value + 0.5F));
+                                coinNumText->Set(static_cast<int>(std::lround(value)));
                             })
                      .SetEase(Ease::Linear);
 }

@@ -50,10 +50,16 @@ public:
 };
 
 template <class T>
-class Manager : public Singleton_Plain<T>, public IManager {};
+class Manager : public Singleton_Plain<T>, public IManager {
+    Manager() = default;
+    friend T;
+};
 
 template <class T>
-class Proxy : public Singleton_Plain<T>, public IProxy {};
+class Proxy : public Singleton_Plain<T>, public IProxy {
+    Proxy() = default;
+    friend T;
+};
 
 struct IUpdate {
     virtual ~IUpdate() = default;

@@ -76,7 +76,9 @@ void CheckForFreeLives::StopCountdown() {
 }
 
 void CheckForFreeLives::OnUpdate() {
-    if (!isRunningCountdown || (accTime += Time().delta) < 1) return;
+    if (!isRunningCountdown) return;
+    accTime += Time().delta;
+    if (accTime < 1) return;
     accTime = 0;
     StartCountdown(timeSpan - 1);
     if (timeSpan > 0) return;

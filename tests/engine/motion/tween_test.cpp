@@ -245,10 +245,10 @@ using Promises = Tweens;
 
 TEST_F(Promises, RunTheirFollowersOnceInsideTheCallThatResolves) {
     const Promise first;
-    const Promise second;
+    Promise second;
     Scope leaver;
     first.Then(leaver, Note("never")).Then(*owner, Note("never"));
-    first.Then(*owner, Note("a")).ThenWait(*owner, [=] { return second; }).Then(*owner, Note("b"));
+    first.Then(*owner, Note("a")).ThenWait(*owner, [&second] { return second; }).Then(*owner, Note("b"));
     leaver.EndWaits();
     first.Resolve();
     first.Resolve();

@@ -16,7 +16,6 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 
 // The shipped pig: it fills from level 24, is for sale from 600 coins, holds 1200, and pays 10, 15 and 25 a star.

@@ -18,7 +18,6 @@ namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
-using testing::Not;
 
 constexpr int kSpinSeconds = 8;
 

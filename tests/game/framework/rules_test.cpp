@@ -127,5 +127,18 @@ TEST_F(FrameworkRules, ModulesStartByWeightAndAllHearOfTheEnd) {
     EXPECT_EQ(never.log, "destroy");
 }
 
+struct Tally : Manager<Tally> {
+    int count = 0;
+};
+
+TEST_F(FrameworkRules, AManagerIsMadeOnceUntilItIsDiscarded) {
+    Tally& tally = Tally::Instance();
+    tally.count = 3;
+    EXPECT_EQ(&Tally::Instance(), &tally);
+    EXPECT_THAT([] { Tally second; }, ThrowsMessage<Fault>(StrEq("Can't create singleton instance more than once.")));
+    Tally::DiscardInstance();
+    EXPECT_EQ(Tally::Instance().count, 0);
+}
+
 }  // namespace
 }  // namespace orbwright

@@ -110,7 +110,7 @@ inline void Fusions::ExpectPair(const PairCase& pair) {
 }
 
 inline void Fusions::ExpectEndsCleanly(const std::vector<std::string>& rows, std::string_view deal) {
-    const std::string what(rows.back());
+    const std::string& what = rows.back();
     Lay({.rows = rows, .deal = deal, .shots = 1});
     Do("shoot 90");
     game.Until([this] { return !Popups().empty(); }, "the level to end");
