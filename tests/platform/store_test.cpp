@@ -160,6 +160,26 @@ TEST(SavedData, ADamagedFileIsMovedAsideAndTheGameStarts) {
         EXPECT_TRUE(Contents(folder, fmt::format("save.db.damaged-{}", i + 1)) == damaged[i]) << i;
 }
 
+TEST(SavedData, ASaveOfANewerFormatKeepsItsValuesInAFreshFile) {
+    const TemporaryFolder folder;
+    const StoredValues state = StateAfterFrame(1);
+    ASSERT_TRUE(SqliteStore(folder.Path()).Write({state.begin(), state.end()}));
+    // A write version above the ones this build knows lets the file be read but never written.
+    const std::string newer = std::string(Contents(folder, "save.db")).replace(18, 1, "\xc5");
+    folder.Write("save.db", newer);
+    const std::string log = LogOf([&] {
+        Game game(folder.Path());
+        EXPECT_TRUE(Store().All() == state);
+        Store().SetInt("coins", 5);
+        game.Step();
+    });
+    EXPECT_THAT(log, HasSubstr("save.db.damaged-1"));
+    StoredValues expected = state;
+    expected["coins"] = 5;
+    EXPECT_TRUE(SavedIn(folder) == expected);
+    EXPECT_TRUE(Contents(folder, "save.db.damaged-1") == newer);
+}
+
 // While it lives no file can grow to a database page, which leaves room for a few lines of the log.
 class FullDisk {
 public:

@@ -26,7 +26,7 @@ StandInPurchases::StandInPurchases(const std::string& dataFolder)
 }
 
 void StandInPurchases::Charge(const Product& product) {
-    LogInfo("The player is charged {} for {}.", product.price, product.id);
+    LogInfo("A pretend purchase of {} at {} is confirmed; no money changes hands.", product.id, product.price);
     unfinished.push_back(product.id);
     Save();
 }

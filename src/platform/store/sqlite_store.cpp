@@ -160,7 +160,9 @@ StoredValues SqliteStore::Load() {
     try {
         CheckBeforeWriting();
         OpenForWriting(file);
-        return saved = ReadAll();
+        saved = ReadAll();
+        if (sqlite3_db_readonly(database.get(), "main") == 1) SaveAfresh();
+        return saved;
     } catch (const SqliteError& error) {
         LogError("The saved data in {} cannot be used: {}", file, error.what());
         if (error.IsDamage()) {
@@ -209,6 +211,17 @@ void SqliteStore::MoveAside() {
     if (error) return;
     fs::rename(file + "-wal", aside + "-wal", error);
     LogWarning("The damaged file is now {}.", aside);
+}
+
+// A file of a newer format opens only to read, in a folder that takes writes: its values move to a fresh file, and the
+// file itself is kept beside it as it was. A folder that takes no writes is left to the retries of Write.
+void SqliteStore::SaveAfresh() {
+    if (access(fs::path(file).parent_path().c_str(), W_OK) != 0) return;
+    LogWarning("The saved data in {} can be read but not written; it is saved afresh.", file);
+    MoveAside();
+    if (damagedInPlace) return;
+    failing = true;
+    Write({});
 }
 
 bool SqliteStore::Write(const StoreChanges& changes) {

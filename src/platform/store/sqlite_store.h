@@ -28,6 +28,7 @@ private:
     StoredValues ReadCopy();
     StoredValues ReadAll();
     void MoveAside();
+    void SaveAfresh();
 
     std::string file;
     std::unique_ptr<FolderLock> lock;

@@ -131,13 +131,12 @@ struct Tally : Manager<Tally> {
     int count = 0;
 };
 
-TEST_F(FrameworkRules, AManagerIsMadeOnceUntilItIsDiscarded) {
+TEST_F(FrameworkRules, AManagerIsMadeOnlyOnce) {
     Tally& tally = Tally::Instance();
     tally.count = 3;
     EXPECT_EQ(&Tally::Instance(), &tally);
     EXPECT_THAT([] { Tally second; }, ThrowsMessage<Fault>(StrEq("Can't create singleton instance more than once.")));
-    Tally::DiscardInstance();
-    EXPECT_EQ(Tally::Instance().count, 0);
+    EXPECT_EQ(Tally::Instance().count, 3);
 }
 
 }  // namespace
