@@ -45,7 +45,7 @@ void BaseScreen::OnStart() { SoundPlayer::Initialize(); }
 Ref<Popup> BaseScreen::Open(std::string_view popupName, const std::function<void(Popup&)>& onOpened) {
     if (IsRefused(popupName)) return {};
     const Ref<Object> object = Instantiate(fmt::format("Prefab/{}", popupName), canvas);
-    const Ref<Popup> popup = object->Get<Popup>();
+    Ref<Popup> popup = object->Get<Popup>();
     // A plain panel, such as the privacy notice, shows as it is and looks after itself, off the stack.
     if (!popup) return {};
     try {
