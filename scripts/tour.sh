@@ -41,7 +41,8 @@ printf %s '{"Number": 58, "NumBubbles": 3, "AvailableColors": ["Red", "Green"], 
 
 # stop NAME: runs the commands on standard input in a game of its own. `shot NAME` takes the next numbered screenshot,
 # `settled` is a player's save past the greetings of the day, to be followed by its `put`s and `launch`,
-# `no-carry-items` empties the item slots, and `into-level` goes from the hub's Play button to a board at rest.
+# `holiday-entered` is such a save on a day of the holiday event, its greeting already seen, `no-carry-items` empties
+# the item slots, and `into-level` goes from the hub's Play button to a board at rest.
 stop() {
     local name=$1 line command answer
     local -a commands=()
@@ -54,6 +55,11 @@ stop() {
             into-level)
                 commands+=("tap PlayButton" "until popup StartGamePopup" "wait 0.5" "tap Play" "until scene GameScreen"
                     "until ready")
+                ;;
+            holiday-entered)
+                commands+=("clock 2026-11-25T10:00:00" "put sign_day_1789 int 1" "put freeCoinsPop int 1"
+                    "put spinPop int 1" "put is_buy_newcomer_package int 1" "put thanks_reset_day int 1789"
+                    "put thanks_open_enter_day int 1789" "put thanks_open_start_day int 1789")
                 ;;
             no-carry-items) commands+=("put carryItem_1 int 0" "put carryItem_2 int 0" "put carryItem_3 int 0") ;;
             settled)
@@ -662,14 +668,7 @@ shot holiday-level-won
 STOP
 
 stop "holiday gift" <<'STOP'
-clock 2026-11-25T10:00:00
-put sign_day_1789 int 1
-put freeCoinsPop int 1
-put spinPop int 1
-put is_buy_newcomer_package int 1
-put thanks_reset_day int 1789
-put thanks_open_enter_day int 1789
-put thanks_open_start_day int 1789
+holiday-entered
 put next_level int 30
 launch
 until scene LevelScreen
@@ -687,14 +686,7 @@ shot holiday-gift
 STOP
 
 stop "holiday box" <<'STOP'
-clock 2026-11-25T10:00:00
-put sign_day_1789 int 1
-put freeCoinsPop int 1
-put spinPop int 1
-put is_buy_newcomer_package int 1
-put thanks_reset_day int 1789
-put thanks_open_enter_day int 1789
-put thanks_open_start_day int 1789
+holiday-entered
 put next_level_thanks int 3
 put before_level_thanks int 2
 put thanks_level_gift_3 int 0
