@@ -76,6 +76,10 @@ DesktopPlatform::~DesktopPlatform() = default;
 
 Platform& DesktopPlatform::Interfaces() { return parts->interfaces; }
 
-void DesktopPlatform::Run(Runtime& runtime) { parts->window.Run(runtime); }
+// The sound device opens only once the first picture is up: on a machine without one, looking for it takes longer
+// than everything else before that picture.
+void DesktopPlatform::Run(Runtime& runtime) {
+    parts->window.Run(runtime, [this] { parts->audio.Open(); });
+}
 
 }  // namespace orbwright::platform

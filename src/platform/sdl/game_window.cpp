@@ -31,12 +31,13 @@ SDL_Window* OpenWindow() {
 GameWindow::GameWindow()
     : video(SDL_INIT_VIDEO), window(OpenWindow(), SDL_DestroyWindow), graphics(window.get(), true) {}
 
-void GameWindow::Run(Runtime& runtime) {
+void GameWindow::Run(Runtime& runtime, const std::function<void()>& shown) {
     using Clock = std::chrono::steady_clock;
     // Waking a little early leaves the exact pacing to vsync where there is one.
     constexpr float kShareOfFrameSlept = 0.95F;
     constexpr int kMinimisedWaitMs = 250;
     auto lastFrame = Clock::now();
+    bool presented = false;
     while (!closed) {
         if (minimised) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
         // SDL turns SIGINT and SIGTERM into a quit event.
@@ -45,6 +46,7 @@ void GameWindow::Run(Runtime& runtime) {
         const auto now = Clock::now();
         runtime.RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         SDL_RenderPresent(graphics.Renderer());
+        if (!std::exchange(presented, true) && shown) shown();
         const std::chrono::duration<float> frame(kShareOfFrameSlept /
                                                  static_cast<float>(std::max(Device().targetFrameRate, 1)));
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));

@@ -1,6 +1,8 @@
 // The desktop window and its loop. The mouse is the finger.
 #pragma once
 
+#include <functional>
+
 #include "platform/sdl/sdl_graphics.h"
 union SDL_Event;
 
@@ -11,8 +13,9 @@ public:
     GameWindow();
 
     GraphicsDevice& Graphics() { return graphics; }
-    // Runs frames until the window is closed or the process is told to stop.
-    void Run(Runtime& runtime);
+    // Runs frames until the window is closed or the process is told to stop. Once the first picture is on screen,
+    // shown is called, on this thread, before the next frame.
+    void Run(Runtime& runtime, const std::function<void()>& shown);
 
 private:
     void Handle(const SDL_Event& event, Runtime& runtime);

@@ -4,14 +4,22 @@
 #include <SDL_mixer.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 
 namespace orbwright::platform {
 
-SdlAudio::SdlAudio() {
+SdlAudio::~SdlAudio() {
+    music.reset();
+    effects.clear();
+    if (system) Mix_CloseAudio();
+}
+
+void SdlAudio::Open() {
     constexpr int kSampleRate = 44100;
     constexpr int kBufferSamples = 1024;
+    if (std::exchange(openTried, true)) return;
     try {
         system.emplace(SDL_INIT_AUDIO);
         if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0)
@@ -20,15 +28,13 @@ SdlAudio::SdlAudio() {
     } catch (const std::runtime_error& error) {
         system.reset();
         LogInfo("Playing without sound: {}", error.what());
+        return;
     }
+    MuteMusic(musicMuted);
+    if (musicToStart) PlayMusic(*std::exchange(musicToStart, std::nullopt));
 }
 
-SdlAudio::~SdlAudio() {
-    music.reset();
-    effects.clear();
-    if (system) Mix_CloseAudio();
-}
-
+// Effects asked for before the device opens are not heard: they are at most a frame's worth.
 AudioOutput::Voice SdlAudio::Play(const SoundClip& clip) {
     ++lastVoice;
     if (!system) return lastVoice;
@@ -47,15 +53,20 @@ void SdlAudio::Stop(Voice voice) {
 }
 
 void SdlAudio::PlayMusic(const SoundClip& clip) {
+    if (!openTried) musicToStart = clip;
     if (!system) return;
     Mix_Music* loaded = Mix_LoadMUS(clip.file.c_str());
     music.reset(loaded, Mix_FreeMusic);
     if (loaded == nullptr || Mix_PlayMusic(loaded, -1) != 0) LogError("Cannot play {}: {}", clip.file, Mix_GetError());
 }
 
-void SdlAudio::StopMusic() { music.reset(); }
+void SdlAudio::StopMusic() {
+    musicToStart.reset();
+    music.reset();
+}
 
 void SdlAudio::MuteMusic(bool muted) {
+    musicMuted = muted;
     if (system) Mix_VolumeMusic(muted ? 0 : MIX_MAX_VOLUME);
 }
 

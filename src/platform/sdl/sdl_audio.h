@@ -12,10 +12,17 @@ struct Mix_Chunk;
 
 namespace orbwright::platform {
 
+// Opening the device can take longer than the whole first picture, so it waits for Open, which the window calls once
+// that picture is on screen. Until then the music that is asked for and its mute are remembered.
 class SdlAudio : public AudioOutput {
 public:
-    SdlAudio();
+    SdlAudio() = default;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
+
+    // Opens the device and starts the music asked for so far. Later calls do nothing, also when it could not open.
+    void Open();
 
     Voice Play(const SoundClip& clip) override;
     void Stop(Voice voice) override;
@@ -26,9 +33,13 @@ public:
 private:
     static constexpr int kChannels = 32;
 
+    bool openTried = false;
     std::optional<SdlSystem> system;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> effects;
     std::shared_ptr<void> music;
+    // What the music should be once the device opens.
+    std::optional<SoundClip> musicToStart;
+    bool musicMuted = false;
     std::array<Voice, kChannels> voiceOnChannel{};
     Voice lastVoice = 0;
 };
