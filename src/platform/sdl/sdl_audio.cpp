@@ -20,6 +20,7 @@ void SdlAudio::Open() {
     constexpr int kSampleRate = 44100;
     constexpr int kBufferSamples = 1024;
     if (std::exchange(openTried, true)) return;
+    const std::optional<SoundClip> askedFor = std::exchange(musicToStart, std::nullopt);
     try {
         system.emplace(SDL_INIT_AUDIO);
         if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0)
@@ -31,7 +32,7 @@ void SdlAudio::Open() {
         return;
     }
     MuteMusic(musicMuted);
-    if (musicToStart) PlayMusic(*std::exchange(musicToStart, std::nullopt));
+    if (askedFor) PlayMusic(*askedFor);
 }
 
 // Effects asked for before the device opens are not heard: they are at most a frame's worth.
