@@ -259,20 +259,42 @@ bool ShowsColour(const ComposedLevel& level, std::string_view colour) {
 // The fifth colours, by the levels that bring them.
 constexpr std::pair<std::string_view, int> kFifthColours[] = {{"Purple", 7}, {"Orange", 10}};
 
-// Every feature, board and goal keeps coming back once it is taught, on the boards as they are drawn. The features
-// and the fifth colours count from their lessons, so the hand-drawn levels count too.
+// The boards and goals that a level shows, by the names of their lessons.
+std::vector<std::string_view> LessonsShown(const ComposedLevel& level) {
+    const auto hasGoal = [&level](std::string_view kind) {
+        return std::ranges::any_of(level.goals, [kind](const Goal& goal) { return goal.kind == kind; });
+    };
+    const std::pair<std::string_view, bool> lessons[] = {
+        {"boss", level.plan.board == BoardKind::Boss},
+        {"picture", level.plan.board == BoardKind::Paint},
+        {"tall", std::cmp_greater(level.cells.size(), kRowsInSight) && !level.plan.lockHeight},
+        {"TopRow", level.topRow > 0},
+        {"lockHeight", level.plan.lockHeight},
+        {"gems", hasGoal("CollectGemsGoal")},
+        {"candy", hasGoal("CollectCandyGoal")},
+        {"colour goal", hasGoal("CollectBubblesGoal")},
+        {"goldfish", hasGoal("CollectCollectablesGoal")},
+    };
+    std::vector<std::string_view> shown;
+    for (const auto& [name, isShown] : lessons)
+        if (isShown) shown.push_back(name);
+    return shown;
+}
+
+// Every feature, board and goal keeps coming back once it is taught, on the boards as they are drawn, counted from
+// its lesson, so the hand-drawn levels count too.
 TEST(Schedule, EveryFeatureComesBackAfterItIsTaught) {
     std::map<std::string_view, std::vector<int>> uses;
-    for (int number = 0; number <= kLastLevel; ++number) {
-        if (number >= kFirstGenerated && !IsTeachingLevel(number)) continue;
-        const ComposedLevel level = ShippedLevel(number);
+    const auto count = [&uses](const ComposedLevel& level) {
         for (const Feature& feature : Features())
-            if (Shows(level, feature)) uses[feature.name].push_back(number);
+            if (Shows(level, feature)) uses[feature.name].push_back(level.plan.number);
         for (const auto& [colour, taught] : kFifthColours)
-            if (ShowsColour(level, colour)) uses[colour].push_back(number);
-    }
-    const std::vector<ComposedLevel> levels = ComposeCampaign(ShippedMotifs(), 1);
-    for (const ComposedLevel& level : levels) {
+            if (ShowsColour(level, colour)) uses[colour].push_back(level.plan.number);
+        for (const std::string_view lesson : LessonsShown(level)) uses[lesson].push_back(level.plan.number);
+    };
+    for (int number = 0; number <= kLastLevel; ++number)
+        if (number < kFirstGenerated || IsTeachingLevel(number)) count(ShippedLevel(number));
+    for (const ComposedLevel& level : ComposeCampaign(ShippedMotifs(), 1)) {
         const LevelPlan& plan = level.plan;
         EXPECT_FALSE(IsTeachingLevel(plan.number)) << plan.number;
         for (const Feature& feature : Features()) {
@@ -281,33 +303,21 @@ TEST(Schedule, EveryFeatureComesBackAfterItIsTaught) {
             // A feature of several tiles shows its first, as a mystery box among its coins.
             if (!feature.bySide && (feature.slot == Slot::Blocker || feature.slot == Slot::Special))
                 EXPECT_GT(TileCount(level, feature.tiles[0]), 0) << feature.name << " in " << plan.number;
-            uses[feature.name].push_back(plan.number);
         }
-        const std::pair<std::string_view, bool> lessons[] = {
-            {"boss", plan.board == BoardKind::Boss},   {"picture", plan.board == BoardKind::Paint},
-            {"tall", plan.board == BoardKind::Tall},   {"TopRow", level.topRow > 0},
-            {"lockHeight", plan.lockHeight},           {"gems", plan.goal == GoalKind::Gems},
-            {"candy", plan.goal == GoalKind::Candy},   {"colour goal", plan.goal == GoalKind::Colour},
-            {"goldfish", plan.goal == GoalKind::Fish},
-        };
-        for (const auto& [name, shown] : lessons)
-            if (shown) uses[name].push_back(plan.number);
-        for (const auto& [colour, taught] : kFifthColours)
-            if (ShowsColour(level, colour)) uses[colour].push_back(plan.number);
+        count(level);
     }
-    // A boss and a picture come at least every 25 levels; the rest at least every 30. Boards and goals are counted on
-    // the generated levels only, from the last hand-drawn one.
-    const auto generated = [](int taught) { return std::max(taught, kFirstGenerated - 1); };
+    // A boss and a picture come at least every 25 levels from level 30 on; the rest at least every 30.
+    constexpr int kBossesFrom = 30;
     std::vector<std::tuple<std::string_view, int, int>> expected{
-        {"boss", generated(kBossTaught), 25},
-        {"picture", generated(kPaintTaught), 25},
-        {"tall", generated(kTallTaught), 30},
-        {"TopRow", generated(kTopRowTaught), 30},
-        {"lockHeight", generated(kLockHeightTaught), 30},
-        {"gems", generated(kGemsTaught), 30},
-        {"candy", generated(kCandyTaught), 30},
-        {"colour goal", generated(kColourGoalTaught), 30},
-        {"goldfish", generated(kFishTaught), 30},
+        {"boss", std::max(kBossTaught, kBossesFrom), 25},
+        {"picture", kPaintTaught, 25},
+        {"tall", kTallTaught, 30},
+        {"TopRow", kTopRowTaught, 30},
+        {"lockHeight", kLockHeightTaught, 30},
+        {"gems", kGemsTaught, 30},
+        {"candy", kCandyTaught, 30},
+        {"colour goal", kColourGoalTaught, 30},
+        {"goldfish", kFishTaught, 30},
     };
     for (const Feature& feature : Features()) expected.emplace_back(feature.name, feature.taught, 30);
     for (const auto& [colour, taught] : kFifthColours) expected.emplace_back(colour, taught, 30);
@@ -330,7 +340,7 @@ std::vector<BotRun> WinsSpending(const std::vector<int>& spent) {
     return runs;
 }
 
-TEST(Budget, ShotsLeaveRoomOnAnOrdinaryLevelAndLessOnAHardOneAndLaterLevelsForgiveLess) {
+TEST(Budget, ShotsLeaveRoomOnAnOrdinaryLevelLessTowardsAHardOneAndLessLater) {
     struct Case {
         std::string_view name;
         std::vector<int> spent;
@@ -338,17 +348,22 @@ TEST(Budget, ShotsLeaveRoomOnAnOrdinaryLevelAndLessOnAHardOneAndLaterLevelsForgi
         int number;
         int shots;
     };
+    const std::vector<int> narrow{14, 15, 15, 16, 16, 16, 16, 17, 17, 18};
     const std::vector<int> longTail{10, 10, 10, 10, 10, 10, 20, 22, 25, 30};
     const std::vector<int> even{10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     const Case cases[] = {
-        {"a quarter over the median", {14, 15, 15, 16, 16, 16, 16, 17, 17, 18}, false, 60, 20},
-        {"what nine wins in ten took, on a long tail", longTail, false, 60, 25},
-        {"later, what eight in ten took", longTail, false, 150, 22},
-        {"at the end, what seven in ten took", longTail, false, 300, 20},
-        {"never fewer than twelve", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, false, 60, 12},
-        {"hard: what half the wins took", even, true, 60, 14},
-        {"hard, later: what two in five took", even, true, 300, 13},
-        {"hard: never fewer than eight", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, true, 60, 8},
+        {"after a hard level, half as many again as three wins in five took, and one", narrow, false, 59, 26},
+        {"after a hard level, what every win took", longTail, false, 59, 30},
+        {"before the next, a quarter more than that", narrow, false, 57, 22},
+        {"before the next, what four wins in five took", longTail, false, 57, 22},
+        {"halfway through the wave, what nine in ten took", longTail, false, 53, 25},
+        {"later, less of the tail", longTail, false, 157, 20},
+        {"at the end, less again", longTail, false, 257, 14},
+        {"never fewer than twelve after a hard level", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, false, 59, 12},
+        {"and eight before the next", {2, 2, 3, 3, 3, 3, 4, 4, 4, 4}, false, 57, 8},
+        {"hard: what half the wins took", even, true, 58, 14},
+        {"hard, later: what two in five took", even, true, 298, 13},
+        {"hard: never fewer than eight", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, true, 58, 8},
     };
     for (const Case& test : cases)
         EXPECT_EQ(ShotsFrom(WinsSpending(test.spent), 150, test.hard, test.number), test.shots) << test.name;
@@ -371,21 +386,32 @@ TEST(Budget, ThreeStarsTakeTheBestThirdOfTheWinsAndOneStarAnyWin) {
     EXPECT_LE(stars[2], 6000);
     EXPECT_GT(StarScores(20, *bubbles + 1)[2], 6000) << "the most bubbles that keep three stars for the best third";
     EXPECT_GT(stars[2], 5000);
-    EXPECT_LE(stars[0], 3800) << "a win on its last shot still earns a star";
+    EXPECT_LE(stars[0], 3420) << "a win on its last shot, and one a tenth worse, still earns a star";
 
     // The grid caps the count, and a boss's thresholds do not depend on it.
     EXPECT_EQ(AllBubblesFrom(runs, 20, 200, {.mostBubbles = 50}), 50);
     EXPECT_EQ(AllBubblesFrom(runs, 20, 200, {.starsFromShots = false, .mostBubbles = 400}), std::nullopt);
     // One star stays within reach of a win on the last shot, whatever three stars would want.
     runs.push_back({.finished = true, .won = true, .left = 0, .score = 600});
-    EXPECT_LE(StarScores(20, AllBubblesFrom(runs, 20, 200, level).value())[0], 600);
+    EXPECT_LE(StarScores(20, AllBubblesFrom(runs, 20, 200, level).value())[0], 540);
 }
 
 // A boss or a picture has its stars at fixed scores, and moves them only by the shots that its wins leave, 200 each.
-TEST(Budget, FixedStarsGetTheShotsThatLiftTheBestThirdToThreeStarsAndEveryWinToOne) {
+TEST(Budget, FixedStarsGetTheShotsThatBringTheBestThirdToThreeStarsAndEveryWinToOne) {
     const auto wins = [](std::initializer_list<int> scores) {
         std::vector<BotRun> runs;
         for (const int score : scores) runs.push_back({.finished = true, .won = true, .score = score});
+        return runs;
+    };
+    const auto leavingEach = [](std::initializer_list<std::pair<int, int>> games) {
+        std::vector<BotRun> runs;
+        for (const auto [score, left] : games)
+            runs.push_back({.finished = true, .won = true, .left = left, .score = score});
+        return runs;
+    };
+    const auto leaving = [&](int left, std::initializer_list<int> scores) {
+        std::vector<BotRun> runs = wins(scores);
+        for (BotRun& run : runs) run.left = left;
         return runs;
     };
     std::vector<BotRun> lost = wins({5000, 900});
@@ -401,9 +427,15 @@ TEST(Budget, FixedStarsGetTheShotsThatLiftTheBestThirdToThreeStarsAndEveryWinToO
         {"a win without a star wants shots too", wins({5000, 4500, 4000, 3000, 2000, 300}), 4},
         {"no more than half the shots again", wins({1000, 900, 800}), 10},
         {"losses count for nothing", lost, 0},
+        {"a win with none left can take no shot away", wins({8000, 8000, 8000}), 0},
+        {"more than a third take three stars: shots come off while a third still do",
+         leaving(10, {6000, 5000, 4500, 4200, 4000, 3900, 3500, 3000, 2500}), -2},
+        {"and while every win keeps a star", leaving(10, {9000, 9000, 9000, 1500}), -2},
+        {"and while three runs in four still win", leavingEach({{8000, 10}, {8000, 10}, {8000, 1}, {8000, 1}}), -1},
+        {"never below eight shots", leaving(20, {9000, 9000, 9000}), -12},
     };
     ASSERT_EQ(FixedStarScores(), (std::array{1000, 2000, 4000}));
-    for (const Case& test : cases) EXPECT_EQ(ExtraShotsForFixedStars(test.runs, 20, 200), test.extra) << test.name;
+    for (const Case& test : cases) EXPECT_EQ(ShotsForFixedStars(test.runs, 20, 200), test.extra) << test.name;
 }
 
 TEST(WinningSeeds, AreReadAsWrittenAndAMistakeNamesItsLine) {

@@ -120,7 +120,11 @@ std::string CoinsSvg(const Run& run) {
 }
 
 std::string SummaryMarkdown(const Run& run) {
-    std::string text = fmt::format("Seed {}: {} days to win level 350.\n\n", run.seed, run.days.size());
+    // Only a run whose hub still answered after the last level, with no fault counted, gets this far.
+    std::string text = fmt::format(
+        "Seed {}: {} days to win level 350. After it the map, its Play button and the city still answered, and the "
+        "game counted no fault.\n\n",
+        run.seed, run.days.size());
     text += "| day | level | coins | earned | spent | books | keys | dragons | buildings | cards |\n";
     text += "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const Tally& day : Sampled(run.days))

@@ -5,28 +5,40 @@
 #include <vector>
 
 #include "level/level_info.h"
+#include "levels/schedule.h"
 
 namespace orbwright::levels {
 
 namespace {
 
-// A board that the bot clears in a handful of shots still leaves a person room to miss.
+// A board that the bot clears in a handful of shots still leaves a person room to miss: twelve shots on the level after
+// a hard one, eight on the hard one and the one before it.
 constexpr int kFewestShots = 12;
 constexpr int kFewestShotsWhenHard = 8;
 // Where the campaign's second half begins to ask more.
 constexpr int kLaterLevels = 200;
 
-// The bot aims better than a person: an ordinary level leaves a quarter more shots than its median, and at least what
-// nine in ten of its wins took, so that a level with a long tail of slow games is still won most of the time. A hard
+// The bot aims better than a person: an ordinary level leaves a quarter more shots than what three wins in five took
+// and one, so that it leaves a quarter more than the median of games that the budget did not see, and at least what
+// most of its wins took, so that a level with a
+// long tail of slow games is still won most of the time. Within a wave of ten, the level after a hard one leaves half
+// as many shots again and what every win took, and each level after it a little less, down to a quarter more and
+// four wins in five just before the next hard one; the fewest shots that a level gives fall the same way. A hard
 // one gives what half of its wins took: the bot wins it about half the time, a person less often. Later levels forgive
-// less: the long tail is covered to seven wins in ten by the end, and a hard level gives what two wins in five took.
+// less: each hundred levels covers 8% less of the tail, and from level 200 a hard level gives what two wins in five
+// took.
 int ShotsFor(std::vector<int> spent, bool hard, int number) {
     std::ranges::sort(spent);
-    const auto share = [&spent](int tenths) { return spent[(spent.size() - 1) * tenths / 10]; };
-    if (hard) return std::max(share(number <= kLaterLevels ? 5 : 4), kFewestShotsWhenHard);
-    const int median = spent[spent.size() / 2];
-    const int tail = number <= kLaterLevels / 2 ? 9 : number <= kLaterLevels ? 8 : 7;
-    return std::max({(median * 5 + 3) / 4, share(tail), kFewestShots});
+    const auto share = [&spent](int percent) { return spent[(spent.size() - 1) * percent / 100]; };
+    if (hard) return std::max(share(number <= kLaterLevels ? 50 : 40), kFewestShotsWhenHard);
+    // From kHardInWave on the level after a hard one down to 0 on the one before the next.
+    const int ease = kHardInWave - std::min(StepInWave(number), kHardInWave);
+    // On games that the budget did not see, the median may come out a shot or two higher.
+    const int typical = share(60) + 1;
+    const int overMedian = (typical * (125 + 25 * ease / kHardInWave) + 99) / 100;
+    const int tail = 80 + 20 * ease / kHardInWave - 8 * std::min((number - 1) / 100, 2);
+    const int fewest = kFewestShotsWhenHard + (kFewestShots - kFewestShotsWhenHard) * ease / kHardInWave;
+    return std::max({overMedian, share(tail), fewest});
 }
 
 std::vector<const BotRun*> Wins(std::span<const BotRun> runs) {
@@ -55,7 +67,7 @@ std::array<int, 3> FixedStarScores() {
     return {info.Star1Score, info.Star2Score, info.Star3Score};
 }
 
-int ExtraShotsForFixedStars(std::span<const BotRun> runs, int shots, int shotScore) {
+int ShotsForFixedStars(std::span<const BotRun> runs, int shots, int shotScore) {
     const std::vector<const BotRun*> wins = Wins(runs);
     if (wins.empty() || shotScore <= 0) return 0;
     std::vector<int> scores;
@@ -67,7 +79,22 @@ int ExtraShotsForFixedStars(std::span<const BotRun> runs, int shots, int shotSco
     const auto shotsUpTo = [shotScore](int threshold, int score) {
         return std::max(0, (threshold - score + shotScore - 1) / shotScore);
     };
-    return std::min(std::max(shotsUpTo(stars[2], bestThird), shotsUpTo(stars[0], scores.back())), shots / 2);
+    const int extra = std::max(shotsUpTo(stars[2], bestThird), shotsUpTo(stars[0], scores.back()));
+    if (extra > 0) return std::min(extra, shots / 2);
+    // With `fewer` shots, a run that won with at least that many left wins the same game and scores that many less.
+    const auto finished = std::ranges::count_if(runs, &BotRun::finished);
+    const auto mayTakeAway = [&](int fewer) {
+        std::vector<int> kept;
+        for (const BotRun* run : wins)
+            if (run->left >= fewer) kept.push_back(run->score - fewer * shotScore);
+        if (kept.empty()) return false;
+        const auto threeStars = std::ranges::count_if(kept, [&](int score) { return score >= stars[2]; });
+        return kept.size() * 4 >= static_cast<std::size_t>(finished) * 3 && threeStars * 3 >= std::ssize(kept) &&
+               std::ranges::min(kept) >= stars[0];
+    };
+    int fewer = 0;
+    while (shots - fewer > kFewestShotsWhenHard && mayTakeAway(fewer + 1)) ++fewer;
+    return -fewer;
 }
 
 std::optional<int> ShotsFrom(std::span<const BotRun> runs, int measuredWith, bool hard, int number) {
@@ -87,13 +114,15 @@ std::optional<int> AllBubblesFrom(std::span<const BotRun> runs, int shots, int s
         // A person may win on the last shot, with none left to pay.
         lowestWin = std::min(lowestWin, run->score - shotScore * run->left);
     }
-    // Three stars take a game as good as the best third of the bot's, and one star any win at all.
+    // Three stars take a game as good as the best third of the bot's, and one star any win at all, even one a tenth
+    // worse than the worst that the bot played.
     std::ranges::sort(scores, std::greater{});
     const int bestThird = scores[std::max<std::size_t>(scores.size() / 3, 1) - 1];
+    const int oneStar = lowestWin - lowestWin / 10;
     int bubbles = 0;
     while (bubbles < level.mostBubbles) {
         const std::array<int, 3> stars = StarScores(shots, bubbles + 1);
-        if (stars[0] > lowestWin || stars[2] > bestThird) break;
+        if (stars[0] > oneStar || stars[2] > bestThird) break;
         ++bubbles;
     }
     return bubbles;

@@ -31,8 +31,10 @@ std::array<int, 3> FixedStarScores();
 
 // A level with fixed star thresholds can only move its scores by its shots: each one that a win leaves pays
 // `shotScore`. The shots to add to `shots`, from runs with those shots, so that the best third of the wins reach three
-// stars and every win one; at most half as many again. None when the wins already do, or when the bot never won.
-int ExtraShotsForFixedStars(std::span<const BotRun> runs, int shots, int shotScore);
+// stars and every win one, at most half as many again; or, where more than a third of the wins reach three stars, the
+// shots to take away (as a negative number) while a third still do, every win keeps a star and three runs in four
+// still win. None when the bot never won.
+int ShotsForFixedStars(std::span<const BotRun> runs, int shots, int shotScore);
 
 // The `AllBubbles` that sets the level's star thresholds, from runs with its own shots; a shot that a win leaves
 // scores `shotScore`. Empty when the thresholds do not depend on it or the bot never won.

@@ -96,13 +96,13 @@ std::string ChartSvg(const std::vector<LevelResult>& results) {
     constexpr float kGap = 30;
     const float width = kLeft + kStep * static_cast<float>(std::max<std::size_t>(results.size(), 1)) + 20;
     int mostShots = 10;
-    for (const LevelResult& result : results) mostShots = std::max({mostShots, result.medianShots, result.budget});
+    for (const LevelResult& result : results) mostShots = std::max({mostShots, result.medianSpent, result.budget});
     std::string svg = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}" font-family="sans-serif" font-size="11">)"
         "\n<rect width=\"100%\" height=\"100%\" fill=\"{2}\"/>\n",
         width, 3 * (kPanel + kGap) + 30, kBackground);
     const std::array<std::string_view, 3> titles{
-        "win rate (hard levels red)", "shots used (line) and budget (dots)",
+        "win rate (hard levels red)", "shots spent (line) and budget (dots)",
         "stars of the wins: three (gold, from the foot), two, one (pale), none (red); the dashes mark a third"};
     for (int panel = 0; panel < 3; ++panel) {
         const float top = kGap + static_cast<float>(panel) * (kPanel + kGap);
@@ -124,8 +124,11 @@ std::string ChartSvg(const std::vector<LevelResult>& results) {
         svg += fmt::format(R"(<rect x="{:.1f}" y="{:.1f}" width="{}" height="{:.1f}" fill="{}"/>)", x(index),
                            winTop + kPanel - height, kStep - 1, height, result.hard ? "#c0392b" : "#3d7de0");
         const float shotsTop = kGap * 2 + kPanel;
-        const auto shotY = [&](int shots) { return shotsTop + kPanel * (1 - static_cast<float>(shots) / mostShots); };
-        shotsLine += fmt::format("{:.1f},{:.1f} ", x(index) + kStep / 2, shotY(result.medianShots));
+        // Covers that give shots back can leave a win with more than it started with: it spent none.
+        const auto shotY = [&](int shots) {
+            return shotsTop + kPanel * (1 - static_cast<float>(std::max(shots, 0)) / mostShots);
+        };
+        shotsLine += fmt::format("{:.1f},{:.1f} ", x(index) + kStep / 2, shotY(result.medianSpent));
         svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="1.2" fill="#5a4a3a"/>)", x(index) + kStep / 2,
                            shotY(result.budget));
         const float starsTop = kGap * 3 + kPanel * 2;

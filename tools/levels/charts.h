@@ -14,7 +14,8 @@ struct LevelResult {
     bool hard = false;
     int budget = 0;
     float winRate = 0;
-    int medianShots = 0;
+    // The median of the shots that the wins spent of the budget.
+    int medianSpent = 0;
     // The mean of the wins, and the share of the wins that earned no star, one, two and three.
     float stars = 0;
     std::array<float, 4> starShare{};

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <regex>
@@ -21,7 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kSeedsFile = "tests/game/winning_seeds.txt";
-constexpr int kBudgetSeeds = 20;
+// Forty games a level: the slowest win of twenty says too little of how slow a win can be.
+constexpr int kBudgetSeeds = 40;
 // Twenty games a level: with ten, a level won half the time reads anywhere from 2 to 8 in 10.
 constexpr int kReportSeeds = 20;
 
@@ -89,6 +91,16 @@ LevelRuns PlayLevels(const Options& options, const std::vector<int>& levels, con
 
 constexpr int kShotsToMeasure = 150;
 
+// The median of the shots that the won runs spent of the `shots` they had, or 0 when none was won.
+int MedianSpent(std::span<const BotRun> runs, int shots) {
+    std::vector<int> spent;
+    for (const BotRun& run : runs)
+        if (run.finished && run.won) spent.push_back(shots - run.left);
+    if (spent.empty()) return 0;
+    std::ranges::sort(spent);
+    return spent[spent.size() / 2];
+}
+
 // What a shot that a win leaves scores.
 int ShotScore(const Options& options) {
     const fs::path file = options.root / "assets/config/GameConfiguration.json";
@@ -106,6 +118,28 @@ BudgetedLevel BudgetedFrom(int level, const Options& options, const std::string&
             .starsFromShots = (!type || type->As<std::string>() == "Normal") && !board.rows.empty() &&
                               board.rows.front().size() <= static_cast<std::size_t>(kLongRow),
             .mostBubbles = static_cast<int>(board.rows.size() * columns) * kMostStarBubblesPerCell};
+}
+
+// The shots that a run spends are not all needed at once: a board whose covers give shots back may be lost before it
+// gives them. An ordinary level whose own games, with the budget's shots, are won less often than kShortBudget gets
+// an eighth more shots, and at least two, and is played again, a few times at most.
+void RaiseShortBudgets(const Options& options, const std::vector<int>& seeds, const fs::path& overlay,
+                       std::map<int, int>& budgets, LevelRuns& played) {
+    constexpr float kShortBudget = 0.75F;
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<int> tooShort;
+        for (const auto& [level, runs] : played) {
+            const std::string text = ReadFile(options.LevelFile(level));
+            if (IsHard(text) || Summarise(runs).WinRate() >= kShortBudget) continue;
+            int& shots = budgets.at(level);
+            shots += std::max(2, shots / 8);
+            WriteFile(overlay / fmt::format("levels/{}.json", level), WithBudget(text, shots));
+            tooShort.push_back(level);
+        }
+        if (tooShort.empty()) return;
+        for (auto& [level, runs] : PlayLevels(options, tooShort, seeds, overlay)) played[level] = std::move(runs);
+    }
 }
 
 int RunBudget(const Options& options) {
@@ -138,23 +172,25 @@ int RunBudget(const Options& options) {
     // The same games again with the budget's shots, for the scores that the stars are set by.
     std::vector<int> withBudgets;
     for (const auto& [level, shots] : budgets) withBudgets.push_back(level);
-    const LevelRuns played = PlayLevels(options, withBudgets, manifest.budgetSeeds, overlay);
+    LevelRuns played = PlayLevels(options, withBudgets, manifest.budgetSeeds, overlay);
+    RaiseShortBudgets(options, manifest.budgetSeeds, overlay, budgets, played);
     fs::remove_all(overlay);
     const int shotScore = ShotScore(options);
     for (const auto& [level, runs] : played) {
         const std::string text = ReadFile(options.LevelFile(level));
         const BudgetedLevel budgeted = BudgetedFrom(level, options, text);
-        // The extra shots play the same games: each win only leaves more of them.
-        const int extra = budgeted.starsFromShots ? 0 : ExtraShotsForFixedStars(runs, budgets.at(level), shotScore);
-        const int shots = budgets.at(level) + extra;
+        // Shots added or taken away play the same games: each win leaves more of them, or fewer.
+        const int change = budgeted.starsFromShots ? 0 : ShotsForFixedStars(runs, budgets.at(level), shotScore);
+        const int shots = budgets.at(level) + change;
         const std::optional<int> allBubbles = AllBubblesFrom(runs, shots, shotScore, budgeted);
         const std::string updated = WithBudget(text, shots, allBubbles);
         WriteFile(options.LevelFile(level), updated);
         manifest.Record(level, updated);
-        fmt::print("level {:3}: median {:3} shots, budget {:3}, won {:.0f}%", level,
-                   Summarise(measured.at(level)).medianShots, shots, Summarise(runs).WinRate() * 100);
+        fmt::print("level {:3}: median {:3} shots spent, budget {:3}, won {:.0f}%", level,
+                   MedianSpent(measured.at(level), kShotsToMeasure), shots, Summarise(runs).WinRate() * 100);
         if (allBubbles) fmt::print(", stars count {} bubbles", *allBubbles);
-        if (extra > 0) fmt::print(", {} of them for its fixed stars", extra);
+        if (change > 0) fmt::print(", {} of them for its fixed stars", change);
+        if (change < 0) fmt::print(", {} fewer for its fixed stars", -change);
         fmt::print("\n");
     }
     manifest.Write(options.ManifestFile());
@@ -170,6 +206,10 @@ std::vector<std::string> Misses(const std::vector<LevelResult>& results) {
         if (result.winRate + 1e-4F < wanted)
             misses.push_back(fmt::format("level {} is won {:.0f}% of the time, short of {:.0f}%", result.level,
                                          result.winRate * 100, wanted * 100));
+        // The bot aims better than a person, who needs a quarter more shots than it spends.
+        if (!result.hard && result.budget * 4 < result.medianSpent * 5)
+            misses.push_back(fmt::format("level {} gives {} shots, less than a quarter over the {} that its wins spent",
+                                         result.level, result.budget, result.medianSpent));
         if (result.starShare[0] > 0)
             misses.push_back(fmt::format("level {} is won without a star {:.0f}% of the time", result.level,
                                          result.starShare[0] * result.winRate * 100));
@@ -181,6 +221,38 @@ std::vector<std::string> Misses(const std::vector<LevelResult>& results) {
                     fmt::format("hard level {} is won as often as level {}", result.level, results[neighbour].level));
     }
     return misses;
+}
+
+// Three stars should be within reach on every level and the rule on none: the levels where no win or nearly every win
+// took them, among those won often enough to tell.
+void PrintThreeStarOutliers(const std::vector<LevelResult>& results) {
+    constexpr float kEnoughWins = 0.5F;
+    std::vector<int> never;
+    std::vector<int> mostly;
+    for (const LevelResult& result : results) {
+        if (result.winRate < kEnoughWins) continue;
+        if (result.starShare[3] == 0) never.push_back(result.level);
+        if (result.starShare[3] >= 0.75F) mostly.push_back(result.level);
+    }
+    fmt::print("three stars on no win: {} levels {}\n", never.size(), fmt::join(never, " "));
+    fmt::print("three stars on three wins in four or more: {} levels {}\n", mostly.size(), fmt::join(mostly, " "));
+}
+
+// How often the bot wins by a level's place in its wave of ten, from the easy level after a hard one to the hard one,
+// over the generated levels.
+void PrintWaves(const std::vector<LevelResult>& results) {
+    std::array<float, 10> wins{};
+    std::array<int, 10> levels{};
+    for (const LevelResult& result : results) {
+        if (result.level < kFirstGenerated) continue;
+        const auto step = static_cast<std::size_t>(StepInWave(result.level));
+        wins.at(step) += result.winRate;
+        ++levels.at(step);
+    }
+    fmt::print("won by place in the wave, from the easy level to the hard one:");
+    for (std::size_t step = 0; step < wins.size(); ++step)
+        fmt::print(" {:.0f}%", levels[step] == 0 ? 0.0F : 100 * wins[step] / static_cast<float>(levels[step]));
+    fmt::print("\n");
 }
 
 // The first seed that each level was won on; a level that was not won keeps none.
@@ -209,17 +281,15 @@ int RunReport(const Options& options) {
     std::vector<Board> boards;
     int wins = 0;
     int threeStarWins = 0;
-    fmt::print("level  win rate  median shots  budget  stars a win  3-star wins\n");
+    fmt::print("level  win rate  median spent  budget  stars a win  3-star wins\n");
     for (const auto& [level, own] : runs) {
         const RunSummary summary = Summarise(own);
         const std::string text = ReadFile(options.LevelFile(level));
         for (const std::string& error : summary.errors) fmt::print(stderr, "level {}: {}\n", level, error);
         const engine::Json json = engine::Json::Parse(text, options.LevelFile(level).string());
-        LevelResult result{.level = level,
-                           .hard = IsHard(text),
-                           .budget = json["NumBubbles"].As<int>(),
-                           .winRate = summary.WinRate(),
-                           .medianShots = summary.medianShots};
+        LevelResult result{
+            .level = level, .hard = IsHard(text), .budget = json["NumBubbles"].As<int>(), .winRate = summary.WinRate()};
+        result.medianSpent = MedianSpent(own, result.budget);
         int levelWins = 0;
         int stars = 0;
         for (const BotRun& run : own) {
@@ -235,12 +305,14 @@ int RunReport(const Options& options) {
         wins += levelWins;
         threeStarWins += static_cast<int>(std::lround(result.starShare[3] * static_cast<float>(levelWins)));
         fmt::print("{:5}{}  {:7.0f}%  {:12}  {:6}  {:11.1f}  {:10.0f}%\n", level, result.hard ? '!' : ' ',
-                   result.winRate * 100, result.medianShots, result.budget, result.stars, result.starShare[3] * 100);
+                   result.winRate * 100, result.medianSpent, result.budget, result.stars, result.starShare[3] * 100);
         results.push_back(result);
         boards.push_back(ReadBoard(level, options.LevelFile(level)));
     }
     const std::vector<std::string> misses = Misses(results);
     for (const std::string& miss : misses) fmt::print("{}\n", miss);
+    PrintThreeStarOutliers(results);
+    PrintWaves(results);
     fmt::print("{} levels over seeds {} to {}; {} short of their targets; three stars on {:.0f}% of {} wins\n",
                results.size(), seeds.front(), seeds.back(), misses.size(),
                wins == 0 ? 0.0 : 100.0 * threeStarWins / wins, wins);

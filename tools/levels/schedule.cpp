@@ -44,11 +44,9 @@ constexpr Feature kFeatures[] = {
     {"HorseBuff", 54, Slot::Buff, {"HorseBuff"}},
 };
 
-// Difficulty rises across the campaign and, on top of that, in waves of ten: the eighth of each wave is badged hard
-// and the one after it is easy.
-constexpr std::array<float, 10> kWave{0.15F, 0.25F, 0.35F, 0.2F, 0.45F, 0.3F, 0.55F, 0.4F, 0.9F, 0.0F};
-constexpr int kHardInWave = 8;
-constexpr int kEasyInWave = 9;
+// Difficulty rises across the campaign and, on top of that, in waves of ten, by the level's place in its wave: it
+// climbs from the easy level to the one before the hard level.
+constexpr std::array<float, 10> kWave{0.15F, 0.2F, 0.25F, 0.3F, 0.35F, 0.4F, 0.45F, 0.5F, 0.9F, 0.0F};
 
 bool Fits(const Feature& feature, const LevelPlan& plan) {
     // A pot recolours what a colour goal or a picture counts on.
@@ -88,7 +86,7 @@ std::vector<LevelPlan> PlanCampaign(unsigned seed) {
     // Until a feature comes back, its lesson counts as its last use.
     std::map<std::string_view, int> lastUsed;
     for (const Feature& feature : kFeatures) lastUsed[feature.name] = feature.taught;
-    std::map<GoalKind, int> lastGoal{{GoalKind::Colour, kColourGoalTaught},
+    std::map<GoalKind, int> lastGoal{{GoalKind::Colour, kColourGoalLastDrawn},
                                      {GoalKind::Gems, kGemsTaught},
                                      {GoalKind::Fish, kFishTaught},
                                      {GoalKind::Candy, kCandyTaught}};

@@ -38,6 +38,8 @@ enum class GoalKind { Clear, Colour, Gems, Candy, Fish, Boss, Paint };
 
 // Lessons that later levels build on but that no feature stands for.
 inline constexpr int kColourGoalTaught = 4;
+// The colour goal comes back in a hand-drawn level too.
+inline constexpr int kColourGoalLastDrawn = 34;
 inline constexpr int kTallTaught = 5;
 inline constexpr int kBossTaught = 11;
 inline constexpr int kGemsTaught = 19;
@@ -66,6 +68,12 @@ struct LevelPlan {
 
     const Feature* FeatureFor(Slot slot) const;
 };
+
+// Difficulty rises in waves of ten: the eighth level of each is badged hard and the one after it is easy.
+inline constexpr int kHardInWave = 8;
+inline constexpr int kEasyInWave = 9;
+// How far into its wave a level is: 0 for the easy one after a hard level, up to 9 for the hard one.
+constexpr int StepInWave(int number) { return (number - kEasyInWave + 10) % 10; }
 
 // Levels that teach something and so are drawn by hand, from kFirstGenerated on: those of the features that are
 // taught there, of `TopRow` and of `lockHeight`.
