@@ -585,7 +585,7 @@ STOP
 
 stop "paint level" <<'STOP'
 settled
-put next_level int 39
+put next_level int 40
 launch
 until scene LevelScreen
 wait 2
