@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <filesystem>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "engine/core/errors.h"
@@ -285,6 +286,7 @@ std::vector<std::string_view> LessonsShown(const ComposedLevel& level) {
 // its lesson, so the hand-drawn levels count too.
 TEST(Schedule, EveryFeatureComesBackAfterItIsTaught) {
     std::map<std::string_view, std::vector<int>> uses;
+    std::map<std::string_view, std::vector<int>> kinds;
     const auto count = [&uses](const ComposedLevel& level) {
         for (const Feature& feature : Features())
             if (Shows(level, feature)) uses[feature.name].push_back(level.plan.number);
@@ -300,11 +302,23 @@ TEST(Schedule, EveryFeatureComesBackAfterItIsTaught) {
         for (const Feature& feature : Features()) {
             if (!Shows(level, feature)) continue;
             EXPECT_GT(plan.number, feature.taught) << feature.name;
-            // A feature of several tiles shows its first, as a mystery box among its coins.
-            if (!feature.bySide && (feature.slot == Slot::Blocker || feature.slot == Slot::Special))
-                EXPECT_GT(TileCount(level, feature.tiles[0]), 0) << feature.name << " in " << plan.number;
+            // Each kind of a feature of several tiles comes back too: the coin boxes beside the mystery box.
+            if (feature.bySide || feature.slot != Slot::Blocker) continue;
+            for (const std::string_view tile : feature.tiles)
+                if (!tile.empty() && TileCount(level, tile) > 0) kinds[tile].push_back(plan.number);
         }
         count(level);
+    }
+    for (const Feature& feature : Features()) {
+        if (feature.bySide || feature.slot != Slot::Blocker || feature.tiles[1].empty()) continue;
+        for (const std::string_view tile : feature.tiles) {
+            if (tile.empty()) continue;
+            std::vector<int> shown = kinds[tile];
+            shown.insert(shown.begin(), feature.taught);
+            shown.push_back(kLastLevel + 1);
+            for (std::size_t index = 1; index < shown.size(); ++index)
+                EXPECT_LE(shown[index] - shown[index - 1], 60) << tile << " after level " << shown[index - 1];
+        }
     }
     // A boss and a picture come at least every 25 levels from level 30 on; the rest at least every 30.
     constexpr int kBossesFrom = 30;
@@ -350,19 +364,21 @@ TEST(Budget, ShotsLeaveRoomOnAnOrdinaryLevelLessTowardsAHardOneAndLessLater) {
     };
     const std::vector<int> narrow{14, 15, 15, 16, 16, 16, 16, 17, 17, 18};
     const std::vector<int> longTail{10, 10, 10, 10, 10, 10, 20, 22, 25, 30};
-    const std::vector<int> even{10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    std::vector<int> twenty(20);
+    std::iota(twenty.begin(), twenty.end(), 10);
     const Case cases[] = {
         {"after a hard level, half as many again as three wins in five took, and one", narrow, false, 59, 26},
         {"after a hard level, what every win took", longTail, false, 59, 30},
         {"before the next, a quarter more than that", narrow, false, 57, 22},
-        {"before the next, what four wins in five took", longTail, false, 57, 22},
-        {"halfway through the wave, what nine in ten took", longTail, false, 53, 25},
-        {"later, less of the tail", longTail, false, 157, 20},
-        {"at the end, less again", longTail, false, 257, 14},
+        {"before the next, what seven wins in ten took", longTail, false, 57, 20},
+        {"halfway through the wave, what more of them took", longTail, false, 53, 22},
+        {"early in the wave, what nine wins in ten took", longTail, false, 51, 25},
+        {"later, less of the tail", longTail, false, 151, 22},
+        {"at the end, less again", longTail, false, 251, 20},
         {"never fewer than twelve after a hard level", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, false, 59, 12},
         {"and eight before the next", {2, 2, 3, 3, 3, 3, 4, 4, 4, 4}, false, 57, 8},
-        {"hard: what half the wins took", even, true, 58, 14},
-        {"hard, later: what two in five took", even, true, 298, 13},
+        {"hard: what a little over half the wins took", twenty, true, 58, 20},
+        {"hard, later: what a little under half took", twenty, true, 298, 18},
         {"hard: never fewer than eight", {3, 3, 4, 4, 4, 5, 5, 5, 6, 6}, true, 58, 8},
     };
     for (const Case& test : cases)

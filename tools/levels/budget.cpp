@@ -18,25 +18,44 @@ constexpr int kFewestShotsWhenHard = 8;
 // Where the campaign's second half begins to ask more.
 constexpr int kLaterLevels = 200;
 
-// The bot aims better than a person: an ordinary level leaves a quarter more shots than what three wins in five took
-// and one, so that it leaves a quarter more than the median of games that the budget did not see, and at least what
-// most of its wins took, so that a level with a
-// long tail of slow games is still won most of the time. Within a wave of ten, the level after a hard one leaves half
-// as many shots again and what every win took, and each level after it a little less, down to a quarter more and
-// four wins in five just before the next hard one; the fewest shots that a level gives fall the same way. A hard
-// one gives what half of its wins took: the bot wins it about half the time, a person less often. Later levels forgive
-// less: each hundred levels covers 8% less of the tail, and from level 200 a hard level gives what two wins in five
-// took.
+// How much room an ordinary level leaves by its place in its wave, from the easy level after a hard one (0) to the
+// one before the next hard one (8): the percent of what three wins in five took, and the share of all the wins whose
+// shots it covers. A bot's win rate hardly moves between half as many shots again and a third more, and falls fast
+// below that, so the room falls fast after the easy level and then slowly.
+struct Room {
+    int overMedian;
+    int tail;
+};
+constexpr std::array<Room, kHardInWave + 1> kRoomInWave{{
+    {150, 100},
+    {134, 96},
+    {133, 92},
+    {131, 89},
+    {130, 85},
+    {128, 81},
+    {127, 78},
+    {126, 74},
+    {125, 70},
+}};
+
+// The bot aims better than a person: an ordinary level leaves at least a quarter more shots than what three wins in
+// five took and one, so that it leaves a quarter more than the median of games that the budget did not see, and at
+// least what most of its wins took, so that a level with a long tail of slow games is still won most of the time;
+// how much more follows its place in the wave (kRoomInWave), and so do the fewest shots that it gives. A hard one
+// gives what a little over half of its wins took: the bot wins it about half the time, a person less often. Later
+// levels forgive less: each hundred levels covers 8% less of the tail, and from level 200 a hard level gives what
+// under half its wins took.
 int ShotsFor(std::vector<int> spent, bool hard, int number) {
     std::ranges::sort(spent);
     const auto share = [&spent](int percent) { return spent[(spent.size() - 1) * percent / 100]; };
-    if (hard) return std::max(share(number <= kLaterLevels ? 50 : 40), kFewestShotsWhenHard);
-    // From kHardInWave on the level after a hard one down to 0 on the one before the next.
-    const int ease = kHardInWave - std::min(StepInWave(number), kHardInWave);
+    if (hard) return std::max(share(number <= kLaterLevels ? 55 : 45), kFewestShotsWhenHard);
+    const int step = std::min(StepInWave(number), kHardInWave);
+    const Room room = kRoomInWave.at(static_cast<std::size_t>(step));
     // On games that the budget did not see, the median may come out a shot or two higher.
     const int typical = share(60) + 1;
-    const int overMedian = (typical * (125 + 25 * ease / kHardInWave) + 99) / 100;
-    const int tail = 80 + 20 * ease / kHardInWave - 8 * std::min((number - 1) / 100, 2);
+    const int overMedian = (typical * room.overMedian + 99) / 100;
+    const int tail = room.tail - 8 * std::min((number - 1) / 100, 2);
+    const int ease = kHardInWave - step;
     const int fewest = kFewestShotsWhenHard + (kFewestShots - kFewestShotsWhenHard) * ease / kHardInWave;
     return std::max({overMedian, share(tail), fewest});
 }
@@ -89,7 +108,7 @@ int ShotsForFixedStars(std::span<const BotRun> runs, int shots, int shotScore) {
             if (run->left >= fewer) kept.push_back(run->score - fewer * shotScore);
         if (kept.empty()) return false;
         const auto threeStars = std::ranges::count_if(kept, [&](int score) { return score >= stars[2]; });
-        return kept.size() * 4 >= static_cast<std::size_t>(finished) * 3 && threeStars * 3 >= std::ssize(kept) &&
+        return kept.size() * 10 >= static_cast<std::size_t>(finished) * 9 && threeStars * 3 >= std::ssize(kept) &&
                std::ranges::min(kept) >= stars[0];
     };
     int fewer = 0;

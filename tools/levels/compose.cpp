@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 
@@ -218,13 +219,16 @@ private:
         return level.colours.front();
     }
 
-    // The first of a feature's cells takes its first tile, so that a mystery box is never all coins; the rest are
-    // drawn at random.
+    // A feature's first cells take each of its tiles in turn, from the one after those that its last level led with,
+    // so that every kind of it keeps coming back; the rest are drawn at random.
     std::string TileFrom(const Feature* feature, int column) {
         if (feature->bySide) return std::string(feature->tiles[column < kLongRow / 2 ? 0 : 1]);
         const auto count = std::ranges::count_if(feature->tiles, [](std::string_view tile) { return !tile.empty(); });
-        const std::string_view drawn = feature->tiles[Below(random, static_cast<int>(count))];
-        return std::string(placed.insert(feature->name).second ? feature->tiles[0] : drawn);
+        const int laid = placed[feature->name]++;
+        const auto used = plan.uses.find(feature->name);
+        const int first = used == plan.uses.end() ? 0 : used->second;
+        return std::string(
+            feature->tiles[laid < count ? (first + laid) % count : Below(random, static_cast<int>(count))]);
     }
 
     std::string TwoColours(const std::string& colour) {
@@ -390,7 +394,8 @@ private:
     ComposedLevel level;
     std::vector<std::vector<Pending>> pending;
     std::size_t tokenTurn = 0;
-    std::set<std::string_view> placed;
+    // How many cells of each feature are laid so far.
+    std::map<std::string_view, int> placed;
     int tokensMade = 0;
 };
 

@@ -121,19 +121,23 @@ BudgetedLevel BudgetedFrom(int level, const Options& options, const std::string&
 }
 
 // The shots that a run spends are not all needed at once: a board whose covers give shots back may be lost before it
-// gives them. An ordinary level whose own games, with the budget's shots, are won less often than kShortBudget gets
-// an eighth more shots, and at least two, and is played again, a few times at most.
+// gives them, and a game that the bot loses with shots to spare spends none that count. An ordinary level whose own
+// games, with the budget's shots, are won less often than kShortBudget gets an eighth more shots, and at least two; a
+// hard one won less often than kShortHardBudget, so that games the budget did not see still win it one time in five,
+// gets one more. Either is played again, a few times at most.
 void RaiseShortBudgets(const Options& options, const std::vector<int>& seeds, const fs::path& overlay,
                        std::map<int, int>& budgets, LevelRuns& played) {
-    constexpr float kShortBudget = 0.75F;
+    constexpr float kShortBudget = 0.85F;
+    constexpr float kShortHardBudget = 0.45F;
     constexpr int kRounds = 4;
     for (int round = 0; round < kRounds; ++round) {
         std::vector<int> tooShort;
         for (const auto& [level, runs] : played) {
             const std::string text = ReadFile(options.LevelFile(level));
-            if (IsHard(text) || Summarise(runs).WinRate() >= kShortBudget) continue;
+            const bool hard = IsHard(text);
+            if (Summarise(runs).WinRate() >= (hard ? kShortHardBudget : kShortBudget)) continue;
             int& shots = budgets.at(level);
-            shots += std::max(2, shots / 8);
+            shots += hard ? 1 : std::max(2, shots / 8);
             WriteFile(overlay / fmt::format("levels/{}.json", level), WithBudget(text, shots));
             tooShort.push_back(level);
         }
@@ -210,9 +214,6 @@ std::vector<std::string> Misses(const std::vector<LevelResult>& results) {
         if (!result.hard && result.budget * 4 < result.medianSpent * 5)
             misses.push_back(fmt::format("level {} gives {} shots, less than a quarter over the {} that its wins spent",
                                          result.level, result.budget, result.medianSpent));
-        if (result.starShare[0] > 0)
-            misses.push_back(fmt::format("level {} is won without a star {:.0f}% of the time", result.level,
-                                         result.starShare[0] * result.winRate * 100));
         if (!result.hard) continue;
         for (const std::size_t neighbour : {index - 1, index + 1})
             if (neighbour < results.size() && results[neighbour].winRate <= result.winRate &&
@@ -224,18 +225,24 @@ std::vector<std::string> Misses(const std::vector<LevelResult>& results) {
 }
 
 // Three stars should be within reach on every level and the rule on none: the levels where no win or nearly every win
-// took them, among those won often enough to tell.
-void PrintThreeStarOutliers(const std::vector<LevelResult>& results) {
+// took them, among those won often enough to tell. And the levels where a win scored below one star: the thresholds
+// rise together, so where wins differ much in score, room for a slow game below the slowest that the budget saw
+// makes three stars common.
+void PrintStarOutliers(const std::vector<LevelResult>& results) {
     constexpr float kEnoughWins = 0.5F;
     std::vector<int> never;
     std::vector<int> mostly;
+    std::vector<std::string> starless;
     for (const LevelResult& result : results) {
+        if (result.starShare[0] > 0)
+            starless.push_back(fmt::format("{} ({:.0f}%)", result.level, result.starShare[0] * result.winRate * 100));
         if (result.winRate < kEnoughWins) continue;
         if (result.starShare[3] == 0) never.push_back(result.level);
         if (result.starShare[3] >= 0.75F) mostly.push_back(result.level);
     }
     fmt::print("three stars on no win: {} levels {}\n", never.size(), fmt::join(never, " "));
     fmt::print("three stars on three wins in four or more: {} levels {}\n", mostly.size(), fmt::join(mostly, " "));
+    fmt::print("a win without a star (share of games): {} levels {}\n", starless.size(), fmt::join(starless, " "));
 }
 
 // How often the bot wins by a level's place in its wave of ten, from the easy level after a hard one to the hard one,
@@ -311,7 +318,7 @@ int RunReport(const Options& options) {
     }
     const std::vector<std::string> misses = Misses(results);
     for (const std::string& miss : misses) fmt::print("{}\n", miss);
-    PrintThreeStarOutliers(results);
+    PrintStarOutliers(results);
     PrintWaves(results);
     fmt::print("{} levels over seeds {} to {}; {} short of their targets; three stars on {:.0f}% of {} wins\n",
                results.size(), seeds.front(), seeds.back(), misses.size(),

@@ -86,6 +86,7 @@ std::vector<LevelPlan> PlanCampaign(unsigned seed) {
     // Until a feature comes back, its lesson counts as its last use.
     std::map<std::string_view, int> lastUsed;
     for (const Feature& feature : kFeatures) lastUsed[feature.name] = feature.taught;
+    std::map<std::string_view, int> uses;
     std::map<GoalKind, int> lastGoal{{GoalKind::Colour, kColourGoalLastDrawn},
                                      {GoalKind::Gems, kGemsTaught},
                                      {GoalKind::Fish, kFishTaught},
@@ -115,7 +116,10 @@ std::vector<LevelPlan> PlanCampaign(unsigned seed) {
             if (plan.lockHeight) lastLockHeight = number;
         }
         plan.colours = inWave == kEasyInWave ? 3 : 4;
-        if (plan.board == BoardKind::Ordinary && (plan.hard || (number > 120 && plan.difficulty > 0.45F)))
+        // Gems and candies come in the four basic colours, and only a board of those has the ones that take a colour
+        // of the board's at random.
+        const bool tokens = plan.goal == GoalKind::Gems || plan.goal == GoalKind::Candy;
+        if (plan.board == BoardKind::Ordinary && !tokens && (plan.hard || (number > 120 && plan.difficulty > 0.45F)))
             plan.colours = 5;
 
         // Each slot takes the fitting feature that has waited longest. The easy level of a wave has no blocker, and a
@@ -139,6 +143,7 @@ std::vector<LevelPlan> PlanCampaign(unsigned seed) {
             }
             if (best == nullptr) continue;
             plan.features.push_back(best);
+            plan.uses[best->name] = uses[best->name]++;
             lastUsed[best->name] = number;
         }
         plans.push_back(std::move(plan));

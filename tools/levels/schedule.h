@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -65,6 +66,9 @@ struct LevelPlan {
     float difficulty = 0;
     // At most one of each slot.
     std::vector<const Feature*> features;
+    // How many earlier levels used each of its features, by name: a feature of several tiles leads with the next of
+    // them in turn, so that each keeps coming back.
+    std::map<std::string_view, int> uses;
 
     const Feature* FeatureFor(Slot slot) const;
 };
