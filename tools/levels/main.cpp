@@ -128,7 +128,7 @@ BudgetedLevel BudgetedFrom(int level, const Options& options, const std::string&
 void RaiseShortBudgets(const Options& options, const std::vector<int>& seeds, const fs::path& overlay,
                        std::map<int, int>& budgets, LevelRuns& played) {
     constexpr float kShortBudget = 0.85F;
-    constexpr float kShortHardBudget = 0.45F;
+    constexpr float kShortHardBudget = 0.5F;
     constexpr int kRounds = 4;
     for (int round = 0; round < kRounds; ++round) {
         std::vector<int> tooShort;
