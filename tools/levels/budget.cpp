@@ -108,7 +108,7 @@ int ShotsForFixedStars(std::span<const BotRun> runs, int shots, int shotScore) {
             if (run->left >= fewer) kept.push_back(run->score - fewer * shotScore);
         if (kept.empty()) return false;
         const auto threeStars = std::ranges::count_if(kept, [&](int score) { return score >= stars[2]; });
-        return kept.size() * 10 >= static_cast<std::size_t>(finished) * 9 && threeStars * 3 >= std::ssize(kept) &&
+        return kept.size() * 5 >= static_cast<std::size_t>(finished) * 4 && threeStars * 3 >= std::ssize(kept) &&
                std::ranges::min(kept) >= stars[0];
     };
     int fewer = 0;

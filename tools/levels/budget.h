@@ -32,7 +32,7 @@ std::array<int, 3> FixedStarScores();
 // A level with fixed star thresholds can only move its scores by its shots: each one that a win leaves pays
 // `shotScore`. The shots to add to `shots`, from runs with those shots, so that the best third of the wins reach three
 // stars and every win one, at most half as many again; or, where more than a third of the wins reach three stars, the
-// shots to take away (as a negative number) while a third still do, every win keeps a star and nine runs in ten
+// shots to take away (as a negative number) while a third still do, every win keeps a star and four runs in five
 // still win. None when the bot never won.
 int ShotsForFixedStars(std::span<const BotRun> runs, int shots, int shotScore);
 
