@@ -302,15 +302,16 @@ TEST(Schedule, EveryFeatureComesBackAfterItIsTaught) {
         for (const Feature& feature : Features()) {
             if (!Shows(level, feature)) continue;
             EXPECT_GT(plan.number, feature.taught) << feature.name;
-            // Each kind of a feature of several tiles comes back too: the coin boxes beside the mystery box.
-            if (feature.bySide || feature.slot != Slot::Blocker) continue;
+            // Each kind of a feature of several tiles comes back too: the coin boxes beside the mystery box, and the
+            // munchers of either side.
+            if (feature.slot != Slot::Blocker) continue;
             for (const std::string_view tile : feature.tiles)
                 if (!tile.empty() && TileCount(level, tile) > 0) kinds[tile].push_back(plan.number);
         }
         count(level);
     }
     for (const Feature& feature : Features()) {
-        if (feature.bySide || feature.slot != Slot::Blocker || feature.tiles[1].empty()) continue;
+        if (feature.slot != Slot::Blocker || feature.tiles[1].empty()) continue;
         for (const std::string_view tile : feature.tiles) {
             if (tile.empty()) continue;
             std::vector<int> shown = kinds[tile];

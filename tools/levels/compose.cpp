@@ -416,9 +416,14 @@ std::string GridKey(const ComposedLevel& level) {
     return key;
 }
 
-// A feature comes back only where the motifs left a cell for it; the schedule counts it as used either way.
+// A feature comes back only where the motifs left a cell for it, and one that faces the middle from either side only
+// where they left a cell on each half, so that both of its kinds come back (a boss's board, a motif alone, may have
+// its cells on one half); the schedule counts it as used either way.
 bool ShowsItsFeatures(const ComposedLevel& level) {
-    return std::ranges::all_of(level.plan.features, [&](const Feature* feature) { return Shows(level, *feature); });
+    return std::ranges::all_of(level.plan.features, [&](const Feature* feature) {
+        if (!feature->bySide || level.plan.board == BoardKind::Boss) return Shows(level, *feature);
+        return TileCount(level, feature->tiles[0]) > 0 && TileCount(level, feature->tiles[1]) > 0;
+    });
 }
 
 bool LooksAlike(const ComposedLevel& a, const ComposedLevel& b) {
