@@ -416,12 +416,12 @@ std::string GridKey(const ComposedLevel& level) {
     return key;
 }
 
-// A feature comes back only where the motifs left a cell for it, and one that faces the middle from either side only
-// where they left a cell on each half, so that both of its kinds come back (a boss's board, a motif alone, may have
-// its cells on one half); the schedule counts it as used either way.
-bool ShowsItsFeatures(const ComposedLevel& level) {
+// A feature comes back only where the motifs left a cell for it, and one that faces the middle from either side,
+// while `bothSides`, only where they left a cell on each half, so that both of its kinds come back (a boss's board, a
+// motif alone, may have its cells on one half); the schedule counts it as used either way.
+bool ShowsItsFeatures(const ComposedLevel& level, bool bothSides) {
     return std::ranges::all_of(level.plan.features, [&](const Feature* feature) {
-        if (!feature->bySide || level.plan.board == BoardKind::Boss) return Shows(level, *feature);
+        if (!feature->bySide || !bothSides || level.plan.board == BoardKind::Boss) return Shows(level, *feature);
         return TileCount(level, feature->tiles[0]) > 0 && TileCount(level, feature->tiles[1]) > 0;
     });
 }
@@ -445,12 +445,14 @@ std::vector<ComposedLevel> ComposeCampaign(std::span<const Motif> motifs, unsign
             const bool alike =
                 !levels.empty() && levels.back().plan.number == plan.number - 1 && LooksAlike(levels.back(), level);
             const std::vector<std::string> problems = Problems(level);
-            if (alike || grids.contains(GridKey(level)) || !problems.empty() || !ShowsItsFeatures(level)) {
+            // Late tries take a feature of either side on one half only.
+            const bool shows = ShowsItsFeatures(level, attempt < kAttempts / 2);
+            if (alike || grids.contains(GridKey(level)) || !problems.empty() || !shows) {
                 if (attempt < kAttempts) continue;
                 throw engine::DataError(fmt::format("level {}", plan.number),
-                                        !problems.empty()         ? problems.front()
-                                        : ShowsItsFeatures(level) ? "every try repeats a board"
-                                                                  : "no try has a place for each of its features");
+                                        !problems.empty() ? problems.front()
+                                        : shows           ? "every try repeats a board"
+                                                          : "no try has a place for each of its features");
             }
             grids.insert(GridKey(level));
             levels.push_back(std::move(level));
