@@ -93,8 +93,6 @@ std::string CoinSource(bool spending) {
         if (scene == kCityScene) return "dragon boxes";
         return scene == kHubScene ? "surprise boxes" : "goal boxes";
     }
-    // The wheel pays while its prize is still up.
-    if (Stored("SpineUIState") == 2) return "spin wheel";
     struct Source {
         std::string_view popup;
         std::string_view name;
@@ -144,7 +142,7 @@ void Campaign::Beat(float seconds) { game.Wait(seconds); }
 
 void Campaign::CountCoins(int coins) {
     const int change = coins - std::exchange(coinsSeen, coins);
-    const std::string source = CoinSource(change < 0);
+    const std::string source = !payer.empty() && change > 0 ? std::string(payer) : CoinSource(change < 0);
     if (trace) fmt::print(stderr, "  coins {:+} from {}\n", change, source);
     if (change > 0) {
         earnedToday += change;
@@ -428,13 +426,16 @@ bool Campaign::ActOnSpinWheel() {
         Beat(6);
         return true;
     }
-    for (const char* button : {"SpinClaim", "SpinClose"}) {
-        if (TryTap(button)) {
-            Beat(1);
-            return true;
-        }
-    }
-    return false;
+    // The wheel pays its prize as it is claimed, once its panel has gone; a prize left up overnight pays nothing then,
+    // so the wheel's stored state cannot tell.
+    payer = "spin wheel";
+    const bool claimed = TryTap("SpinClaim");
+    if (claimed) Beat(1);
+    payer = {};
+    if (claimed) return true;
+    if (!TryTap("SpinClose")) return false;
+    Beat(1);
+    return true;
 }
 
 bool Campaign::DoneForToday() const { return levelsToday >= levelsPlanned || Player().ReachedLevel() > kLastLevel; }

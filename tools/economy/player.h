@@ -129,6 +129,8 @@ private:
     int levelsPlanned = 0;
     bool cityVisited = false;
     bool spunToday = false;
+    // What pays the coins that come in now, when the player knows it better than the screen does.
+    std::string_view payer;
     // A day of greetings and chores only.
     bool restDay = false;
     int cityPhotographed = 0;

@@ -181,7 +181,7 @@ TEST_F(PassCardTest, AFirstWinFliesItsKeyToTheButtonWhichOpensThePassOnceAStageI
     Claim(0, "Free");
     Claim(0, "Vip");
     Do("wait 0.5");
-    EXPECT_EQ(Player().GetCoins(), coins + 30);
+    EXPECT_EQ(Player().GetCoins(), coins + 20);
     EXPECT_EQ(Booster0(), boosters + 1);
     EXPECT_TRUE(Claimed("1_Level1IsComplete") && Claimed("1_Level1VipIsComplete"));
     EXPECT_EQ(Player().PassCardClaimTimes.Value(), 2);
@@ -210,7 +210,7 @@ TEST_F(PassCardTest, ABoxOfSeveralRewardsPaysAtOnceThroughTheGoalBox) {
         const Ref<GoalBoxPopup> box = FindObject("GoalBoxPopup")->Get<GoalBoxPopup>();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->playBoxType, look);
-        EXPECT_EQ(Player().GetCoins(), coins + 100);
+        EXPECT_EQ(Player().GetCoins(), coins + 70);
         EXPECT_EQ(Booster2(), boosters + 1);
         Do("wait 3; tap OnNextBtn; wait 3");
         EXPECT_THAT(Popups(), ElementsAre("Pass_cardPopup"));
@@ -233,7 +233,7 @@ TEST_F(PassCardTest, TheCoinCounterEndsOnTheBalanceAfterEveryCoinClaim) {
         Do("wait 2.2");
         EXPECT_EQ(counter->Value(), std::to_string(Player().GetCoins())) << ++claims;
     }
-    EXPECT_EQ(Player().GetCoins(), kStartCoins + 180);
+    EXPECT_EQ(Player().GetCoins(), kStartCoins + 120);
 }
 
 // The item counter is one number: the stock before the claim until the item lands, then the stock.
@@ -397,7 +397,7 @@ TEST_F(PassCardTest, AKillAtAnyMomentOfAClaimNeitherLosesNorDoublesIt) {
         int coins;
         int boosters;
     };
-    for (const Track& track : {Track{"Free", "1_Level1IsComplete", 30, 0}, {"Vip", "1_Level1VipIsComplete", 100, 1}}) {
+    for (const Track& track : {Track{"Free", "1_Level1IsComplete", 20, 0}, {"Vip", "1_Level1VipIsComplete", 70, 1}}) {
         for (int frames = 0; frames < 40 && !Claimed(track.flag); ++frames) {
             const int coins = Player().GetCoins();
             const int boosters = Booster2();
