@@ -12,6 +12,8 @@ namespace orbwright::levels {
 struct LevelResult {
     int level = 0;
     bool hard = false;
+    // A boss or a picture, whose shots follow its fixed stars rather than its place in the wave.
+    bool bossOrPicture = false;
     int budget = 0;
     float winRate = 0;
     // The median of the shots that the wins spent of the budget.

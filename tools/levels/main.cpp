@@ -246,20 +246,24 @@ void PrintStarOutliers(const std::vector<LevelResult>& results) {
 }
 
 // How often the bot wins by a level's place in its wave of ten, from the easy level after a hard one to the hard one,
-// over the generated levels.
+// over the generated levels, and over those that are neither a boss nor a picture.
 void PrintWaves(const std::vector<LevelResult>& results) {
-    std::array<float, 10> wins{};
-    std::array<int, 10> levels{};
-    for (const LevelResult& result : results) {
-        if (result.level < kFirstGenerated) continue;
-        const auto step = static_cast<std::size_t>(StepInWave(result.level));
-        wins.at(step) += result.winRate;
-        ++levels.at(step);
-    }
-    fmt::print("won by place in the wave, from the easy level to the hard one:");
-    for (std::size_t step = 0; step < wins.size(); ++step)
-        fmt::print(" {:.0f}%", levels[step] == 0 ? 0.0F : 100 * wins[step] / static_cast<float>(levels[step]));
-    fmt::print("\n");
+    const auto print = [&results](std::string_view over, bool withBossesAndPictures) {
+        std::array<float, 10> wins{};
+        std::array<int, 10> levels{};
+        for (const LevelResult& result : results) {
+            if (result.level < kFirstGenerated || (result.bossOrPicture && !withBossesAndPictures)) continue;
+            const auto step = static_cast<std::size_t>(StepInWave(result.level));
+            wins.at(step) += result.winRate;
+            ++levels.at(step);
+        }
+        fmt::print("won by place in the wave, from the easy level to the hard one, {}:", over);
+        for (std::size_t step = 0; step < wins.size(); ++step)
+            fmt::print(" {:.0f}%", levels[step] == 0 ? 0.0F : 100 * wins[step] / static_cast<float>(levels[step]));
+        fmt::print("\n");
+    };
+    print("all levels", true);
+    print("bosses and pictures apart", false);
 }
 
 // The first seed that each level was won on; a level that was not won keeps none.
@@ -294,8 +298,12 @@ int RunReport(const Options& options) {
         const std::string text = ReadFile(options.LevelFile(level));
         for (const std::string& error : summary.errors) fmt::print(stderr, "level {}: {}\n", level, error);
         const engine::Json json = engine::Json::Parse(text, options.LevelFile(level).string());
-        LevelResult result{
-            .level = level, .hard = IsHard(text), .budget = json["NumBubbles"].As<int>(), .winRate = summary.WinRate()};
+        const auto type = json.Find("Type");
+        LevelResult result{.level = level,
+                           .hard = IsHard(text),
+                           .bossOrPicture = type && type->As<std::string>() != "Normal",
+                           .budget = json["NumBubbles"].As<int>(),
+                           .winRate = summary.WinRate()};
         result.medianSpent = MedianSpent(own, result.budget);
         int levelWins = 0;
         int stars = 0;
