@@ -174,6 +174,26 @@ TEST(Composing, FlowersSideBySideOrBesideAFishAreAProblem) {
     }
 }
 
+// A muncher eats what lies in front of it, so it faces the middle of its row.
+TEST(Composing, AMuncherThatFacesTheNearerWallIsAProblem) {
+    struct Case {
+        std::string_view tile;
+        int column;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"PacManRightHorizontal", 2, true},  {"PacManLeftHorizontal", 2, false}, {"PacManLeftHorizontal", 8, true},
+        {"PacManRightHorizontal", 8, false}, {"PacManRightVertical", 1, true},   {"PacManLeftVertical", 1, false},
+        {"PacManLeftVertical", 9, true},     {"PacManRightVertical", 9, false},  {"PacManLeftHorizontal", 5, true},
+        {"PacManRightHorizontal", 5, true},
+    };
+    for (const Case& test : cases) {
+        ComposedLevel level = Board({"RRRRRRRRRRR", "RRRRRRRRRR"});
+        level.cells[0][static_cast<std::size_t>(test.column)] = test.tile;
+        EXPECT_EQ(Problems(level).empty(), test.sound) << test.tile << " in column " << test.column;
+    }
+}
+
 // A board that never scrolls keeps the rows above the screen out of reach for good.
 TEST(Composing, ABoardThatStaysPutAndOutgrowsTheScreenIsAProblem) {
     ComposedLevel level;

@@ -540,6 +540,19 @@ std::vector<std::string> Problems(const ComposedLevel& level) {
         for (int column = 0; column < static_cast<int>(level.cells[row].size()); ++column)
             if (level.cells[row][column] == "Fish" && BesideAFlower(level.cells, row, column))
                 problems.push_back(fmt::format("a fish in row {} hangs on a flower beside it for good", row));
+    // A muncher eats the row, or the slant, in front of it, so one that faces the nearer wall finds little to eat.
+    for (int row = 0; row < static_cast<int>(level.cells.size()); ++row) {
+        const auto& cells = level.cells[row];
+        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+            const std::string& tile = cells[column];
+            if (!tile.starts_with("PacMan")) continue;
+            const int toTheLeft = column;
+            const int toTheRight = static_cast<int>(cells.size()) - 1 - column;
+            const bool facesLeft = tile.starts_with("PacManLeft");
+            if (facesLeft ? toTheLeft < toTheRight : toTheRight < toTheLeft)
+                problems.push_back(fmt::format("the {} in row {} faces the nearer wall", tile, row));
+        }
+    }
     for (std::size_t row = 0; row < level.cells.size(); ++row)
         if (level.cells[row].size() != static_cast<std::size_t>(kLongRow - static_cast<int>(row % 2)))
             problems.push_back(fmt::format("row {} has {} cells", row, level.cells[row].size()));

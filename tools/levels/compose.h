@@ -53,8 +53,8 @@ bool Shows(const ComposedLevel& level, const Feature& feature);
 // How many cells hold this tile.
 int TileCount(const ComposedLevel& level, std::string_view tile);
 // What would make the level unfair or unplayable: a goal that the board cannot meet, a boss's hollow that is not
-// empty, a board that stays put and is taller than the screen, flowers that hold each other up. Empty when the level
-// is sound.
+// empty, a board that stays put and is taller than the screen, flowers that hold each other up, a muncher that faces
+// the nearer wall. Empty when the level is sound.
 std::vector<std::string> Problems(const ComposedLevel& level);
 
 // The file's text, in the shipped levels' layout.

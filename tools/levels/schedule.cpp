@@ -25,7 +25,8 @@ constexpr Feature kFeatures[] = {
     {"TripleStar", 25, Slot::Special, {"TwoStar"}},
     {"Flower", 26, Slot::Blocker, {"StickyBubble"}},
     {"Butterfly", 27, Slot::Special, {"Butterfly"}},
-    {"Muncher", 28, Slot::Blocker, {"PacManLeftHorizontal", "PacManRightHorizontal"}, true},
+    // A muncher faces the middle: to the right from the left half of the board, to the left from the right half.
+    {"Muncher", 28, Slot::Blocker, {"PacManRightHorizontal", "PacManLeftHorizontal"}, true},
     {"Plane", 29, Slot::Special, {"Aircraft"}},
     {"Horse", 30, Slot::Special, {"Horse"}},
     {"Snake", 31, Slot::Special, {"Snake"}},
