@@ -15,9 +15,13 @@ void LevelInfo::SetItemsState() {
     IsCircleBombAvailable = reached(fourItemUnlockLevel);
 }
 
-void LevelInfo::ComputeStarScores() {
+bool HasFixedStarScores(LevelType type, std::size_t firstRowCells) {
     constexpr std::size_t kWidestUsualRow = 11;
-    if (Type != orbwright::LevelType::Normal || Tiles.front().Tiles.size() > kWidestUsualRow) {
+    return type != LevelType::Normal || firstRowCells > kWidestUsualRow;
+}
+
+void LevelInfo::ComputeStarScores() {
+    if (HasFixedStarScores(Type, Tiles.front().Tiles.size())) {
         Star1Score = 1000;
         Star2Score = 2000;
         Star3Score = 4000;

@@ -22,6 +22,10 @@ struct PaintColorChunk {
 // A file may count up to this many bubbles a cell for its stars.
 inline constexpr int kMostStarBubblesPerCell = 4;
 
+// A boss, a picture and a board wider than usual score their stars at fixed thresholds; any other level by its shots
+// and the bubbles that its file counts.
+bool HasFixedStarScores(LevelType type, std::size_t firstRowCells);
+
 struct LevelInfo {
     struct BeatBossBubbleWeight {
         TileInfo _tile;

@@ -25,6 +25,8 @@ struct BotRun {
     // With the bonus of the shots that a win leaves.
     int score = 0;
     std::string error;
+
+    bool Won() const { return finished && won; }
 };
 
 // Plays each run, `processes` at a time, with a progress bar on the terminal.

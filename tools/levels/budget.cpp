@@ -43,8 +43,8 @@ constexpr std::array<Room, kHardInWave + 1> kRoomInWave{{
 // least what most of its wins took, so that a level with a long tail of slow games is still won most of the time;
 // how much more follows its place in the wave (kRoomInWave), and so do the fewest shots that it gives. A hard one
 // gives what a little over half of its wins took: the bot wins it about half the time, a person less often. Later
-// levels forgive less: each hundred levels covers 8% less of the tail, and from level 200 a hard level gives what
-// under half its wins took.
+// levels forgive less: levels 101 to 200 cover 8% less of the tail and those after 16% less, and after level 200 a
+// hard level gives what under half its wins took.
 int ShotsFor(std::vector<int> spent, bool hard, int number) {
     std::ranges::sort(spent);
     const auto share = [&spent](int percent) { return spent[(spent.size() - 1) * percent / 100]; };
@@ -63,7 +63,7 @@ int ShotsFor(std::vector<int> spent, bool hard, int number) {
 std::vector<const BotRun*> Wins(std::span<const BotRun> runs) {
     std::vector<const BotRun*> wins;
     for (const BotRun& run : runs)
-        if (run.finished && run.won) wins.push_back(&run);
+        if (run.Won()) wins.push_back(&run);
     return wins;
 }
 
