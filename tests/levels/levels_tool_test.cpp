@@ -468,7 +468,9 @@ TEST(Budget, FixedStarsGetTheShotsThatBringTheBestThirdToThreeStarsAndEveryWinTo
         {"more than a third take three stars: shots come off while a third still do",
          leaving(10, {6000, 5000, 4500, 4200, 4000, 3900, 3500, 3000, 2500}), -2},
         {"and while every win keeps a star", leaving(10, {9000, 9000, 9000, 1500}), -2},
-        {"and while three runs in four still win", leavingEach({{8000, 10}, {8000, 10}, {8000, 1}, {8000, 1}}), -1},
+        {"and while four runs in five still win",
+         leavingEach({{8000, 10}, {8000, 10}, {8000, 10}, {8000, 10}, {8000, 1}}), -10},
+        {"but not while only three in four do", leavingEach({{8000, 10}, {8000, 10}, {8000, 10}, {8000, 1}}), -1},
         {"never below eight shots", leaving(20, {9000, 9000, 9000}), -12},
     };
     ASSERT_EQ(FixedStarScores(), (std::array{1000, 2000, 4000}));
