@@ -475,6 +475,9 @@ TEST(Budget, FixedStarsGetTheShotsThatBringTheBestThirdToThreeStarsAndEveryWinTo
     };
     ASSERT_EQ(FixedStarScores(), (std::array{1000, 2000, 4000}));
     for (const Case& test : cases) EXPECT_EQ(ShotsForFixedStars(test.runs, 20, 200), test.extra) << test.name;
+    // A level of few shots may still get eight more, as its wins leave few to score with.
+    EXPECT_EQ(ShotsForFixedStars(wins({1000, 900, 800}), 10, 200), 8);
+    EXPECT_EQ(ShotsForFixedStars(wins({2800, 2700, 2600}), 10, 200), 6);
 }
 
 TEST(WinningSeeds, AreReadAsWrittenAndAMistakeNamesItsLine) {

@@ -15,6 +15,9 @@ namespace {
 // a hard one, eight on the hard one and the one before it.
 constexpr int kFewestShots = 12;
 constexpr int kFewestShotsWhenHard = 8;
+// The shots that fixed stars may add stop at half as many again, or at this many on a level of few shots, whose wins
+// leave too few to reach the fixed thresholds.
+constexpr int kMostExtraShotsOnAShortLevel = 8;
 // Where the campaign's second half begins to ask more.
 constexpr int kLaterLevels = 200;
 
@@ -99,7 +102,7 @@ int ShotsForFixedStars(std::span<const BotRun> runs, int shots, int shotScore) {
         return std::max(0, (threshold - score + shotScore - 1) / shotScore);
     };
     const int extra = std::max(shotsUpTo(stars[2], bestThird), shotsUpTo(stars[0], scores.back()));
-    if (extra > 0) return std::min(extra, shots / 2);
+    if (extra > 0) return std::min(extra, std::max(shots / 2, kMostExtraShotsOnAShortLevel));
     // With `fewer` shots, a run that won with at least that many left wins the same game and scores that many less.
     const auto finished = std::ranges::count_if(runs, &BotRun::finished);
     const auto mayTakeAway = [&](int fewer) {
