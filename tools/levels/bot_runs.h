@@ -27,6 +27,8 @@ struct BotRun {
     std::string error;
 
     bool Won() const { return finished && won; }
+    // A win with no fault on the way, which a recorded seed must be.
+    bool WonCleanly() const { return Won() && error.empty(); }
 };
 
 // Plays each run, `processes` at a time, with a progress bar on the terminal.

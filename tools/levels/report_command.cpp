@@ -88,7 +88,7 @@ void PrintWaves(const std::vector<LevelResult>& results) {
 void RecordWinningSeeds(const Options& options, const LevelRuns& runs) {
     WinningSeeds seeds = ReadSeeds(options.SeedsFile());
     for (const auto& [level, own] : runs) {
-        const auto won = std::ranges::find_if(own, [](const BotRun& run) { return run.won && run.error.empty(); });
+        const auto won = std::ranges::find_if(own, [](const BotRun& run) { return run.WonCleanly(); });
         if (won != own.end())
             seeds[{.number = level}] = won->seed;
         else if (seeds.erase({.number = level}) > 0)
@@ -173,7 +173,7 @@ int RunSeeds(const Options& options, bool events) {
     int missing = 0;
     for (const LevelName& name : wanted) {
         const auto won = std::ranges::find_if(runs, [&](const BotRun& run) {
-            return run.level == name.number && run.holiday == name.holiday && run.won && run.error.empty();
+            return run.level == name.number && run.holiday == name.holiday && run.WonCleanly();
         });
         if (won == runs.end()) {
             fmt::print(stderr, "level {}: the bot won it on none of the seeds\n", name.Text());
