@@ -157,8 +157,14 @@ void BossHpUI::OnDisable() { EventManager::UnregisterListener<BossHpInfo>(*this)
 
 void BossHpUI::HandleEvent(const BossHpInfo& event) {
     m_HpProgress->SetPercentage(event.perValue, time);
+    // The goal is checked once the last of a run of hits has been shown.
     StopRoutines();
-    After(time, [] { EventManager::RaiseEvent(CheckGoals{}); });
+    Start(CheckGoalsAfter(time));
+}
+
+Routine BossHpUI::CheckGoalsAfter(float seconds) {
+    co_await Seconds(seconds);
+    EventManager::RaiseEvent(CheckGoals{});
 }
 
 }  // namespace orbwright

@@ -157,6 +157,8 @@ protected:
     void OnDisable() override;
 
 private:
+    Routine CheckGoalsAfter(float seconds);
+
     Ref<ProgressBar> m_HpProgress;
     float time = 0.3F;
 };

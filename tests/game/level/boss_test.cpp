@@ -142,6 +142,24 @@ TEST_F(BossFight, TheBossShowsHowHurtItIsUntilItIsBeaten) {
     Do("until popup WinPopup");
 }
 
+struct GoalChecks : Scope {
+    void HandleEvent(const CheckGoals& /*event*/) { times.push_back(Time().now); }
+    std::vector<double> times;
+};
+
+TEST_F(BossFight, HitsInQuickSuccessionHaveTheGoalCheckedOnceAfterTheLast) {
+    FightAt("BBBBRhRBBBB");
+    GoalChecks checks;
+    EventManager::RegisterListener<CheckGoals>(checks);
+    EventManager::RaiseEvent(BossHpInfo{0.9F});
+    game.Wait(0.2F);
+    EventManager::RaiseEvent(BossHpInfo{0.8F});
+    const double last = Time().now;
+    game.Wait(1);
+    ASSERT_THAT(checks.times, SizeIs(1));
+    EXPECT_NEAR(checks.times.front() - last, 0.3, 1.5 / 60);
+}
+
 TEST_F(BossFight, AHitRefillsTheBoardOneTimeInTwoAndAtTheLatestOnTheFourth) {
     // The hammer stays on the board, so that only the draw and the count decide.
     FightAt("BBBBBjBBBBB", 100000);
