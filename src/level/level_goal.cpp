@@ -25,6 +25,7 @@ using enum GoalKind;
 
 ColorBubbleType LevelGoal::ConcreteType() const {
     if (Kind != CollectRandomBubblesGoal) return Type;
+    if (concreteType) return *concreteType;
     return kRandomizedColors[static_cast<std::size_t>(RandomType) % kRandomizedColors.size()];
 }
 
@@ -63,7 +64,12 @@ void LevelGoal::Read(const Json& json) {
     Amount = json["Amount"].As<int>();
     json.Expect(Amount >= 0, "Amount", "0 or more");
     if (Kind == CollectBubblesGoal) Type = json["Type"].As<ColorBubbleType>();
-    if (Kind == CollectRandomBubblesGoal) json.Read("Type", RandomType);
+    if (Kind == CollectRandomBubblesGoal) {
+        json.Read("Type", RandomType);
+        json.Read("ConcreteType", concreteType);
+        json.Expect(!concreteType || TemplateExists(BubbleTemplate(BubbleTileInfo{*concreteType})), "ConcreteType",
+                    "a colour that the game has bubbles of");
+    }
     if (Kind == CollectCollectablesGoal) json.Read("Type", CollectableType);
     if (Kind == CollectCookingGoal) CookingType = json["Type"].As<CookingBubbleType>();
     json.Expect(TemplateExists(BubbleTemplate(BubbleTileInfo{Type})), "Type", "a colour that the game has bubbles of");

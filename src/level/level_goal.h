@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include "engine/core/json.h"
 #include "engine/engine.h"
@@ -31,12 +32,17 @@ struct LevelGoal {
     CookingBubbleType CookingType = CookingBubbleType::fengmi;
     int Amount = 0;
 
-    // The colour that a goal of bubbles counts. A random kind stands for one of kRandomizedColors.
+    // The colour that a goal of bubbles counts. A random kind counts the colour that the file gives it, or else
+    // stands for one of kRandomizedColors.
     ColorBubbleType ConcreteType() const;
     int Progress(const GameState& state) const;
     bool IsComplete(const GameState& state) const { return Progress(state) >= Amount; }
     std::string ToString() const;
     void Read(const Json& json);
+
+private:
+    // "ConcreteType" in the file, for a random kind.
+    std::optional<ColorBubbleType> concreteType;
 };
 
 inline constexpr std::array kRandomizedColors{ColorBubbleType::Red, ColorBubbleType::Blue, ColorBubbleType::Green,

@@ -36,10 +36,17 @@ void GameScroll::Reset() {
 }
 
 void GameScroll::PerformScroll(bool isFlower) {
-    // The lock passes from a pending scroll to its successor.
-    if (!pending.IsRunning()) gameScreen->LockInput();
-    pending.Stop();
-    pending = Start(Scroll(isFlower ? kDelayAfterLongEffect : kDelay));
+    const double wanted = Time().now + (isFlower ? kDelayAfterLongEffect : kDelay);
+    // The lock passes from a pending scroll to its successor, which keeps the pending one's wait if that is longer:
+    // a long effect is still playing.
+    if (pending.IsRunning()) {
+        pending.Stop();
+        pendingUntil = std::max(pendingUntil, wanted);
+    } else {
+        gameScreen->LockInput();
+        pendingUntil = wanted;
+    }
+    pending = Start(Scroll(static_cast<float>(pendingUntil - Time().now)));
     EventManager::RaiseEvent(TryAddBubble{});
 }
 

@@ -14,7 +14,7 @@ public:
     void SetGameInfo(Object& line);
     void Reset();
     // Checks the goals and moves the field after a wait, which is longer after a long effect. Replaces a pending
-    // scroll.
+    // scroll, but never shortens its wait.
     void PerformScroll(bool isFlower);
     bool CanScrollDown() const;
     // One step of the turkey's drops. False when the field may not move.
@@ -32,6 +32,8 @@ private:
     Ref<GameScreen> gameScreen;
     Ref<Object> topLine;
     RoutineHandle pending;
+    // The game time at which the pending scroll is due.
+    double pendingUntil = 0;
     int prevLevelGround = 0;
     // The top row rests against the top line; from then on the field only moves up.
     bool isScrollDisabled = false;

@@ -71,6 +71,21 @@ TEST_F(Outcome, WhileShotsRemainOnlyTheFirstGoalWins) {
     Do("shoot 40; until popup WinPopup");
 }
 
+TEST_F(Outcome, ARandomColourGoalCountsTheColourThatItsLevelNames) {
+    const std::pair<std::string_view, bool> cases[] = {{"Yellow", true}, {"Blue", false}};
+    for (const auto& [colour, wins] : cases) {
+        Play({.shots = 3,
+              .rows = {"BBBBYYYBBBB"},
+              .deal = R"("YellowBubble")",
+              .more = fmt::format(R"("Goals": [{{"Kind": "CollectRandomBubblesGoal", "Type": "RColor",
+                                                  "ConcreteType": "{}", "Amount": 3}}],)",
+                                  colour)});
+        EXPECT_EQ(GameInfo::Current().levelInfo.Goals.front().ConcreteType(), EnumFromName<ColorBubbleType>(colour));
+        Do("shoot 90; until ready");
+        EXPECT_EQ(Logic().GameWon, wins) << colour;
+    }
+}
+
 TEST_F(Outcome, AWinIsReportedOnceAndPaysEachShotOnceWheneverItIsSkipped) {
     const std::string goal = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 3}],)";
     for (const float skipAfter : {0.2F, 1.2F, 1.55F, 1.8F, 2.4F}) {

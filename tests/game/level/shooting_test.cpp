@@ -1,4 +1,5 @@
 #include "board_game.h"
+#include "rules/game_scroll.h"
 #include "shooter/bubble_factory.h"
 #include "shooter/previews.h"
 #include "shooter/shooter.h"
@@ -192,6 +193,26 @@ TEST_F(Shooting, ATallFieldKeepsARowOnTheTopLineAsItMoves) {
         for (const Ref<Bubble>& bubble : info.level.Bubbles())
             EXPECT_NEAR(bubble->Self().Position().y, info.tilePositions[bubble->Row][bubble->Column].y, 1e-3F);
         Do("quit");
+    }
+}
+
+TEST_F(Shooting, AScrollWaitsTheLongerOfTwoRequestsAndALongEffectsWaitIsNeverCutShort) {
+    struct Case {
+        bool firstIsLong;
+        bool secondIsLong;
+        // From the first request, which the second follows a frame later.
+        float waited;
+    };
+    const Case cases[] = {{true, false, 1.4F}, {false, true, 1.4F + 1 / 60.0F}, {false, false, 0.7F + 1 / 60.0F}};
+    Play({.rows = {"GGGGGGGGGGG"}});
+    GameScroll& scroll = *SceneRoot().FindDescendant("GameScroll")->Get<GameScroll>();
+    for (const auto& [firstIsLong, secondIsLong, waited] : cases) {
+        const double start = Time().now;
+        scroll.PerformScroll(firstIsLong);
+        game.Wait(1 / 60.0F);
+        scroll.PerformScroll(secondIsLong);
+        game.Until([] { return Lock() == 0; }, "the scroll");
+        EXPECT_NEAR(Time().now - start, waited, 1.5 / 60) << firstIsLong << secondIsLong;
     }
 }
 
