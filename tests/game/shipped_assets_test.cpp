@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <filesystem>
+#include <set>
 
 #include "engine/core/shared_state.h"
 #include "engine/scene/templates/template_library.h"
@@ -8,6 +9,7 @@
 #include "levelscreen/game_screen.h"
 #include "platform/folders.h"
 #include "playtest/bot.h"
+#include "playtest/observer.h"
 #include "support/game_test.h"
 
 namespace orbwright {
@@ -51,10 +53,22 @@ std::vector<Chunk> Chunks() {
 
 class ShippedLevels : public testing::TestWithParam<Chunk> {};
 
+// An event level's win shows its picture, which the bot has tapped away on to the result. The picture's name.
+std::string ExpectItsPictureWasShown(const levels::LevelName& name) {
+    const std::string& own = GameInfo::Current().levelInfo.showPinTuName;
+    const Ref<Object> picture = SceneRoot().FindDescendant("PictureShow")->Find("Picture");
+    EXPECT_EQ(picture->Get<Image>()->sprite, Sprite::Named(own)) << "level " << name.Text();
+    EXPECT_FALSE(picture->IsActive()) << "level " << name.Text();
+    const std::vector<Ref<Popup>> popups = OpenPopups();
+    EXPECT_TRUE(popups.size() == 1 && popups.front()->ClassName() == "StartThanksGamePopup") << "level " << name.Text();
+    return own;
+}
+
 TEST_P(ShippedLevels, LoadAndTheBotWinsEachOnItsSeed) {
     const Chunk& chunk = GetParam();
     const levels::WinningSeeds seeds = levels::ReadSeeds(ORBWRIGHT_WINNING_SEEDS);
     const std::filesystem::path folder = std::filesystem::path(platform::ShippedAssetsFolder()) / "levels";
+    std::set<std::string> pictures;
     for (int number = chunk.from; number <= chunk.to; ++number) {
         const levels::LevelName name{.holiday = chunk.holiday, .number = number};
         if (!std::filesystem::exists(folder / fmt::format("{}.json", name.Text()))) {
@@ -79,7 +93,9 @@ TEST_P(ShippedLevels, LoadAndTheBotWinsEachOnItsSeed) {
                                 << " shots";
         EXPECT_EQ(RunningLevel()->IsInputLocked, 0) << "level " << name.Text();
         EXPECT_EQ(game.FaultCount(), 0) << "level " << name.Text();
+        if (chunk.holiday) pictures.insert(ExpectItsPictureWasShown(name));
     }
+    if (chunk.holiday) EXPECT_EQ(std::ssize(pictures), chunk.to - chunk.from + 1) << "each has a picture of its own";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevels, testing::ValuesIn(Chunks()), ChunkName);

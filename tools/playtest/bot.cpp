@@ -25,6 +25,8 @@ namespace {
 constexpr float kReach = 280;
 constexpr float kAngleStep = 0.25F;
 constexpr float kBotHoldSeconds = 0.1F;
+// How long the bot looks at a won level's picture before it taps it away: until it has sprung open and says so.
+constexpr float kPictureLookSeconds = 1.2F;
 
 using Cells = std::set<Cell>;
 
@@ -260,6 +262,16 @@ bool IsCovered() { return !GraphicsAt(kDesignSize / 2.0F).empty(); }
 
 PlayerBubbles& Launcher() { return *FindComponent<PlayerBubbles>(); }
 
+// The picture that some levels show once they are won, while it waits for a tap. Only looked for after a win, since
+// it takes a look at everything on the screen.
+std::optional<ControlInfo> WaitingPicture() {
+    if (!GameLogic::Instance()->GameWon) return std::nullopt;
+    const std::vector<ControlInfo> controls = VisibleControls();
+    const auto picture = std::ranges::find_if(
+        controls, [](const ControlInfo& control) { return control.Answers("OnFinishedPictureTapped"); });
+    return picture != controls.end() ? std::optional(*picture) : std::nullopt;
+}
+
 }  // namespace
 
 Ref<GameScreen> RunningLevel() { return GameInfo::Instance() ? GameScreen::Current() : nullptr; }
@@ -272,6 +284,7 @@ bool IsLevelReady() {
         return std::ranges::any_of(VisibleControls(),
                                    [&popup](const ControlInfo& info) { return info.control->Self().IsWithin(popup); });
     }
+    if (WaitingPicture()) return true;
 
     const GameLogic& logic = *GameLogic::Instance();
     return screen->CanPlayerShoot() && screen->isInPut && !logic.GameWon && logic.IsSettled() && !logic.IsJudging() &&
@@ -345,6 +358,12 @@ BotResult Autoplay(Playtest& test) {
     };
     for (;;) {
         test.Until(rested, "the board to rest");
+        // A won level's picture is looked at and tapped away, and the win goes on to its result.
+        if (WaitingPicture()) {
+            test.Wait(kPictureLookSeconds);
+            if (const auto picture = WaitingPicture()) test.Tap(picture->point);
+            continue;
+        }
         if (logic->GameWon || logic->GameLost) break;
         // A lesson is read and put away, as a player would.
         if (lessonShown()) {

@@ -339,6 +339,31 @@ TEST_F(Cooking, DroppedIngredientsFlyIntoTheirCellsAndTheDishIsServed) {
     EXPECT_FALSE(dish->IsActive());
 }
 
+TEST_F(Cooking, ADishThatEarnsAPictureShowsItNextAndWaitsForATap) {
+    Play({.rows = kPantry, .more = kFlourAndCorn + R"("showPinTuName": "picture-garden",)"});
+    const Ref<Object> dish = SceneRoot().FindDescendant("DishShow");
+    const Ref<Object> picture = SceneRoot().FindDescendant("PictureShow");
+    Do("shoot 2 3");
+    game.Until([&dish] { return dish->IsActive(); }, "the dish");
+    EXPECT_FALSE(picture->IsActive());
+    EXPECT_THAT(EventNames("sound"), Not(Contains("NewBubble")));
+    game.Until([&picture] { return picture->IsActive(); }, "the picture");
+    EXPECT_FALSE(dish->IsActive());
+    const Ref<Image> image = picture->Find("Picture")->Get<Image>();
+    EXPECT_EQ(image->sprite, Sprite::Named("picture-garden"));
+    EXPECT_EQ(image->Self().Size(), image->sprite->size);
+    EXPECT_THAT(EventNames("sound"), Contains("NewBubble"));
+
+    // However long the player looks at it, the win goes on only at a tap.
+    Do("wait 5");
+    EXPECT_TRUE(picture->IsActive());
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_TRUE(IsLevelReady());
+    EXPECT_TRUE(Do("autoplay")["won"].As<bool>());
+    EXPECT_FALSE(picture->IsActive());
+    EXPECT_THAT(Popups(), ElementsAre("WinPopup"));
+}
+
 TEST_F(Cooking, LeavingInMidFlightLeavesNothingInTheAir) {
     Play({.rows = kPantry, .more = kFlourAndCorn});
     Do("shoot 2 3");
