@@ -415,10 +415,8 @@ void TurkeyManager::ClearBubbleAll() {
             if (!bubble->IsBeingDestroyed && !(falling && falling->IsFalling())) bubbles.push_back(bubble);
         }
     }
-    // The rows fall away rather than burst, and score as a drop.
-    for (const Ref<Bubble>& bubble : bubbles)
-        gameLogic->DestroyBubble(*bubble, GameLogic::E_DesType::fall, {.transformVoids = true});
-    gameLogic->maxFaillNum = std::max(gameLogic->maxFaillNum, static_cast<int>(bubbles.size()));
+    // The rows drop away, and the field comes down after them.
+    if (!bubbles.empty()) gameLogic->DestroyTiles(bubbles, {.transformVoids = true}, true);
 }
 
 void TurkeyManager::OnWin() {

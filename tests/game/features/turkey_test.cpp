@@ -2,6 +2,7 @@
 // top, played through the real game on drawn boards.
 #include "features/turkey/turkey_bubble.h"
 #include "features/turkey/turkey_manager.h"
+#include "framework/config/configuration.h"
 #include "game/level/board_game.h"
 #include "level/level_utils.h"
 
@@ -46,6 +47,9 @@ protected:
             Do("wait 0.03");
         }
         return board;
+    }
+    static int InTheAir() {
+        return static_cast<int>(std::ranges::count_if(FindComponents<Falling>(), &Falling::IsFalling));
     }
 };
 
@@ -132,7 +136,15 @@ TEST_F(Turkey, ClimbsToTheTopWithTheBoardFollowingThenRidesOffAndWinsOnce) {
         EXPECT_EQ(Manager().Turkey()->Look(), TurkeyType::turkey_happy) << locked;
         // The top bar and the launcher's hint make way for the ride.
         EXPECT_FALSE(FindObject("TopBarBackground") || FindObject("textroot")) << locked;
+        // The ten lowest rows drop away in one request, and each of their bubbles scores as it leaves.
+        const int cleared = static_cast<int>(onTop.bubbles - GameInfo::Current().level.Bubbles().size());
+        EXPECT_GT(cleared, 50) << locked;
+        EXPECT_EQ(Logic().maxFaillNum, cleared) << locked;
+        const int falling = InTheAir();
+        EXPECT_GE(falling, cleared) << locked;
+        const int score = Score();
         Do("wait 2");
+        EXPECT_EQ(Score(), score + falling * Config().game.FailBubbleScore) << locked;
         EXPECT_TRUE(Manager().Partner()->IsRiding()) << locked;
         EXPECT_EQ(!GameInfo::Current().level.Bubbles().empty(), locked) << locked;
 
