@@ -135,6 +135,17 @@ void ExpectDish(const Json& json, const LevelInfo& info) {
     }
 }
 
+// The turkey starts in an empty cell of the lowest row that holds a bubble, other than that row's last cell.
+void ExpectTurkeyStart(const Json& json, const LevelInfo& info) {
+    const auto holdsBubble = [](const LevelRow& row) { return std::ranges::any_of(row.Tiles, MakesBubble); };
+    const auto lowest = std::ranges::find_if(info.Tiles.rbegin(), info.Tiles.rend(), holdsBubble);
+    const std::vector<TileInfo>& tiles = lowest->Tiles;
+    if (std::ranges::any_of(tiles.begin(), tiles.end() - 1, std::not_fn(MakesBubble))) return;
+    const auto row = std::distance(lowest, info.Tiles.rend()) - 1;
+    json["Tiles"].Items().at(row).Fail(fmt::format(
+        "row {}: the turkey starts in an empty cell of the lowest row of bubbles, other than its last", row));
+}
+
 void ExpectPools(const Json& json, std::string_view key, std::span<const ColorBubbleType> colors) {
     for (const ColorBubbleType color : colors) {
         if (const auto problem = ProblemOf(BubbleTileInfo{color}, {})) json[key].Fail(*problem);
@@ -172,6 +183,7 @@ void LevelInfo::Read(const Json& json) {
     ReadGrid(json, *this);
     if (Type == orbwright::LevelType::PaintColor) ExpectPicture(json, *this);
     if (IsCookingBubble) ExpectDish(json, *this);
+    if (turkeyBubble) ExpectTurkeyStart(json, *this);
     if (!CanDeal(*this))
         json["Tiles"].Fail("the launcher has nothing to deal: give the board a plain colour, or fix \"ShootTiles\"");
 }

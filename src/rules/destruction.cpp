@@ -16,6 +16,7 @@
 #include "levelscreen/sccessive_vctory_manager.h"
 #include "levelscreen/score_widget.h"
 #include "rules/game_logic.h"
+#include "rules/game_scroll.h"
 #include "shooter/bubble_factory.h"
 
 namespace orbwright {
@@ -83,27 +84,52 @@ void GameLogic::ClearCurrentExplodingBubbles() {
     shotHasBurst = false;
 }
 
-void GameLogic::DestroyTiles(const BubbleList& tiles, BurstStyle style) {
+BubbleList GameLogic::BeginDestruction(const BubbleList& tiles, bool fall) {
+    // Ghosts stand in their cells while the board changes; the level screen lets them fade when it is at rest.
     GhostBubbleManager::GetInstanse().SetGhostType(true);
     currentExplodingBubbles = tiles;
     Start(PlayVoidBubbleList(tiles));
+    if (!fall) return tiles;
+    maxFaillNum = std::max(maxFaillNum, static_cast<int>(tiles.size()));
+    for (const Ref<Bubble>& bubble : tiles) DestroyBubbleFalling(*bubble);
+    return {};
+}
+
+void GameLogic::EndDestruction(bool fall) {
+    UpdateAvailableColors();
+    // The field follows a drop, and waits longer for it after a long effect.
+    if (fall) gameScroll->PerformScroll(std::exchange(isTimeLen, false));
+}
+
+void GameLogic::DestroyTiles(const BubbleList& tiles, BurstStyle style, bool fall) {
+    const BubbleList bursting = BeginDestruction(tiles, fall);
     const Ref<Bubble>& lastShot = playerBubbles->LastShotBubble;
-    if (!lastShot || lastShot.Is<RocketBubble>()) {
+    if (!lastShot) {
+        RingExplodeBubbles(bursting, style);
+    } else if (lastShot.Is<RocketBubble>()) {
+        // After a rocket even what drops passes through a wave, whose end looks for islands once more.
         RingExplodeBubbles(tiles, style);
     } else if (std::exchange(shotHasBurst, true)) {
-        RingExplodeBubbles(SimulatedRingExplodeBubbles(tiles), style);
+        RingExplodeBubbles(SimulatedRingExplodeBubbles(bursting), style);
     } else {
         shotCell = lastShot->At();
-        BubbleList apart = tiles;
+        BubbleList apart = bursting;
         const auto layers = CalcContinuousEliminationBubblesOrderTeam(GetLevel(), *lastShot, apart);
-        if (tiles.size() >= kLeastForGroups) {
+        if (bursting.size() >= kLeastForGroups) {
             RingExplodeBubblesList(layers, style);
         } else {
             RingExplodeBubbles(CalcContinuousEliminationBubblesOrder(layers), style);
         }
         if (!apart.empty()) RingExplodeBubblesList({apart}, style);
     }
-    UpdateAvailableColors();
+    EndDestruction(fall);
+}
+
+void GameLogic::DestroyTilesInRings(const BubbleList& tiles, BurstStyle style, bool fall) {
+    const BubbleList bursting = BeginDestruction(tiles, fall);
+    const Ref<Bubble>& lastShot = playerBubbles->LastShotBubble;
+    RingExplodeBubbles(lastShot.Is<RocketBubble>() ? tiles : SimulatedRingExplodeBubbles(bursting), style);
+    EndDestruction(fall);
 }
 
 BubbleList GameLogic::SimulatedRingExplodeBubbles(BubbleList bubbles) const {

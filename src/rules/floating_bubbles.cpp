@@ -35,20 +35,15 @@ void GameLogic::RemoveFloatingBubbles() {
 Routine GameLogic::DropIslands() {
     LockInput();
     co_await Seconds(kSearchDelay);
-    // Absent ghosts hold nothing up; they stand again only once an island is dropping.
     for (const BubbleList& island : LevelUtils::FindFloatingIslands(Info())) {
-        GhostBubbleManager::GetInstanse().SetGhostType(true);
         for (const Ref<Bubble>& bubble : island) {
             const auto blocker = BlockerType(*bubble);
             if (blocker && *blocker != BlockerBubbleType::IronBubble && *blocker != BlockerBubbleType::GhostBubble)
                 bubble->ShowExplosionFx(*FxPool::Instance());
         }
-        currentExplodingBubbles = island;
-        Start(PlayVoidBubbleList(island));
-        maxFaillNum = std::max(maxFaillNum, static_cast<int>(island.size()));
-        for (const Ref<Bubble>& bubble : island) DestroyBubbleFalling(*bubble);
-        gameScroll->PerformScroll(std::exchange(isTimeLen, false));
+        DestroyTilesInRings(island, {.transformVoids = true}, true);
     }
+    // Also after a search that found nothing: the waves before it chose the colours while their bubbles still stood.
     UpdateAvailableColors();
     co_await NextFrame();
     if (std::exchange(shouldChainVoids, false)) {

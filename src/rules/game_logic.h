@@ -114,8 +114,9 @@ public:
 
     // Bursts: destruction.cpp.
 
-    // Bursts the bubbles in a wave that spreads from the last shot.
-    void DestroyTiles(const BubbleList& tiles, BurstStyle style);
+    // Bursts the bubbles in a wave that spreads from the last shot. With `fall` they drop instead, and the field
+    // follows.
+    void DestroyTiles(const BubbleList& tiles, BurstStyle style, bool fall = false);
     void DestroyBubble(Bubble& bubble, E_DesType desType, BurstStyle style);
     // A bubble that begins to burst is no longer claimed by any effect.
     void clearCacheBubble(const Bubble& bubble);
@@ -257,6 +258,11 @@ private:
     void ResolveOwnedBooster(PurchasableBoosterBubble& shot, const std::function<BubbleList(BubbleList)>& destroyable);
     void UpdateAvailableColors() const;
 
+    // What both forms of a destruction request begin with; gives the bubbles left to burst.
+    BubbleList BeginDestruction(const BubbleList& tiles, bool fall);
+    void EndDestruction(bool fall);
+    // The island search's request, played in rings around the shot: it leaves the shot's own first wave to come.
+    void DestroyTilesInRings(const BubbleList& tiles, BurstStyle style, bool fall);
     void RingExplodeBubbles(const BubbleList& bubbles, BurstStyle style);
     void RingExplodeBubblesList(const std::vector<BubbleList>& bubbleTeams, BurstStyle style);
     // One lock for the whole wave; `ended` runs before it is given back.

@@ -39,21 +39,17 @@ float AngleOf(int direction) {
 
 }  // namespace
 
-TurkeyManager& TurkeyManager::GetInstanse() {
-    static TurkeyManager instance;
-    return instance;
-}
+TurkeyManager& TurkeyManager::GetInstanse() { return Shared<TurkeyManager>(); }
 
 void TurkeyManager::SetInitTurkey(GameScreen& screen, GameLogic& logic, FxPool& fx, BubbleFactory& factory,
                                   const LevelInfo& /*info*/, const std::vector<std::vector<Vec2>>& /*positions*/) {
+    // Each turkey level starts from nothing that an earlier one left.
+    m_turkeyTweener.Kill();
+    *this = TurkeyManager();
     gameScreen = &screen;
     gameLogic = &logic;
     fxPool = &fx;
     bubbleFactory = &factory;
-    level = &logic.GetLevel();
-    isThePathfindingOver = false;
-    isScrollForTurkey = m_haveDesBubble = false;
-    bubbleList.clear();
     CreatTurkey();
 }
 
@@ -70,7 +66,9 @@ void TurkeyManager::ClearTurkey() {
 
 // The grid.
 
-bool TurkeyManager::IsEmpty(Vec2 cell) const { return level->GetTile(CellOf(cell)) == nullptr; }
+Level& TurkeyManager::level() const { return gameLogic->GetLevel(); }
+
+bool TurkeyManager::IsEmpty(Vec2 cell) const { return level().GetTile(CellOf(cell)) == nullptr; }
 
 Vec3 TurkeyManager::CellPosition(Vec2 cell) const {
     const Vec2 at = GameInfo::Current().tilePositions.at(Row(cell)).at(Column(cell));
@@ -82,7 +80,7 @@ float TurkeyManager::TopRowY() const { return GameInfo::Current().tilePositions.
 int TurkeyManager::CaculateStartIndex() const {
     const int last = static_cast<int>(GameInfo::Current().tilePositions.size()) - 1;
     for (int row = last; row >= 0; --row) {
-        if (!level->IsRowEmpty(row)) return row;
+        if (!level().IsRowEmpty(row)) return row;
     }
     return last;
 }
@@ -90,7 +88,7 @@ int TurkeyManager::CaculateStartIndex() const {
 std::vector<Vec2> TurkeyManager::StartCandidates() const {
     const int row = CaculateStartIndex();
     std::vector<Vec2> candidates;
-    for (int column = 0; column < level->RowLength(row) - 1; ++column) {
+    for (int column = 0; column < level().RowLength(row) - 1; ++column) {
         const Vec2 cell(static_cast<float>(column), static_cast<float>(row));
         if (IsEmpty(cell)) candidates.push_back(cell);
     }
@@ -122,7 +120,7 @@ void TurkeyManager::CreatTurkey() {
 // The region of empty cells that the turkey knows.
 
 void TurkeyManager::GetPos(Vec2 cell, std::vector<Vec2>& found) {
-    for (const Vec2 neighbour : LevelUtils::GetNeighboursPos(*level, CellOf(cell))) {
+    for (const Vec2 neighbour : LevelUtils::GetNeighboursPos(level(), CellOf(cell))) {
         if (!IsEmpty(neighbour) || Holds(isLujingList, neighbour)) continue;
         isLujingList.push_back(neighbour);
         found.push_back(neighbour);
@@ -177,10 +175,10 @@ void TurkeyManager::UpdataTurkeyPos() {
 void TurkeyManager::FillMissingPositions() const {
     GameInfo& info = GameInfo::Current();
     std::vector<std::vector<Vec2>>& positions = info.tilePositions;
-    if (static_cast<int>(positions.size()) == level->RowCount()) return;
-    for (int row = static_cast<int>(positions.size()); row < level->RowCount(); ++row) {
+    if (static_cast<int>(positions.size()) == level().RowCount()) return;
+    for (int row = static_cast<int>(positions.size()); row < level().RowCount(); ++row) {
         std::vector<Vec2>& cells = positions.emplace_back();
-        for (int column = 0; column < level->RowLength(row); ++column)
+        for (int column = 0; column < level().RowLength(row); ++column)
             cells.push_back(LevelUtils::CalculatePosition(info, {row, column}));
     }
 }
@@ -243,7 +241,7 @@ int TurkeyManager::ManHattan(Vec2 from, Vec2 to) {
 bool TurkeyManager::IsReachable(Vec2 cell) const {
     const int row = Row(cell);
     const int column = Column(cell);
-    return row >= 0 && column >= 0 && row < level->Rows && column < level->RowLength(row) && IsEmpty(cell);
+    return row >= 0 && column >= 0 && row < level().Rows && column < level().RowLength(row) && IsEmpty(cell);
 }
 
 void TurkeyManager::AddToOpenList(const std::shared_ptr<const ANode>& current, Vec2 cell) {
@@ -276,7 +274,7 @@ std::vector<Vec2> TurkeyManager::Execute(Vec2 start, Vec2 target) {
         closedList.push_back(current->point);
         const float c = current->point.x;
         const float r = current->point.y;
-        const float s = LevelUtils::NeedOffSet(level->RowLength(Row(current->point))) ? 1 : -1;
+        const float s = LevelUtils::NeedOffSet(level().RowLength(Row(current->point))) ? 1 : -1;
         for (const Vec2 next :
              {Vec2(c, r - 1), Vec2(c + s, r - 1), Vec2(c - 1, r), Vec2(c + 1, r), Vec2(c + s, r + 1), Vec2(c, r + 1)})
             AddToOpenList(current, next);
@@ -351,20 +349,20 @@ void TurkeyManager::DropAndAettlement(Vec3& destination) {
     const int lowest = CaculateStartIndex();
     if (lowest - Row(turkeyIndexPos) < kDropDistance) return;
     BubbleList group;
-    for (const Ref<Bubble>& bubble : level->Tiles.at(lowest)) {
+    for (const Ref<Bubble>& bubble : level().Tiles.at(lowest)) {
         if (!bubble) continue;
         const Ref<Falling> falling = bubble->Get<Falling>();
         if (bubble->IsBeingDestroyed || (falling && falling->IsFalling())) continue;
         group.push_back(bubble);
     }
     if (group.empty()) return;
-    for (const Ref<Bubble>& bubble : group) level->Remove(*bubble);
+    for (const Ref<Bubble>& bubble : group) level().Remove(*bubble);
     bubbleList.push_back(group);
     // The board comes down one row under the turkey, which stays where it is.
     const float stay = turkeyItem->Self().Position().y;
     if (!gameLogic->DestroyTilesWithFalling(bubbleList)) {
         // The field may not follow: the row stays on the board, and the turkey goes on to its cell.
-        for (const Ref<Bubble>& bubble : group) level->Place(*bubble, bubble->At());
+        for (const Ref<Bubble>& bubble : group) level().Place(*bubble, bubble->At());
         return;
     }
     destination.y = stay;
@@ -411,16 +409,14 @@ void TurkeyManager::ClearBubbleAll() {
     const int lowest = CaculateStartIndex();
     BubbleList bubbles;
     for (int row = lowest; row >= 0 && row > lowest - kClearedRows; --row) {
-        for (const Ref<Bubble>& bubble : level->Tiles.at(row)) {
+        for (const Ref<Bubble>& bubble : level().Tiles.at(row)) {
             if (!bubble) continue;
             const Ref<Falling> falling = bubble->Get<Falling>();
             if (!bubble->IsBeingDestroyed && !(falling && falling->IsFalling())) bubbles.push_back(bubble);
         }
     }
-    // The rows fall away rather than burst, and score as a drop.
-    for (const Ref<Bubble>& bubble : bubbles)
-        gameLogic->DestroyBubble(*bubble, GameLogic::E_DesType::fall, {.transformVoids = true});
-    gameLogic->maxFaillNum = std::max(gameLogic->maxFaillNum, static_cast<int>(bubbles.size()));
+    // The rows drop away, and the field comes down after them.
+    if (!bubbles.empty()) gameLogic->DestroyTiles(bubbles, {.transformVoids = true}, true);
 }
 
 void TurkeyManager::OnWin() {

@@ -27,6 +27,7 @@ struct ANode {
     int hn = 0;
 };
 
+// One for each runtime, bound anew by every turkey level.
 class TurkeyManager {
 public:
     static TurkeyManager& GetInstanse();
@@ -109,6 +110,8 @@ private:
     void ClearBubbleAll();
     void OnWin();
 
+    // The grid of the level being played.
+    Level& level() const;
     bool IsEmpty(Vec2 cell) const;
     Vec3 CellPosition(Vec2 cell) const;
     float TopRowY() const;
@@ -117,7 +120,6 @@ private:
     Ref<BubbleFactory> bubbleFactory;
     Ref<GameScreen> gameScreen;
     Ref<FxPool> fxPool;
-    Level* level = nullptr;
     Vec2 turkeyIndexPos{0};
     Ref<TurkeyBubble> turkeyItem;
     Ref<TurkeyFriendItem> turkeyFriend;

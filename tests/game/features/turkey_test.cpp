@@ -2,6 +2,7 @@
 // top, played through the real game on drawn boards.
 #include "features/turkey/turkey_bubble.h"
 #include "features/turkey/turkey_manager.h"
+#include "framework/config/configuration.h"
 #include "game/level/board_game.h"
 #include "level/level_utils.h"
 
@@ -33,14 +34,22 @@ protected:
 
     static TurkeyManager& Manager() { return TurkeyManager::GetInstanse(); }
     static Vec2 At(int column, int row) { return {static_cast<float>(column), static_cast<float>(row)}; }
-    // Waits, a frame or two at a time, until the turkey has reached the top row; the ground just before then.
-    int GroundWhenOnTop() {
-        int ground = GameInfo::Current().level.GetGround();
+    struct Board {
+        int ground;
+        std::size_t bubbles;
+    };
+    // Waits, a frame or two at a time, until the turkey has reached the top row; the board just before then.
+    Board BoardBeforeTheTop() {
+        const Level& level = GameInfo::Current().level;
+        Board board{level.GetGround(), level.Bubbles().size()};
         for (int frame = 0; frame < 400 && !Manager().IsFinished(); ++frame) {
-            ground = GameInfo::Current().level.GetGround();
+            board = {level.GetGround(), level.Bubbles().size()};
             Do("wait 0.03");
         }
-        return ground;
+        return board;
+    }
+    static int InTheAir() {
+        return static_cast<int>(std::ranges::count_if(FindComponents<Falling>(), &Falling::IsFalling));
     }
 };
 
@@ -117,17 +126,25 @@ TEST_F(Turkey, ClimbsToTheTopWithTheBoardFollowingThenRidesOffAndWinsOnce) {
         ClearEvents();
         Do("shoot 14 5");
         // Rows six and more below the turkey dropped while it climbed, if the board could follow.
-        const int groundOnTop = GroundWhenOnTop();
+        const Board onTop = BoardBeforeTheTop();
         if (locked) {
-            EXPECT_EQ(groundOnTop, ground) << locked;
+            EXPECT_EQ(onTop.ground, ground) << locked;
         } else {
-            EXPECT_LT(groundOnTop, ground - 1) << locked;
+            EXPECT_LT(onTop.ground, ground - 1) << locked;
         }
         EXPECT_EQ(Manager().TurkeyCell().y, 0) << locked;
         EXPECT_EQ(Manager().Turkey()->Look(), TurkeyType::turkey_happy) << locked;
         // The top bar and the launcher's hint make way for the ride.
         EXPECT_FALSE(FindObject("TopBarBackground") || FindObject("textroot")) << locked;
+        // The ten lowest rows drop away in one request, and each of their bubbles scores as it leaves.
+        const int cleared = static_cast<int>(onTop.bubbles - GameInfo::Current().level.Bubbles().size());
+        EXPECT_GT(cleared, 50) << locked;
+        EXPECT_EQ(Logic().maxFaillNum, cleared) << locked;
+        const int falling = InTheAir();
+        EXPECT_GE(falling, cleared) << locked;
+        const int score = Score();
         Do("wait 2");
+        EXPECT_EQ(Score(), score + falling * Config().game.FailBubbleScore) << locked;
         EXPECT_TRUE(Manager().Partner()->IsRiding()) << locked;
         EXPECT_EQ(!GameInfo::Current().level.Bubbles().empty(), locked) << locked;
 
@@ -136,6 +153,25 @@ TEST_F(Turkey, ClimbsToTheTopWithTheBoardFollowingThenRidesOffAndWinsOnce) {
         EXPECT_FALSE(Manager().Partner()->IsRiding()) << locked;
         EXPECT_EQ(CountSounds("62"), 1) << locked;
     }
+}
+
+TEST_F(Turkey, ANewRuntimeStartsWithoutTheTurkeyOfTheLastOne) {
+    PlayTurkey(kChimney);
+    Do("shoot 14 5");
+    BoardBeforeTheTop();
+    ASSERT_TRUE(Manager().IsFinished());
+    Do("quit");
+    LaunchIntoHub();
+    EXPECT_FALSE(Manager().IsFinished());
+    EXPECT_FALSE(Manager().Turkey() || Manager().Partner());
+    EXPECT_THAT(Manager().Region(), IsEmpty());
+    EXPECT_THAT(Manager().Path(), IsEmpty());
+
+    // And its first turkey level is a level like any other.
+    Do("level 2; until ready");
+    EXPECT_FALSE(Manager().IsFinished());
+    EXPECT_EQ(Manager().TurkeyCell(), At(5, 14));
+    EXPECT_EQ(Manager().Turkey()->Look(), TurkeyType::turkey_idle);
 }
 
 TEST_F(Turkey, TheBotWinsEveryTurkeyLevel) {

@@ -1,5 +1,6 @@
 #include "bubbles/launcher_specials.h"
 #include "board_game.h"
+#include "framework/config/configuration.h"
 #include "framework/event_manager.h"
 #include "levelscreen/popups/level_exits.h"
 #include "playtest/bot.h"
@@ -291,6 +292,19 @@ TEST_F(Specials, TheRocketLoadsCancelsAndClearsAStripThreeCellsWide) {
     EXPECT_THAT(EventNames("sound"), Contains("6"));
     EXPECT_EQ(CountEvents("Use_Rocket"), 1);
     EXPECT_EQ(Lock(), 0);
+}
+
+TEST_F(Specials, WhatARocketCutsLooseFallsAndScoresOnceThoughItPassesThroughAWave) {
+    // The greens of the lowest row hang from the middle alone.
+    Play({.rows = {"BB..GGG..BB", "B...GG...B", "..GGGGGGG.."}});
+    Hits(7);
+    Do("tap RocketButton; wait 0.3; until ready");
+    Do("shoot 90; until ready");
+    EXPECT_EQ(Row(0) + Row(1) + Row(2), "BB.......BBB........B...........");
+    // The rocket bursts with the eight of its strip; the four that fell score once, as they leave.
+    EXPECT_EQ(Score(), 9 * Config().game.HitBubbleScore + 4 * Config().game.FailBubbleScore);
+    EXPECT_EQ(Lock(), 0);
+    ExpectNoStrayBubble("after the rocket");
 }
 
 TEST_F(Specials, ARocketAimedAtTheTopRowFliesThroughAndOneThatMeetsNothingGivesTheLauncherBack) {

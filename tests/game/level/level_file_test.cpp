@@ -30,6 +30,10 @@ TEST_F(LevelFile, WhatCannotBePlayedIsRefusedWithItsPlace) {
         {{.rows = {"RRRRR"}, .more = R"("AllBubbles": 21,)"}, "no more than 4 a cell"},
         {{.rows = {"RRRRR"}, .more = R"("AllBubbles": -1,)"}, "AllBubbles"},
         {{.rows = {"RRRRR"}, .more = R"("NumBubles": 2,)"}, "NumBubles"},
+        // The turkey starts in a free cell of the lowest row of bubbles, other than its last.
+        {{.rows = {"R.R.R", "RRRR"}, .more = R"("turkeyBubble": true,)"}, "Tiles[1]: row 1: the turkey starts"},
+        {{.rows = {"RRRRR", "RRR."}, .more = R"("turkeyBubble": true,)"}, "row 1: the turkey starts"},
+        {{.rows = {"R.R.R", "RRRR", "....."}, .more = R"("turkeyBubble": true,)"}, "row 1: the turkey starts"},
     };
     game.LaunchEmpty();
     for (const auto& [board, message] : cases) {

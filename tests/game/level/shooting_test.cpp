@@ -1,4 +1,5 @@
 #include "board_game.h"
+#include "framework/config/configuration.h"
 #include "rules/game_scroll.h"
 #include "shooter/bubble_factory.h"
 #include "shooter/previews.h"
@@ -213,6 +214,51 @@ TEST_F(Shooting, AScrollWaitsTheLongerOfTwoRequestsAndALongEffectsWaitIsNeverCut
         scroll.PerformScroll(secondIsLong);
         game.Until([] { return Lock() == 0; }, "the scroll");
         EXPECT_NEAR(Time().now - start, waited, 1.5 / 60) << firstIsLong << secondIsLong;
+    }
+}
+
+TEST_F(Shooting, AFallingRequestDropsItsBubblesAndTheFieldFollowsAfterItsWait) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < 16; ++row) rows.emplace_back(row % 2 == 0 ? "GGGGGGGGGGG" : "GGGGGGGGGG");
+    for (const bool longEffect : {false, true}) {
+        SCOPED_TRACE(longEffect ? "after a long effect" : "plain");
+        Play({.rows = rows});
+        const GameInfo& info = GameInfo::Current();
+        const auto rowsFrom = [&info](int first) {
+            BubbleList bubbles;
+            for (const Ref<Bubble>& bubble : info.level.Bubbles()) {
+                if (bubble->Row >= first) bubbles.push_back(bubble);
+            }
+            return bubbles;
+        };
+        const auto topRowY = [&info] { return info.tilePositions[0][0].y; };
+        const float top = topRowY();
+        const int score = Score();
+        if (longEffect) Logic().SetIsTimeLen();
+        const BubbleList lowest = rowsFrom(14);
+        Logic().DestroyTiles(lowest, {}, true);
+        EXPECT_EQ(Logic().maxFaillNum, 21);
+        for (const Ref<Bubble>& bubble : lowest) {
+            EXPECT_FALSE(info.level.Holds(*bubble));
+            EXPECT_TRUE(bubble->Get<Falling>()->IsFalling());
+        }
+        Do("wait 0.6");
+        EXPECT_EQ(topRowY(), top);
+        EXPECT_GT(Lock(), 0);
+        Do("wait 0.3");
+        EXPECT_EQ(topRowY() == top, longEffect);
+        Do("wait 0.6");
+        EXPECT_LT(topRowY(), top);
+        Do("until ready");
+        EXPECT_EQ(Score(), score + 21 * Config().game.FailBubbleScore);
+
+        // The long wait was for that drop alone; a smaller one leaves the most that fell at once.
+        const float before = topRowY();
+        Logic().DestroyTiles(rowsFrom(13), {}, true);
+        EXPECT_EQ(Logic().maxFaillNum, 21);
+        Do("wait 0.9");
+        EXPECT_LT(topRowY(), before);
+        Do("quit");
     }
 }
 

@@ -38,6 +38,8 @@ TEST_F(LevelStart, TheFirstGoalPicksTheOnePanelThatNamesIt) {
     struct Case {
         std::string_view members;
         std::string_view shown;
+        // A turkey starts in a free cell of the lowest row.
+        std::string_view tiles = "R R R R R R R R R R R";
     };
     // The panels' own lines; a goal that counts bubbles off has none here.
     const std::vector<Case> cases{
@@ -45,13 +47,14 @@ TEST_F(LevelStart, TheFirstGoalPicksTheOnePanelThatNamesIt) {
         {R"("Type": "PaintColor", "ColorSprite": "PaintColor1", "PaintPositon": [5, 0], "BoxIcon": "PaintColor1-done",
             "paintColors": [{"ColorType": "Red", "Count": 2}],)",
          "Paint the picture!"},
-        {R"("turkeyBubble": true,)", "Catch the turkey!"},
+        {R"("turkeyBubble": true,)", "Catch the turkey!", "R R R R R . R R R R R"},
         {R"("Type": "Boss", "Goals": [{"Kind": "CollectGemsGoal", "Amount": 3}],)", "Collect the gems!"},
         {R"("Goals": [{"Kind": "CollectCandyGoal", "Amount": 3}],)", "Collect the candy!"},
         {R"("Type": "Boss", "Goals": [{"Kind": "BeatBossGoal", "Amount": 3}],)", "Beat the boss!"},
         {R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Red", "Amount": 8}],)", ""},
     };
-    for (int level = 2; const Case& each : cases) WriteWinnable(level++, each.members);
+    for (int level = 2; const Case& each : cases)
+        WriteLevel(level++, "", fmt::format(R"({} "NumBubbles": 2, "Tiles": ["{}"])", each.members, each.tiles));
     LaunchIntoHub(9);
     const std::vector<std::string> lines{"Clear all the bubbles!", "Paint the picture!", "Catch the turkey!",
                                          "Collect the gems!",      "Collect the candy!", "Beat the boss!"};

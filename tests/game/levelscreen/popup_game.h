@@ -34,7 +34,7 @@ protected:
     int OfLevel(std::string_view key) { return Do("state")["level"][key].As<int>(); }
     static int HoodOf(int level) { return Store().GetInt(fmt::format("hood_key_{}", level)); }
 
-private:
+    // `members` are the level's members other than its number, its colours and its deal.
     void WriteLevel(int number, std::string_view file, std::string_view members) const {
         WriteAsset(
             fmt::format("levels/{}.json", file.empty() ? std::to_string(number) : file),
