@@ -134,6 +134,37 @@ TEST(Composing, ABossOrPictureOverFilledCellsIsAProblem) {
     EXPECT_THAT(Problems(boss), IsEmpty());
 }
 
+// The picture's frame hides the middle five cells of its top five rows, and four of the short ones. The row under it
+// closes them in; soap lets a shot through, and so does a gap.
+TEST(Composing, APictureOverACellThatAShotCanReachIsAProblem) {
+    struct Case {
+        std::string_view name;
+        std::pair<int, int> cell;
+        std::string tile;
+        std::string_view problem;
+    };
+    const Case cases[] = {
+        {"a closed board", {0, 0}, "RedBubble", ""},
+        {"a bubble behind the frame", {2, 5}, "RedBubble", "hides the bubble in row 2, column 5"},
+        {"a bubble at the foot of the frame", {4, 7}, "RedBubble", "hides the bubble in row 4"},
+        {"a short row's end cell, half in sight", {3, 2}, "", ""},
+        {"a gap in the row under it", {5, 4}, "", "a shot can reach row 4, column 4"},
+        {"soap in the row under it", {5, 4}, "Transparent", "a shot can reach row 4, column 4"},
+        {"soap under a bubble of the wall", {5, 0}, "Transparent", ""},
+        {"an empty cell in its wall", {2, 2}, "", ""},
+    };
+    for (const Case& test : cases) {
+        ComposedLevel level =
+            Board({"RRR.....RRR", "RR......RR", "RRR.....RRR", "RR......RR", "RRR.....RRR", "RRRRRRRRRR"});
+        level.plan.board = BoardKind::Paint;
+        level.cells[test.cell.first][test.cell.second] = test.tile;
+        if (test.problem.empty())
+            EXPECT_THAT(Problems(level), IsEmpty()) << test.name;
+        else
+            EXPECT_THAT(Problems(level), testing::Contains(HasSubstr(test.problem))) << test.name;
+    }
+}
+
 // A fish counts only when it drops, and the rows that hold the board up never drop.
 TEST(Composing, AFishInTheRowsThatHoldTheBoardUpIsAProblem) {
     ComposedLevel level = Board({"RRRRRfRRRRR", "RRRRfRRRRR", "RRRRRfRRRRR"});

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <random>
@@ -35,6 +36,11 @@ const std::array<Picture, 6> kPictures{{
 }};
 // The picture hangs over this cell (column, row).
 constexpr std::array<int, 2> kPicturePlace{5, 2};
+// How far its frame reaches from the middle of that cell, in cell widths: 475 by 375 design pixels where a cell is 98
+// wide, and rows lie 0.88 of a width apart.
+constexpr float kFrameHalfWidth = 475.0F / 2 / 98;
+constexpr float kFrameHalfHeight = 375.0F / 2 / 98;
+constexpr float kRowPitch = 0.88F;
 constexpr int kTokensAtLeast = 4;
 constexpr int kBuffsAtMost = 2;
 // How often a level is composed afresh before the motifs are taken to be at fault.
@@ -81,6 +87,40 @@ std::vector<std::pair<int, int>> NeighbourCells(int row, int column) {
     return {{row, column - 1},         {row, column + 1},
             {row - 1, column + shift}, {row - 1, column + shift + 1},
             {row + 1, column + shift}, {row + 1, column + shift + 1}};
+}
+
+// Whether the picture's frame covers the middle of the cell: a bubble there could not be seen.
+bool UnderThePicture(int row, int column) {
+    const auto across = [](int r, int c) { return static_cast<float>(c) + (r % 2 == 1 ? 0.5F : 0.0F); };
+    const float dx = across(row, column) - across(kPicturePlace[1], kPicturePlace[0]);
+    const float dy = static_cast<float>(row - kPicturePlace[1]) * kRowPitch;
+    return std::abs(dx) < kFrameHalfWidth && std::abs(dy) < kFrameHalfHeight;
+}
+
+// The cells that a shot can get to on the board as it is laid: it comes up from below and passes only through empty
+// cells and soap bubbles, which it flies through and takes the place of. A bubble of any other kind stops it or
+// turns it away, so a cell walled in by bubbles is out of its reach.
+std::set<std::pair<int, int>> CellsAShotReaches(const ComposedLevel& level) {
+    const auto& cells = level.cells;
+    const auto open = [&](int row, int column) {
+        if (row < 0 || column < 0 || column >= kLongRow - row % 2) return false;
+        if (row >= static_cast<int>(cells.size())) return true;
+        const std::string& tile = cells[row][column];
+        return tile.empty() || tile == "Transparent";
+    };
+    std::set<std::pair<int, int>> reached;
+    std::vector<std::pair<int, int>> waiting;
+    // The row below the board is open from side to side.
+    const int below = static_cast<int>(cells.size());
+    for (int column = 0; column < kLongRow - below % 2; ++column) waiting.emplace_back(below, column);
+    while (!waiting.empty()) {
+        const auto [row, column] = waiting.back();
+        waiting.pop_back();
+        if (!open(row, column) || !reached.insert({row, column}).second) continue;
+        for (const auto& next : NeighbourCells(row, column))
+            if (next.first <= below) waiting.push_back(next);
+    }
+    return reached;
 }
 
 bool IsFlower(const std::string& tile) { return tile == "StickyBubble"; }
@@ -525,8 +565,18 @@ std::vector<std::string> Problems(const ComposedLevel& level) {
     };
     if (level.plan.board == BoardKind::Boss && !hollowIsEmpty(4, 4, 6, 4))
         problems.emplace_back("the boss's hollow is filled");
-    if (level.plan.board == BoardKind::Paint && !hollowIsEmpty(5, 3, 7, 2))
-        problems.emplace_back("the picture's place is filled");
+    if (level.plan.board == BoardKind::Paint) {
+        const std::set<std::pair<int, int>> reachable = CellsAShotReaches(level);
+        for (int row = 0; row < static_cast<int>(level.cells.size()); ++row)
+            for (int column = 0; column < static_cast<int>(level.cells[row].size()); ++column) {
+                if (!UnderThePicture(row, column)) continue;
+                if (!level.cells[row][column].empty())
+                    problems.push_back(fmt::format("the picture hides the bubble in row {}, column {}", row, column));
+                else if (reachable.contains({row, column}))
+                    problems.push_back(
+                        fmt::format("a shot can reach row {}, column {}, behind the picture", row, column));
+            }
+    }
     if (level.plan.lockHeight && static_cast<int>(level.cells.size()) > kRowsInSight)
         problems.push_back(fmt::format("a board that stays put has {} rows where the screen shows {}",
                                        level.cells.size(), kRowsInSight));
@@ -612,6 +662,7 @@ std::string LevelText(const ComposedLevel& level) {
             level.picture, kPicturePlace[0], kPicturePlace[1]));
     else if (plan.hard)
         add(R"("LevelType": "Difficulties")");
+    if (plan.giftBag) add(R"("openGiftBag": true)");
     if (!level.goals.empty()) {
         std::vector<std::string> goals;
         for (const Goal& goal : level.goals)

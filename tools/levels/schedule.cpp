@@ -109,6 +109,9 @@ std::vector<LevelPlan> PlanCampaign(unsigned seed) {
         } else {
             plan.hard = inWave == kHardInWave;
             plan.goal = plan.hard ? GoalKind::Clear : GoalFor(number, lastGoal);
+            // The shots run out most often on a hard level, and one comes every wave. By the first that the tool
+            // makes, the booster bar is complete, and the bag's boosters have their places there.
+            plan.giftBag = plan.hard;
             if (number % 7 == 3 && !plan.hard) plan.board = BoardKind::Tall;
             plan.topRow = number > kTopRowTaught && number % 11 == 5;
             // A board that stays put comes every dozen levels or so, on the first ordinary board that is due. It is

@@ -59,6 +59,8 @@ struct LevelPlan {
     BoardKind board = BoardKind::Ordinary;
     GoalKind goal = GoalKind::Clear;
     bool hard = false;
+    // The out-of-shots popup offers the gift bag, which continues the level with boosters, in place of the ad.
+    bool giftBag = false;
     bool topRow = false;
     bool lockHeight = false;
     int colours = 4;
