@@ -1,4 +1,6 @@
 #include "board_game.h"
+#include "framework/scenes/scene_names.h"
+#include "framework/scenes/transition.h"
 #include "level/diffculty.h"
 
 namespace orbwright {
@@ -102,6 +104,55 @@ TEST_F(Outcome, LeavingWithAShotInTheAirWinsNothing) {
     Do("wait 5");
     EXPECT_FALSE(Logic().GameWon);
     EXPECT_EQ(CountEvents("Pass_Level"), 0);
+}
+
+// The level is left as its exits leave it, and the frames of the scene change are stepped through: the attempt that was
+// left does nothing more, to the board, the launcher, the score or the input lock, and is not heard.
+TEST_F(Outcome, ALevelLeftInMidEffectOrMidFlightIsLeftAlone) {
+    legend = R"("P": "Horse", "3": "TwoStar", "c": "ColorBomb", "l": "Lightning", "F": "Butterfly", "A": "Aircraft",
+                "S": "Snake", "o": "Transparent")";
+    struct Moment {
+        std::string_view what;
+        std::vector<std::string> rows;
+        std::string_view aim;
+        float after;
+    };
+    const std::vector<Moment> moments{
+        {"a shot in flight", {"RGGGGGGGGGG", "GGGGGGGGGG", "YYYYYYYYYYY"}, "90", 0.05F},
+        {"a shot that flew off", {"RGGGGGGGGGG", "GGGGGGGGGG", "YYYYYYYYYYY"}, "90", 1.0F},
+        {"an aircraft in flight", {"RBBBBBBBBBB", "GGGGGGGGGG", "YYYYYYYYYYY", "YYYYAYYYYY"}, "3 4", 0.3F},
+        {"a horse", {"RGGGGGGGGGG", "GGGGGGGGGG", "YYYYPYYYYYY"}, "2 4", 0.6F},
+        {"two stars", {"RGGGGGGGGGG", "GGGGGGGGGG", ".....3....."}, "2 5", 1.0F},
+        {"a colour bomb", {"RYYYYYYYYYY", "RBRBRBRBRB", "BBBBBcBBBBB"}, "2 5", 1.0F},
+        {"a lightning", {"RYYYYYYYYYY", "GGGGGGGGGG", "BBBBBlBBBBB"}, "2 5", 0.3F},
+        {"a butterfly", {"BBBBBBBBBBB", "BBBBBBBBBB", "BBBBBBBBBBB", "BBBBFBBBBB"}, "3 4", 0.3F},
+        {"a snake", {"RoooGGGoooo", "ooooYYoooo", ".....S....."}, "2 5", 1.0F},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        Play({.rows = moment.rows,
+              .more = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Purple", "Amount": 99}],)"});
+        Do(fmt::format("shoot {}; wait {}", moment.aim, moment.after));
+        const std::shared_ptr<GameInfo> left = GameInfo::Instance();
+        const Ref<GameScreen> screen = RunningLevel();
+        const Ref<GameLogic> logic = &Logic();
+        logic->OnGameLose(LevelLoseType::Restart);
+        Transition::LoadLevel(kLevelScene);
+        const int lock = screen->IsInputLocked;
+        const int score = logic->State().Score;
+        ClearEvents();
+        while (screen) {
+            game.Step();
+            if (!screen) break;
+            ASSERT_THAT(left->level.Bubbles(), IsEmpty());
+            ASSERT_EQ(std::ranges::count_if(FindComponents<Bubble>(), &Bubble::IsLive), 0);
+            ASSERT_EQ(screen->IsInputLocked, lock);
+            ASSERT_EQ(logic->State().Score, score);
+            ASSERT_FALSE(logic->GameWon);
+            ASSERT_THAT(EventNames("sound"), IsEmpty());
+        }
+        Do("until ready");
+    }
 }
 
 TEST_F(Outcome, AWinBehindThePauseEndsThePause) {
