@@ -2,6 +2,7 @@
 #include "framework/scenes/scene_names.h"
 #include "framework/scenes/transition.h"
 #include "level/diffculty.h"
+#include "shooter/bubble_factory.h"
 
 namespace orbwright {
 namespace {
@@ -153,6 +154,29 @@ TEST_F(Outcome, ALevelLeftInMidEffectOrMidFlightIsLeftAlone) {
         }
         Do("until ready");
     }
+}
+
+// The shot bursts and its bubble is dealt again, into a cell beside two reds, while the board still answers the impact:
+// the pipeline of the shot that was must not resolve the bubble that is.
+TEST_F(Outcome, ABubbleDealtAgainDuringItsImpactIsNotResolvedAsTheShot) {
+    Play({.rows = {"RR.BBBBBBBB", "GGGGGGGGGG"}});
+    Do("shoot 90");
+    Level& level = GameInfo::Current().level;
+    const Ref<Bubble> shot = Launcher().LastShotBubble;
+    game.Until([&] { return level.Holds(*shot); }, "the landing");
+    level.Remove(*shot);
+    ReturnToPool(shot->Self());
+    BubbleList passedOver;
+    for (Ref<Bubble> dealt; dealt != shot; passedOver.push_back(dealt))
+        dealt = BubbleFactory::Instance()->CreateColorBubble(ColorBubbleType::Red);
+    passedOver.pop_back();
+    for (const Ref<Bubble>& bubble : passedOver) ReturnToPool(bubble->Self());
+    shot->Self().SetPosition(WithZ(GameInfo::Current().tilePositions[0][2]));
+    level.Place(*shot, {0, 2});
+
+    Do("wait 1; until ready");
+    EXPECT_EQ(Row(0), "RRRBBBBBBBB");
+    EXPECT_EQ(Lock(), 0);
 }
 
 TEST_F(Outcome, AWinBehindThePauseEndsThePause) {
