@@ -31,6 +31,11 @@ public:
 
     // Empty outside a level.
     static Ref<GameScreen> Current() { return CurBaseScreen().As<GameScreen>(); }
+    // The rules of the running level, for a popup that may be shown elsewhere too; empty outside a level.
+    static Ref<GameLogic> RunningLogic() {
+        const Ref<GameScreen> screen = Current();
+        return screen ? screen->gameLogic : nullptr;
+    }
 
     void LockInput() { ++IsInputLocked; }
     // Valid until the count is set back to 0.

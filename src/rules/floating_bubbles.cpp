@@ -29,7 +29,7 @@ std::optional<BlockerBubbleType> BlockerType(const Bubble& bubble) {
 
 void GameLogic::RemoveFloatingBubbles() {
     m_needRemoveFloating = std::max(m_needRemoveFloating - 1, 0);
-    if (m_needRemoveFloating == 0 && !hasLeft) SearchFloatingBubbles();
+    if (m_needRemoveFloating == 0) SearchFloatingBubbles();
 }
 
 Routine GameLogic::DropIslands() {

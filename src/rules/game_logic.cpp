@@ -174,12 +174,29 @@ void GameLogic::OnGameLose(LevelLoseType levelLoseType) {
     GameStarted = false;
     BattleSystem::Instance().EndBattle();
     ReportPoint(false, levelLoseType);
-    StopRoutines();
+    EndAttemptWaits();
+    // What they would have counted down: the flights and jumps that were under way, and the waves.
+    _waitForCollect = waitAircraftBubbleFly = paintJumps = m_needRemoveFloating = 0;
+    _isWaitPaintColor = false;
     gameScroll->Reset();
     GetLevel().ClearTiles();
     playerBubbles->ClearPrimaryBubbleEffect();
     playerBubbles->OnGameRestarted();
     BubbleFactory::Instance()->Pools().ReturnAll();
+}
+
+// The scene goes only after its transition, or not at all for a replay in place, and until then nothing of the attempt
+// may go on against the cleared board. The subscriptions stay, for the next attempt.
+void GameLogic::EndAttemptWaits() {
+    EndWaits();
+    gameScroll->EndWaits();
+    playerBubbles->EndWaits();
+    // The level screen refills a boss's board after a wait.
+    gameScreen->StopRoutines();
+    // The pools outlive the scene; what waits on their bubbles, covers and turkeys belongs to the attempt.
+    for (const Ref<Component>& part :
+         BubbleFactory::Instance()->Pools().Self().GetAllInChildren<Component>(Search::All))
+        part->EndWaits();
 }
 
 void GameLogic::RestartGame() {

@@ -232,6 +232,8 @@ private:
     };
 
     GameInfo& Info() const;
+    // Ends every routine, tween, delayed call and callback of the attempt.
+    void EndAttemptWaits();
     void ReportPoint(bool isWin, LevelLoseType levelLoseType);
     void AddScore(int points);
     // A lock that a restart, which stops the routines, takes back with the rest.
@@ -313,6 +315,7 @@ private:
     RoutineHandle judging;
     RoutineHandle winning;
     bool winClosed = false;
+    // The attempt's waits have ended with it, but a goal check may still come by the bus.
     bool hasLeft = false;
     bool failureCounted = false;
 

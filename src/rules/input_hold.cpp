@@ -5,7 +5,7 @@
 
 namespace orbwright {
 
-InputHold::InputHold(GameLogic& logic) : logic(logic), screen(logic.gameScreen) {
+InputHold::InputHold(GameLogic& logic) : attempt(logic.WaitTicket()), screen(logic.gameScreen) {
     if (!screen) return;
     screen->LockInput();
     round = screen->LockRound();
@@ -14,7 +14,7 @@ InputHold::InputHold(GameLogic& logic) : logic(logic), screen(logic.gameScreen) 
 InputHold& InputHold::operator=(InputHold&& other) noexcept {
     if (this != &other) {
         Release();
-        logic = std::move(other.logic);
+        attempt = std::exchange(other.attempt, {});
         screen = std::move(other.screen);
         round = std::exchange(other.round, {});
     }
@@ -23,8 +23,8 @@ InputHold& InputHold::operator=(InputHold&& other) noexcept {
 
 void InputHold::Release() {
     if (!std::exchange(round, {}).IsValid()) return;
-    // A level that is being left or torn down counts nothing more, nor does one that goes down with the game.
-    if (!logic || !screen || logic->hasLeft || Runtime::Current().IsQuitting()) return;
+    // An attempt that is over or torn down counts nothing more, nor does one that goes down with the game.
+    if (!attempt.IsValid() || !screen || Runtime::Current().IsQuitting()) return;
     screen->UnlockInput();
 }
 

@@ -10,7 +10,7 @@ class GameLogic;
 class GameScreen;
 
 // Given back exactly once: by Release, or else when the hold goes, as it does with a routine or callback that is
-// stopped midway. Nothing is given back once the level has been left or the game quits, or after a restart has set the
+// stopped midway. Nothing is given back once the attempt has ended or the game quits, or after a restart has set the
 // count to 0.
 class InputHold {
 public:
@@ -26,7 +26,8 @@ public:
     bool IsHeld() const { return round.IsValid(); }
 
 private:
-    Ref<GameLogic> logic;
+    // Of the attempt that took the hold: it ends with the attempt's waits.
+    Ticket attempt;
     Ref<GameScreen> screen;
     // Of the count that this hold added to.
     Ticket round;

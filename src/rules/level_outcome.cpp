@@ -17,7 +17,8 @@ constexpr float kSpecialShotSeconds = 3;
 
 }  // namespace
 
-// Nothing while the level simply goes on. A verdict that is no win loses only when the shots have run out.
+// Nothing while the level simply goes on, nor once it has been left: the bus still brings goal checks then, from the
+// boss's health bar among others. A verdict that is no win loses only when the shots have run out.
 std::optional<GameLogic::Verdict> GameLogic::Judge() {
     if (!gameInfo || hasLeft || GameWon || GameLost || _waitForCollect > 0 || waitAircraftBubbleFly > 0)
         return std::nullopt;
@@ -52,7 +53,7 @@ void GameLogic::CheckGoals() {
 }
 
 void GameLogic::EndAsWon() {
-    if (!gameInfo || hasLeft || GameWon || GameLost) return;
+    if (!gameInfo || GameWon || GameLost) return;
     End(GetLevel().Bubbles(), true);
 }
 

@@ -82,7 +82,7 @@ void GameLogic::PaintColorChunk(ColorBubble& bubble) {
     TweenJump(*this, bubble.Self(), to, jumpPower, 1, kJumpSeconds)
         .OnComplete([this, color, piece, picture = m_colorPaint, held = UseRef<Bubble>(&bubble)] {
             _isWaitPaintColor = --paintJumps > 0;
-            if (hasLeft || !picture) return;
+            if (!picture) return;
             if (held) {
                 held->AsColor()->PaintColor(*FxPool::Instance());
                 held->DestroyBubble();

@@ -86,8 +86,9 @@ void GameLogic::Snap(Bubble& shot, Cell touched) {
     }
     LockInput();
     MoveNeighbours(shot);
-    After(kImpactSeconds, [this, &shot] {
-        StartRunPostShootingLogic(shot);
+    // A shot that has burst and been dealt again meanwhile is no longer this one.
+    After(kImpactSeconds, [this, landed = UseRef<Bubble>(&shot)] {
+        if (landed) StartRunPostShootingLogic(*landed);
         UnlockInput();
     });
 }

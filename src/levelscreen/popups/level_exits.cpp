@@ -16,7 +16,7 @@ constexpr int kFirstLevelWithRestartAd = 15;
 // The owner must outlive the ad, which a closing popup does not.
 void LeaveAfterAd(const Scope& owner, LevelLoseType reason, std::string_view scene) {
     const auto leave = [reason, scene](bool /*adShown*/) {
-        if (const auto logic = GameLogic::Instance()) logic->OnGameLose(reason);
+        if (const Ref<GameLogic> logic = GameScreen::RunningLogic()) logic->OnGameLose(reason);
         Transition::LoadLevel(scene);
     };
     if (const Ref<AdsSystem> ads = AdsSystem::Instance()) {
@@ -31,7 +31,7 @@ void LeaveAfterAd(const Scope& owner, LevelLoseType reason, std::string_view sce
 void LevelExits::Restart(const GameScreen& screen, const Object& popup) {
     if (Player().NextLevel.Value() >= kFirstLevelWithRestartAd)
         return LeaveAfterAd(screen, LevelLoseType::Restart, kLevelScene);
-    GameLogic::Instance()->OnGameLose(LevelLoseType::Restart);
+    if (const Ref<GameLogic> logic = GameScreen::RunningLogic()) logic->OnGameLose(LevelLoseType::Restart);
     GoTo(kLevelScene, popup);
 }
 

@@ -19,15 +19,16 @@ void LosePopup::Bind(Fields& fields) {
 void LosePopup::OnCreate() {
     EndGamePopup::OnCreate();
     SccessiveVctoryManager::GetInstanse().SetSccessiveVctory(0);
-    const auto logic = GameLogic::Instance();
+    const Ref<GameLogic> logic = GameScreen::RunningLogic();
     if (!logic) return;
     logic->CountFailure();
     SetLevel(logic->GetTargetLevel());
 }
 
 void LosePopup::OnReplayButtonPressed() {
-    if (!ParentScreen.As<GameScreen>() || !BeginLeaving()) return;
-    GameLogic::Instance()->OnGameLose(LevelLoseType::Restart);
+    const Ref<GameLogic> logic = GameScreen::RunningLogic();
+    if (!ParentScreen.As<GameScreen>() || !logic || !BeginLeaving()) return;
+    logic->OnGameLose(LevelLoseType::Restart);
     Transition::LoadLevel(kLevelScene);
     Close("DX_LosePopup_Close");
 }
@@ -35,7 +36,8 @@ void LosePopup::OnReplayButtonPressed() {
 void LosePopup::OnSendLevelScreen() {
     if (!BeginLeaving()) return;
     // The reports keep "Exit" for a level that was left while it ran.
-    if (ParentScreen.As<GameScreen>()) GameLogic::Instance()->OnGameLose(LevelLoseType::Restart);
+    if (const Ref<GameLogic> logic = GameScreen::RunningLogic(); logic && ParentScreen.As<GameScreen>())
+        logic->OnGameLose(LevelLoseType::Restart);
     LevelExits::GoTo(kHubScene, Self());
 }
 

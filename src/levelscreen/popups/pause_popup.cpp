@@ -60,7 +60,7 @@ void PausePopup::OnContinueButtonPressed() {
 
 void PausePopup::OnRestartButtonPressed() {
     // Wanting to restart is what shows that the level is hard, so it counts even if the player thinks again.
-    GameLogic::Instance()->CountFailure();
+    if (const Ref<GameLogic> logic = GameScreen::RunningLogic()) logic->CountFailure();
     Confirm(ConfirmationPopup::gameType::rePlay, [this] {
         if (const Ref<GameScreen> screen = ParentScreen.As<GameScreen>()) LevelExits::Restart(*screen, Self());
     });

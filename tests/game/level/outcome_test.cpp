@@ -1,5 +1,8 @@
 #include "board_game.h"
+#include "framework/scenes/scene_names.h"
+#include "framework/scenes/transition.h"
 #include "level/diffculty.h"
+#include "shooter/bubble_factory.h"
 
 namespace orbwright {
 namespace {
@@ -117,6 +120,78 @@ TEST_F(Outcome, LeavingWithAShotInTheAirWinsNothing) {
     Do("wait 5");
     EXPECT_FALSE(Logic().GameWon);
     EXPECT_EQ(CountEvents("Pass_Level"), 0);
+}
+
+// The level is left as its exits leave it, and the frames of the scene change are stepped through: the attempt that was
+// left does nothing more, to the board, the launcher, the score or the input lock, and is not heard.
+TEST_F(Outcome, ALevelLeftInMidEffectOrMidFlightIsLeftAlone) {
+    legend = R"("P": "Horse", "3": "TwoStar", "c": "ColorBomb", "l": "Lightning", "F": "Butterfly", "A": "Aircraft",
+                "S": "Snake", "o": "Transparent")";
+    struct Moment {
+        std::string_view what;
+        std::vector<std::string> rows;
+        std::string_view aim;
+        float after;
+    };
+    const std::vector<Moment> moments{
+        {"a shot in flight", {"RGGGGGGGGGG", "GGGGGGGGGG", "YYYYYYYYYYY"}, "90", 0.05F},
+        {"a shot that flew off", {"RGGGGGGGGGG", "GGGGGGGGGG", "YYYYYYYYYYY"}, "90", 1.0F},
+        {"an aircraft in flight", {"RBBBBBBBBBB", "GGGGGGGGGG", "YYYYYYYYYYY", "YYYYAYYYYY"}, "3 4", 0.3F},
+        {"a horse", {"RGGGGGGGGGG", "GGGGGGGGGG", "YYYYPYYYYYY"}, "2 4", 0.6F},
+        {"two stars", {"RGGGGGGGGGG", "GGGGGGGGGG", ".....3....."}, "2 5", 1.0F},
+        {"a colour bomb", {"RYYYYYYYYYY", "RBRBRBRBRB", "BBBBBcBBBBB"}, "2 5", 1.0F},
+        {"a lightning", {"RYYYYYYYYYY", "GGGGGGGGGG", "BBBBBlBBBBB"}, "2 5", 0.3F},
+        {"a butterfly", {"BBBBBBBBBBB", "BBBBBBBBBB", "BBBBBBBBBBB", "BBBBFBBBBB"}, "3 4", 0.3F},
+        {"a snake", {"RoooGGGoooo", "ooooYYoooo", ".....S....."}, "2 5", 1.0F},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        Play({.rows = moment.rows,
+              .more = R"("Goals": [{"Kind": "CollectBubblesGoal", "Type": "Purple", "Amount": 99}],)"});
+        Do(fmt::format("shoot {}; wait {}", moment.aim, moment.after));
+        const std::shared_ptr<GameInfo> left = GameInfo::Instance();
+        const Ref<GameScreen> screen = RunningLevel();
+        const Ref<GameLogic> logic = &Logic();
+        logic->OnGameLose(LevelLoseType::Restart);
+        Transition::LoadLevel(kLevelScene);
+        const int lock = screen->IsInputLocked;
+        const int score = logic->State().Score;
+        ClearEvents();
+        while (screen) {
+            game.Step();
+            if (!screen) break;
+            ASSERT_THAT(left->level.Bubbles(), IsEmpty());
+            ASSERT_EQ(std::ranges::count_if(FindComponents<Bubble>(), &Bubble::IsLive), 0);
+            ASSERT_EQ(screen->IsInputLocked, lock);
+            ASSERT_EQ(logic->State().Score, score);
+            ASSERT_FALSE(logic->GameWon);
+            ASSERT_THAT(EventNames("sound"), IsEmpty());
+        }
+        Do("until ready");
+    }
+}
+
+// The shot bursts and its bubble is dealt again, into a cell beside two reds, while the board still answers the impact:
+// the pipeline of the shot that was must not resolve the bubble that is.
+TEST_F(Outcome, ABubbleDealtAgainDuringItsImpactIsNotResolvedAsTheShot) {
+    Play({.rows = {"RR.BBBBBBBB", "GGGGGGGGGG"}});
+    Do("shoot 90");
+    Level& level = GameInfo::Current().level;
+    const Ref<Bubble> shot = Launcher().LastShotBubble;
+    game.Until([&] { return level.Holds(*shot); }, "the landing");
+    level.Remove(*shot);
+    ReturnToPool(shot->Self());
+    BubbleList passedOver;
+    for (Ref<Bubble> dealt; dealt != shot; passedOver.push_back(dealt))
+        dealt = BubbleFactory::Instance()->CreateColorBubble(ColorBubbleType::Red);
+    passedOver.pop_back();
+    for (const Ref<Bubble>& bubble : passedOver) ReturnToPool(bubble->Self());
+    shot->Self().SetPosition(WithZ(GameInfo::Current().tilePositions[0][2]));
+    level.Place(*shot, {0, 2});
+
+    Do("wait 1; until ready");
+    EXPECT_EQ(Row(0), "RRRBBBBBBBB");
+    EXPECT_EQ(Lock(), 0);
 }
 
 TEST_F(Outcome, AWinBehindThePauseEndsThePause) {

@@ -1,6 +1,7 @@
 #include "framework/device_tools.h"
 #include "game/levelscreen/popup_game.h"
 #include "level/diffculty.h"
+#include "rules/game_logic.h"
 
 namespace orbwright {
 namespace {
@@ -128,6 +129,23 @@ TEST_F(Pausing, RestartAndQuitForfeitTheHoodMarkAndReportTheLossOnce) {
         EXPECT_EQ(HoodOf(12), 2);
         Do("quit");
     }
+}
+
+// Shown on the map, where no level runs, the level's popups leave the rules of a level alone: they make none there that
+// a level played afterwards would find instead of its own, and count no failure.
+TEST_F(Pausing, OnTheMapTheLevelsPopupsAskNoLevel) {
+    WriteHopeless(12);
+    LaunchIntoHub(12);
+    Do("open LosePopup; until popup LosePopup; tap OnReplayButtonPressed; tap OnSendLevelScreen; wait 2");
+    Do("until scene LevelScreen; open PausePopup; until popup PausePopup");
+    Do("tap Restart; until popup ConfirmationPopup; tap Accept; wait 1");
+    Do("open PausePopup; until popup PausePopup; tap Quit; until popup ConfirmationPopup; tap Accept; wait 2");
+    Do("until scene LevelScreen");
+    EXPECT_THAT(FindComponents<GameLogic>(), IsEmpty());
+    EXPECT_EQ(DiffcultyHelper::GetFail(12), 0);
+
+    Do("level 12");
+    ShootAndWaitFor("OutOfBubblesPopup");
 }
 
 }  // namespace
