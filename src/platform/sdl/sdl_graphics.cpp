@@ -79,7 +79,8 @@ void SdlGraphics::Draw(const DrawList& list) {
 }
 
 // Each triangle has vertices of its own, so that SDL draws them all as triangles: two that make an upright rectangle
-// would otherwise be drawn another way, which fills one that reads a single column of its texture with plain colour.
+// would otherwise be drawn another way, which fills one that reads a single row or column of its texture with plain
+// colour.
 void SdlGraphics::DrawInCells(const DrawList& list, const DrawList::Batch& batch, const Page& page, Vec2 scale) {
     cut.clear();
     CutIntoCells(std::span(list.vertices).subspan(batch.firstVertex, batch.vertexCount),
