@@ -8,14 +8,16 @@
 
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/core/asset_files.h"
 #include "engine/core/text_parsing.h"
 
-// Last, because its macros take common words.
+// Last, because their macros take common words.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace orbwright {
 
@@ -96,9 +98,19 @@ std::string VirtualScreen::Drive(std::vector<std::string> arguments) {
     return std::string(engine::Trimmed(tool.Output()));
 }
 
-void VirtualScreen::AskToClose(const std::string& window) {
+namespace {
+
+std::shared_ptr<Display> OpenDisplay() {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) throw std::runtime_error("cannot open the display");
+    return {display, XCloseDisplay};
+}
+
+}  // namespace
+
+void VirtualScreen::AskToClose(const std::string& window) {
+    const std::shared_ptr<Display> opened = OpenDisplay();
+    Display* display = opened.get();
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = std::stoul(window);
@@ -106,7 +118,23 @@ void VirtualScreen::AskToClose(const std::string& window) {
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
-    XCloseDisplay(display);
+}
+
+std::vector<std::uint32_t> VirtualScreen::Picture(const std::string& window) {
+    const std::shared_ptr<Display> display = OpenDisplay();
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display.get(), std::stoul(window), &attributes) == 0)
+        throw std::runtime_error("no window " + window);
+    const std::shared_ptr<XImage> image(
+        XGetImage(display.get(), std::stoul(window), 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap),
+        [](XImage* taken) { XDestroyImage(taken); });
+    if (!image) throw std::runtime_error("cannot read window " + window);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(attributes.width) * attributes.height);
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x) pixels.push_back(XGetPixel(image.get(), x, y) & 0xFFFFFFU);
+    }
+    return pixels;
 }
 
 }  // namespace orbwright

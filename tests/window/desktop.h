@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ public:
     static std::string Drive(std::vector<std::string> arguments);
     // What a window manager sends when the close box is clicked, which xdotool cannot.
     static void AskToClose(const std::string& window);
+    // The colours that the window shows now, one for each pixel.
+    static std::vector<std::uint32_t> Picture(const std::string& window);
 
 private:
     Process server;

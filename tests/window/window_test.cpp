@@ -1,8 +1,13 @@
 // The real program in a real window, seen only through its exit code, its log and its saved data.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
 
 #include "platform/store/sqlite_store.h"
 #include "window/desktop.h"
@@ -124,6 +129,36 @@ TEST(InstalledGame, StartsFromItsOwnFolders) {
         if (game.HasEnded()) throw std::runtime_error("the game ended by itself:\n" + game.Log());
         return !SavedIn(data.Path()).empty();
     });
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitForExitCode(), 0);
+    EXPECT_THAT(game.Log(), testing::Not(HasSubstr(" error: ")));
+}
+
+// SDL's own renderer, which a machine without OpenGL falls back to, draws the hub of a player far along the map.
+TEST(SoftwareRenderer, DrawsTheHubOfAPlayerAtLevel40) {
+    const VirtualScreen screen;
+    const TemporaryFolder data;
+    ASSERT_TRUE(platform::SqliteStore(data.Path()).Write({{"next_level", 40}}));
+    Process game({"env", "SDL_RENDER_DRIVER=software", ORBWRIGHT_PROGRAM, "--data-dir", data.Path()});
+    const auto playing = [&](std::string_view what, const std::function<bool()>& condition) {
+        WaitUntil(what, [&] {
+            if (game.HasEnded()) throw std::runtime_error("the game ended by itself:\n" + game.Log());
+            return condition();
+        });
+    };
+    playing("the hub was up", [&] {
+        std::ostringstream events;
+        events << std::ifstream(data.Path() + "/analytics.jsonl").rdbuf();
+        return events.str().find(R"("name":"Enter_Main_UI")") != std::string::npos;
+    });
+    const std::string window = VirtualScreen::Drive({"search", "--sync", "--onlyvisible", "--name", "^Orbwright$"});
+    // A while of the map, its greeting and the popups that it opens.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    playing("the window showed the hub", [&] {
+        const std::vector<std::uint32_t> picture = VirtualScreen::Picture(window);
+        return std::set(picture.begin(), picture.end()).size() > 1000;
+    });
+
     game.Signal(SIGTERM);
     EXPECT_EQ(game.WaitForExitCode(), 0);
     EXPECT_THAT(game.Log(), testing::Not(HasSubstr(" error: ")));

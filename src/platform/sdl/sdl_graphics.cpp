@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <numeric>
 #include <stdexcept>
 
 #include "engine/core/errors.h"
+#include "platform/sdl/cell_cutter.h"
 
 namespace orbwright::platform {
 
@@ -26,19 +28,23 @@ SdlGraphics::SdlGraphics(SDL_Window* window, bool vsync) {
         window != nullptr ? SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0) : nullptr;
     if (made == nullptr) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
     renderer.reset(made, SDL_DestroyRenderer);
+    SDL_RendererInfo info{};
+    drawsInSoftware = SDL_GetRendererInfo(made, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-SDL_Texture* SdlGraphics::TextureOf(const TexturePage& page) {
+const SdlGraphics::Page* SdlGraphics::PageOf(const TexturePage& page) {
     const auto [entry, isNew] = pages.try_emplace(page.file);
-    entry->second.lastPicture = picture;
-    if (!isNew) return entry->second.texture.get();
-    SDL_Texture* texture = IMG_LoadTexture(Renderer(), page.file.c_str());
-    if (texture == nullptr) {
-        ReportFault(page.file, SDL_GetError());
-    } else {
-        entry->second.texture.reset(texture, SDL_DestroyTexture);
+    Page& loaded = entry->second;
+    loaded.lastPicture = picture;
+    if (isNew) {
+        loaded.texture.reset(IMG_LoadTexture(Renderer(), page.file.c_str()), SDL_DestroyTexture);
+        int width = 0;
+        int height = 0;
+        if (!loaded.texture || SDL_QueryTexture(loaded.texture.get(), nullptr, nullptr, &width, &height) != 0)
+            ReportFault(page.file, SDL_GetError());
+        loaded.side = std::max(width, height);
     }
-    return texture;
+    return loaded.texture ? &loaded : nullptr;
 }
 
 void SdlGraphics::Draw(const DrawList& list) {
@@ -55,14 +61,37 @@ void SdlGraphics::Draw(const DrawList& list) {
     SDL_RenderSetViewport(Renderer(), &viewport);
     SDL_SetRenderDrawColor(Renderer(), 0x14, 0x0C, 0x30, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(Renderer());
-    SDL_RenderSetScale(Renderer(), area.Size().x / kDesignSize.x, area.Size().y / kDesignSize.y);
+    const Vec2 scale = area.Size() / kDesignSize;
+    SDL_RenderSetScale(Renderer(), scale.x, scale.y);
     for (const DrawList::Batch& batch : list.batches) {
-        SDL_Texture* texture = TextureOf(*batch.page);
-        if (texture == nullptr) continue;
-        SDL_SetTextureBlendMode(texture, batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(Renderer(), texture, reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
-                           batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount);
+        const Page* page = PageOf(*batch.page);
+        if (page == nullptr) continue;
+        SDL_SetTextureBlendMode(page->texture.get(),
+                                batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        if (drawsInSoftware) {
+            DrawInCells(list, batch, *page, scale);
+        } else {
+            SDL_RenderGeometry(Renderer(), page->texture.get(),
+                               reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
+                               batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount);
+        }
     }
+}
+
+// Each triangle has vertices of its own, so that SDL draws them all as triangles: two that make an upright rectangle
+// would otherwise be drawn another way, which fills one that reads a single row or column of its texture with plain
+// colour.
+void SdlGraphics::DrawInCells(const DrawList& list, const DrawList::Batch& batch, const Page& page, Vec2 scale) {
+    cut.clear();
+    CutIntoCells(std::span(list.vertices).subspan(batch.firstVertex, batch.vertexCount),
+                 std::span(list.indices).subspan(batch.firstIndex, batch.indexCount), Box{Vec2(0), kDesignSize},
+                 Vec2(static_cast<float>(SafeCellSide(page.side))) / scale, cut);
+    if (inOrder.size() < cut.size()) {
+        inOrder.resize(cut.size());
+        std::iota(inOrder.begin(), inOrder.end(), 0);
+    }
+    SDL_RenderGeometry(Renderer(), page.texture.get(), reinterpret_cast<const SDL_Vertex*>(cut.data()),
+                       static_cast<int>(cut.size()), inOrder.data(), static_cast<int>(cut.size()));
 }
 
 void SdlGraphics::DropUnusedPages() {

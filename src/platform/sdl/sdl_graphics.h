@@ -40,14 +40,21 @@ public:
 private:
     struct Page {
         std::shared_ptr<SDL_Texture> texture;
+        // The longer side, in pixels.
+        int side = 0;
         int lastPicture = 0;
     };
 
-    SDL_Texture* TextureOf(const TexturePage& page);
+    const Page* PageOf(const TexturePage& page);
+    // SDL's own renderer, which draws without a graphics card, gets its triangles in pieces that it can map.
+    void DrawInCells(const DrawList& list, const DrawList::Batch& batch, const Page& page, Vec2 scale);
 
     std::shared_ptr<SDL_Renderer> renderer;
+    bool drawsInSoftware = false;
     std::map<std::string, Page> pages;
     int picture = 0;
+    std::vector<DrawList::Vertex> cut;
+    std::vector<int> inOrder;
 };
 
 }  // namespace orbwright::platform
