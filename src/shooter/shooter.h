@@ -26,6 +26,8 @@ public:
     bool AllowsAngle(float degrees) const { return degrees >= MaxAngle && degrees <= 180 - MaxAngle; }
 
     std::span<const ShootPointInfo> ShootPath() const { return path.Points(); }
+    // The aim as far as it has turned towards the pointer; not of unit length.
+    Vec2 ShootDir() const { return shootDir; }
     // The cell that the marker shows.
     std::optional<Cell> MarkedCell() const;
     ShotPath::Field Field() const;
