@@ -22,6 +22,7 @@ void LineRenderController::Bind(Fields& fields) {
     fields.Required("dot", _dian);
     fields.Required("ring", _huan);
     fields.Optional("markAt", markAt);
+    fields.Optional("markReach", markReach);
     fields.Optional("spacing", spacing);
     fields.Optional("crawl", crawl);
 }
@@ -87,9 +88,9 @@ void LineRenderController::OnLateUpdate() {
     if (path.size() >= 2) {
         PlaceHeading();
         ++used;
-        // The others stream out from under the first, and the newest grows as it comes out.
+        // The others stream out from the tip of its mark, and the newest grows as it comes out.
         const float phase = static_cast<float>(std::fmod(Time().now * crawl, spacing));
-        float along = markAt + phase;
+        float along = markAt + markReach + phase;
         for (std::size_t i = 0; i + 1 < path.size(); ++i) {
             const float length = glm::distance(path[i], path[i + 1]);
             for (; along < length; along += spacing) {

@@ -43,6 +43,8 @@ private:
     Ref<Trail> _trail;
     // World units from the launcher: the first dot, and the even steps of the others.
     float markAt = 0.5F;
+    // How far the direction mark reaches ahead of the first dot.
+    float markReach = 0.2F;
     float spacing = 0.27F;
     // World units a second.
     float crawl = 0.6F;
