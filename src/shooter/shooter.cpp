@@ -62,29 +62,47 @@ void Shooter::OnUpdate() {
     }
 }
 
-Vec2 Shooter::DirectionTo(Vec2 screen) const {
-    return Normalized(Camera::Main()->ScreenToWorld(screen) - Self().Position());
-}
+Vec2 Shooter::DirectionTo(Vec2 screen, Vec3 from) { return Normalized(Camera::Main()->ScreenToWorld(screen) - from); }
 
 void Shooter::HandleTouchDown(Vec2 screen) {
     isUserPressing = true;
+    // A new press aims from its own finger: what is left of the last press's turns must not pull it back.
+    turns.EndWaits();
 
-    shootDir = DirectionTo(screen);
+    shootDir = DirectionTo(screen, Self().Position());
 }
 
 void Shooter::HandleTouchMove(Vec2 screen) {
     if (!isUserPressing || GameLogic::Instance()->GameWon) return;
-    const Vec2 needDirection = DirectionTo(screen);
+    const Vec2 needDirection = DirectionTo(screen, Self().Position());
+    // Every frame of the press turns the aim anew, over the turns that earlier frames began: the aim trails the hand
+    // a little and comes to rest on it.
+    TurnAxis(0, needDirection.x);
+    TurnAxis(1, needDirection.y);
     SetCookingPanelShow(false);
-    // A turn begins anew every frame, two steps in, which smooths the hand's movement without trailing it.
-    shootDir = Lerp(shootDir, needDirection, Eased(Ease::OutQuad, Clamp01(2 * Time().delta / kTurnSeconds)));
+}
+
+void Shooter::TurnAxis(int axis, float to) {
+    // It starts from wherever the turns of earlier frames have left the aim by its first step.
+    TweenValue(turns, 0, 1, kTurnSeconds, [this, axis, to, from = std::optional<float>()](float t) mutable {
+        if (!from) from = shootDir[axis];
+        shootDir[axis] = t == 1 ? to : Lerp(*from, to, t);
+    });
 }
 
 void Shooter::HandleTouchUp() {
     isUserPressing = false;
     // A press on a launcher control, such as the orb, closes its own lesson and brings the board's hand back after it.
     if (isInputEnabled) playerBubbles->CloseGuideHand(1);
-    if (dotsHidden || GameLogic::Instance()->GameWon || !gameScreen->CanPlayerShoot()) return;
+    if (!playerBubbles->currentBubble || dotsHidden || GameLogic::Instance()->GameWon || !gameScreen->CanPlayerShoot())
+        return;
+    // The aim has turned on since the line of the last frame.
+    RefreshShootLine();
+    if (_canShoot && path.Points().empty()) {
+        // With no path to fly, the bubble aims once more, from where it sits towards the pointer.
+        const Vec3 from = playerBubbles->currentBubble->Self().Position();
+        ComputePath(from, Normalized(DirectionTo(Input().Position(), from)));
+    }
     if (_canShoot && !path.Points().empty()) {
         _canShoot = false;
         if (!playerBubbles->ShootBubble(shootDir, topHeight)) _canShoot = true;
@@ -111,11 +129,15 @@ ShotPath::Field Shooter::Field() const {
             .shotColor = shot != nullptr ? std::optional(shot->Type) : std::nullopt};
 }
 
-void Shooter::OrientDots(Vec2 direction) {
+void Shooter::ComputePath(Vec2 from, Vec2 direction) {
     ShotPath::Field field = Field();
     field.rocket = playerBubbles->currentBubble.Is<RocketBubble>();
     topHeight = field.limits.topHeight;
-    path.CaCulatePath(GameInfo::Current(), field, Self().Position(), direction);
+    path.CaCulatePath(GameInfo::Current(), field, from, direction);
+}
+
+void Shooter::OrientDots(Vec2 direction) {
+    ComputePath(Self().Position(), direction);
 
     const ShootPointInfo* landing = path.Landing();
     targetPos = landing != nullptr ? std::optional(landing->_cell) : std::nullopt;
@@ -133,8 +155,11 @@ void Shooter::OrientDots(Vec2 direction) {
     ShowDots();
     shootRay->Self().SetActive(true);
     _topUI->SetAnchoredPosition(kTopUiRaised);
-    _textRoot->SetActive(false);
+    // A boss level keeps the swap arrows in sight.
+    if (!IsBossLevel()) _textRoot->SetActive(false);
 }
+
+bool Shooter::IsBossLevel() { return GameLogic::Instance()->GetLevelType() == LevelType::Boss; }
 
 void Shooter::SetCookingPanelShow(bool show) {
     if (gameScreen->cookingCollectPanel) gameScreen->cookingCollectPanel->SetShowFade(show);
@@ -149,8 +174,11 @@ void Shooter::HideDots() {
     target->SetAlpha(0);
     hand->SetActive(false);
     EventManager::RaiseEvent(PreviewSelectEvent{});
-    _topUI->SetAnchoredPosition(Vec2(0));
-    _textRoot->SetActive(true);
+    // A won level has its own use for the top of the screen and the launcher.
+    if (!GameLogic::Instance()->GameWon) {
+        _topUI->SetAnchoredPosition(Vec2(0));
+        if (!IsBossLevel()) _textRoot->SetActive(true);
+    }
     EventManager::RaiseEvent(PreviewSelectPosEvent{});
 }
 

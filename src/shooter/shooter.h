@@ -26,6 +26,8 @@ public:
     bool AllowsAngle(float degrees) const { return degrees >= MaxAngle && degrees <= 180 - MaxAngle; }
 
     std::span<const ShootPointInfo> ShootPath() const { return path.Points(); }
+    // The aim as far as it has turned towards the pointer; not of unit length.
+    Vec2 ShootDir() const { return shootDir; }
     // The cell that the marker shows.
     std::optional<Cell> MarkedCell() const;
     ShotPath::Field Field() const;
@@ -74,7 +76,13 @@ private:
     void HandleTouchDown(Vec2 screen);
     void HandleTouchMove(Vec2 screen);
     void HandleTouchUp();
-    Vec2 DirectionTo(Vec2 screen) const;
+    // From the point towards the pointer, normalised with the depth between them: only its way counts.
+    static Vec2 DirectionTo(Vec2 screen, Vec3 from);
+    // One of the two turns of the aim that a frame of the press begins; 0 is x, 1 is y.
+    void TurnAxis(int axis, float to);
+    // Also takes the top of the field for this aim.
+    void ComputePath(Vec2 from, Vec2 direction);
+    static bool IsBossLevel();
     void RefreshShootLine();
     void HideDots();
     // Only marks the line as shown; `OrientDots` shows it.
@@ -95,6 +103,8 @@ private:
 
     ShotPath path;
     Vec2 shootDir{0};
+    // The owner of the turns of the present press.
+    Scope turns;
     bool isUserPressing = false;
     bool dotsHidden = true;
     bool isInputEnabled = false;

@@ -1,6 +1,7 @@
 // Bands through points. Widths are design pixels; the sprite, if any, is stretched along the band.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/graphic.h"
@@ -25,6 +26,8 @@ public:
     void Bind(Fields& fields) override;
     void Draw(Painter& painter) override;
     void Clear();
+    // Oldest first.
+    std::span<const Vec2> Points() const { return points; }
 
     float width = 30;
     float seconds = 0.25F;

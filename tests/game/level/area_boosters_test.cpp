@@ -306,8 +306,9 @@ TEST_F(AreaBoosters, AColourShotAimedBesideABombShowsTheBombsReach) {
     AimAt(game, 90);
     EXPECT_EQ(ShownBlasts(), 7);
     EXPECT_EQ(Vec2(FindObject("Target")->Position()), Vec2(At({2, 5}).Self().Position()));
-    // Aimed away from it, the marks go.
+    // Aimed away from it, the marks go once the aim has turned.
     AimAt(game, 35);
+    Do("wait 0.3");
     EXPECT_EQ(ShownBlasts(), 0);
 }
 
