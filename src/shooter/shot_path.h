@@ -65,7 +65,7 @@ private:
     std::deque<BubbleList> paintPassed;
     // The bubble that the last ray met.
     Ref<Bubble> _hitTarget;
-    // Where a ray first meets the picture's frame, which turns it as a wall does: off the bottom or the top it goes
+    // Where a shot first meets the picture's frame, which turns it as a wall does: off the bottom or the top it goes
     // back in y, off a side in x.
     struct FrameContact {
         Vec2 point;

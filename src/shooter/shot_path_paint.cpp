@@ -35,14 +35,18 @@ LevelUtils::EmptyTileInfo LandingBeside(const GameInfo& info, Cell cell, Vec2 po
     LevelUtils::EmptyTileInfo nearest;
     for (const LevelUtils::EmptyTileInfo& slot : LevelUtils::GetEmptyNeighbours(info, cell)) {
         if (!slot || IsBehindPicture(info, slot.cell)) continue;
-        if (!nearest || SquaredDistance(slot.Position, point) < SquaredDistance(nearest.Position, point)) nearest = slot;
+        if (!nearest || SquaredDistance(slot.Position, point) < SquaredDistance(nearest.Position, point))
+            nearest = slot;
     }
     return nearest;
 }
 
 std::optional<ShotPath::FrameContact> ShotPath::FrameAhead(const GameInfo& info, Vec2 start, Vec2 dir) {
     if (!info.level.ColorPaint) return std::nullopt;
-    const Box frame = info.level.ColorPaint->FrameBounds();
+    // The shot's rim meets the wood, so its middle turns half a bubble short of it, as at the walls.
+    const float rim = info.GetLayout().TileWidth / 2;
+    const Box wood = info.level.ColorPaint->FrameBounds();
+    const Box frame{wood.min - rim, wood.max + rim};
     const Vec2 unit = Normalized(dir);
     FrameContact contact{.point = start, .distance = std::numeric_limits<float>::lowest(), .fromSide = false};
     float exit = std::numeric_limits<float>::max();
