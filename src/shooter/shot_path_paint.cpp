@@ -43,10 +43,7 @@ LevelUtils::EmptyTileInfo LandingBeside(const GameInfo& info, Cell cell, Vec2 po
 
 std::optional<ShotPath::FrameContact> ShotPath::FrameAhead(const GameInfo& info, Vec2 start, Vec2 dir) {
     if (!info.level.ColorPaint) return std::nullopt;
-    // The shot's rim meets the wood, so its middle turns half a bubble short of it, as at the walls.
-    const float rim = info.GetLayout().TileWidth / 2;
-    const Box wood = info.level.ColorPaint->FrameBounds();
-    const Box frame{wood.min - rim, wood.max + rim};
+    const Box frame = info.level.ColorPaint->FrameBounds();
     const Vec2 unit = Normalized(dir);
     FrameContact contact{.point = start, .distance = std::numeric_limits<float>::lowest(), .fromSide = false};
     float exit = std::numeric_limits<float>::max();

@@ -105,12 +105,6 @@ Box InsideOf(const Box& frame) {
     return {frame.min + kSliver, frame.max - kSliver};
 }
 
-// Where the middle of a shot whose rim touches the frame lies.
-Box RimOn(const Box& frame) {
-    const float rim = GameInfo::Current().GetLayout().TileWidth / 2;
-    return {frame.min - rim, frame.max + rim};
-}
-
 bool CrossesInto(const Box& inside, Vec2 from, Vec2 to) {
     constexpr int kSamples = 64;
     for (int sample = 0; sample <= kSamples; ++sample) {
@@ -152,7 +146,7 @@ TEST_F(Painting, NoAimLandsBehindThePictureOrPassesUnderIt) {
 
 TEST_F(Painting, AShotIntoThePicturesFrameTurnsOffItAndLandsInSight) {
     Play({.rows = kOpenUnderThePicture, .more = kBalloon});
-    const Box frame = RimOn(Picture().FrameBounds());
+    const Box frame = Picture().FrameBounds();
     const auto onTheFrame = [&frame](const ShootPointInfo& point) {
         const bool onSide =
             std::min(std::abs(point._pos.x - frame.min.x), std::abs(point._pos.x - frame.max.x)) < 1e-3F;
@@ -177,7 +171,7 @@ TEST_F(Painting, AShotIntoThePicturesFrameTurnsOffItAndLandsInSight) {
     ASSERT_TRUE(marked);
     EXPECT_FALSE(IsBehindPicture(GameInfo::Current(), *marked));
 
-    // The bubble flies the path that the line showed: off the frame, never over it, and into the marked cell.
+    // The bubble flies the path that the line showed: off the frame, never into it, and into the marked cell.
     const Ref<Bubble> shot = Launcher().currentBubble;
     bool wentIn = false;
     Do("release");
