@@ -35,7 +35,7 @@ hopeless 17
 hopeless 44
 # A painting that the first shot finishes.
 printf %s '{"Number": 58, "NumBubbles": 3, "AvailableColors": ["Red", "Green"], "ShootTiles": ["RedBubble"],
-    "Type": "PaintColor", "ColorSprite": "PaintColor2", "PaintPositon": [5, 0], "BoxIcon": "PaintColor2-done",
+    "Type": "PaintColor", "ColorSprite": "PaintColor2", "PaintPositon": [0, 0], "BoxIcon": "PaintColor2-done",
     "paintColors": [{"ColorType": "Red", "Count": 2}], "Tiles": ["G G G G G G G G G G G", "G G G G R R G G G G"]}' \
     >"$scratch/assets/levels/58.json"
 

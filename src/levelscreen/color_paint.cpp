@@ -62,6 +62,8 @@ int ColorPaint::Needs(ColorBubbleType color) const {
     return needed;
 }
 
+Box ColorPaint::FrameBounds() const { return Self().Find("Pixels")->ToWorld().Bounds(kFrame); }
+
 void PaintColorProgressWidget::Bind(Fields& fields) {
     fields.Required("Top", Top);
     fields.Required("InfoNode", InfoNode);

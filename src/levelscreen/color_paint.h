@@ -34,6 +34,9 @@ public:
 
     // Units that the colour can still take.
     int Needs(ColorBubbleType color) const;
+    // The wooden frame round the canvas, where it stands now in the world. Shots turn off it and never land behind
+    // it.
+    Box FrameBounds() const;
     std::span<const ColorPaintItem> Pieces() const { return list; }
 
     // Units still needed in all pieces.
@@ -46,6 +49,9 @@ protected:
 private:
     static constexpr Vec3 kRisenPlace{0, 2, 0};
     static constexpr float kRiseSeconds = 0.5F;
+    // The wood with its outline, as the paintings sheet draws it round every canvas: design pixels from the canvas's
+    // middle, y up.
+    static constexpr Box kFrame{{-237, -186}, {237, 188}};
 
     Ref<Animator> m_Animator;
     // The pieces keep their places once Init has sorted them, so a bubble on its way may hold one.

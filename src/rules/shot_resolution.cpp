@@ -67,8 +67,9 @@ void GameLogic::HandleTopRowMatches(Bubble& bubble) {
 void GameLogic::Snap(Bubble& shot, Cell touched) {
     Level& level = GetLevel();
     Cell cell = touched;
-    if (!level.IsValidTile(touched) || level.Tiles[touched.row][touched.column]) {
-        const auto nearest = LevelUtils::GetPos(Info(), touched, shot.Self().Position());
+    // On a paint level no shot comes to rest behind the picture, where it could not be seen.
+    if (!level.IsValidTile(touched) || level.Tiles[touched.row][touched.column] || IsBehindPicture(Info(), touched)) {
+        const auto nearest = LandingBeside(Info(), touched, shot.Self().Position());
         if (!nearest) {
             shot.Miss();
             return;

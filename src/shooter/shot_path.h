@@ -23,6 +23,12 @@ struct ShootPointInfo {
     BubbleList* _emptyList = nullptr;
 };
 
+// Whether the middle of the cell lies behind a paint level's picture.
+bool IsBehindPicture(const GameInfo& info, Cell cell);
+// The free cell, the given one or one beside it, nearest to the point, as LevelUtils::GetPos finds it; on a paint
+// level it is never one behind the picture, where a bubble could not be seen.
+LevelUtils::EmptyTileInfo LandingBeside(const GameInfo& info, Cell cell, Vec2 point);
+
 class ShotPath {
 public:
     struct Field {
@@ -59,6 +65,16 @@ private:
     std::deque<BubbleList> paintPassed;
     // The bubble that the last ray met.
     Ref<Bubble> _hitTarget;
+    // Where a shot first meets the picture's frame, which turns it as a wall does: off the bottom or the top it goes
+    // back in y, off a side in x.
+    struct FrameContact {
+        Vec2 point;
+        float distance;
+        bool fromSide;
+    };
+    static std::optional<FrameContact> FrameAhead(const GameInfo& info, Vec2 start, Vec2 dir);
+    // In place of what the step added after the first `records`: the frame came first.
+    void BounceOffFrame(std::size_t records, const FrameContact& frame, Vec2& start, Vec2& dir);
 
     // Goes on from a segment that met nothing: to a wall or the top, or off the bottom, which ends the path.
     bool RunFree(const Field& field, Vec2& start, Vec2& dir);

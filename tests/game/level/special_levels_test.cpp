@@ -27,10 +27,10 @@ protected:
 };
 
 // The picture of a flower in a pot: red petals, a yellow heart, green leaves and a blue pot, unless the level says
-// otherwise.
+// otherwise. It hangs in the top left corner, out of the way of the shots up the middle.
 std::string PaintLevel(std::string_view chunks) {
     constexpr std::string_view kFlower =
-        R"("Type": "PaintColor", "ColorSprite": "PaintColor2", "PaintPositon": [5, 0], "BoxIcon": "PaintColor2-done",)";
+        R"("Type": "PaintColor", "ColorSprite": "PaintColor2", "PaintPositon": [0, 0], "BoxIcon": "PaintColor2-done",)";
     return fmt::format(R"({} "paintColors": [{}],)", kFlower, chunks);
 }
 
@@ -89,6 +89,124 @@ TEST_F(Painting, AShotThatTurnsIntoAPocketComesBackOutOfIt) {
         EXPECT_EQ(path.Landing(), nullptr) << degrees;
     }
     EXPECT_EQ(pockets, 0);
+}
+
+// A board laid as the campaign lays its pictures: the picture over the middle of the five top rows, the cells that it
+// covers empty and open from below, and two red bubbles at the inner edge of the lower rows.
+const std::vector<std::string> kOpenUnderThePicture = {"GGG.....GGG", "GG......GG", "GGG.....GGG", "GG......GG",
+                                                       "GGG.....GGG", "GGG....GGG", "GGGR...RGGG", "GGR....RGG"};
+const std::string kBalloon =
+    R"("Type": "PaintColor", "ColorSprite": "PaintColor3", "PaintPositon": [5, 2], "BoxIcon": "PaintColor3-done",
+       "paintColors": [{"ColorType": "Green", "Count": 6}],)";
+
+// The frame less a sliver all round: a shot may touch its edge, never go in.
+Box InsideOf(const Box& frame) {
+    constexpr float kSliver = 0.01F;
+    return {frame.min + kSliver, frame.max - kSliver};
+}
+
+bool CrossesInto(const Box& inside, Vec2 from, Vec2 to) {
+    constexpr int kSamples = 64;
+    for (int sample = 0; sample <= kSamples; ++sample) {
+        if (inside.Contains(glm::mix(from, to, static_cast<float>(sample) / kSamples))) return true;
+    }
+    return false;
+}
+
+TEST_F(Painting, NoAimLandsBehindThePictureOrPassesUnderIt) {
+    Play({.rows = kOpenUnderThePicture, .more = kBalloon});
+    const GameInfo& info = GameInfo::Current();
+    const Box frame = Picture().FrameBounds();
+    const Box inside = InsideOf(frame);
+    ShotPath::Field field = Shooter::Instance()->Field();
+    ShotPath path;
+    const auto expectInSight = [&](Vec2 start, Vec2 dir, const std::string& what) {
+        path.CaCulatePath(info, field, start, dir);
+        if (const ShootPointInfo* landing = path.Landing())
+            EXPECT_FALSE(IsBehindPicture(info, landing->_cell))
+                << what << " lands in row " << landing->_cell.row << ", column " << landing->_cell.column;
+        const auto line = path.Line();
+        for (std::size_t point = 1; point < line.size(); ++point)
+            ASSERT_FALSE(CrossesInto(inside, line[point - 1], line[point])) << what << " goes under the picture";
+    };
+    const float launcher = Shooter::Instance()->Self().Position().y;
+    for (const ColorBubbleType color : {ColorBubbleType::Green, ColorBubbleType::Red}) {
+        field.shotColor = color;
+        for (float x = -field.limits.halfWidthX; x <= field.limits.halfWidthX; x += 0.1F) {
+            for (float degrees = 30; degrees <= 150; degrees += 1)
+                expectInSight({x, launcher}, Direction(degrees),
+                              fmt::format("{} from {} at {}", static_cast<int>(color), x, degrees));
+        }
+        // Straight up past the sides of the frame, between it and the bubbles beside it, to the top line over cells
+        // that it covers.
+        expectInSight({frame.min.x - 0.01F, frame.min.y}, {0, 1}, "up past the left side");
+        expectInSight({frame.max.x + 0.01F, frame.min.y}, {0, 1}, "up past the right side");
+    }
+}
+
+TEST_F(Painting, AShotIntoThePicturesFrameTurnsOffItAndLandsInSight) {
+    Play({.rows = kOpenUnderThePicture, .more = kBalloon});
+    const Box frame = Picture().FrameBounds();
+    const auto onTheFrame = [&frame](const ShootPointInfo& point) {
+        const bool onSide =
+            std::min(std::abs(point._pos.x - frame.min.x), std::abs(point._pos.x - frame.max.x)) < 1e-3F;
+        const bool onEdge =
+            std::min(std::abs(point._pos.y - frame.min.y), std::abs(point._pos.y - frame.max.y)) < 1e-3F;
+        return !point._hitBubble && !point._hitWall && (onSide || onEdge);
+    };
+    // The first aim from the left whose red shot turns off the frame on its way to a red bubble.
+    const Shooter& shooter = *Shooter::Instance();
+    ShotPath::Field field = shooter.Field();
+    field.shotColor = ColorBubbleType::Red;
+    ShotPath path;
+    std::optional<float> aim;
+    for (float degrees = 150; degrees >= 30 && !aim; degrees -= 0.5F) {
+        path.CaCulatePath(GameInfo::Current(), field, shooter.Self().Position(), Direction(degrees));
+        if (path.Landing() != nullptr && std::ranges::any_of(path.Points(), onTheFrame)) aim = degrees;
+    }
+    ASSERT_TRUE(aim);
+    AimAt(game, *aim);
+    ASSERT_TRUE(std::ranges::any_of(shooter.ShootPath(), onTheFrame));
+    const std::optional<Cell> marked = shooter.MarkedCell();
+    ASSERT_TRUE(marked);
+    EXPECT_FALSE(IsBehindPicture(GameInfo::Current(), *marked));
+
+    // The bubble flies the path that the line showed: off the frame, never into it, and into the marked cell.
+    const Ref<Bubble> shot = Launcher().currentBubble;
+    bool wentIn = false;
+    Do("release");
+    game.Until(
+        [&] {
+            wentIn = wentIn || InsideOf(frame).Contains(Vec2(shot->Self().Position()));
+            return GameInfo::Current().level.GetTile(*marked) == shot.Get();
+        },
+        "the shot to land");
+    EXPECT_FALSE(wentIn);
+    Do("until ready");
+    // It made three with the two reds on the left.
+    EXPECT_EQ(Row(6), "GGG....RGGG");
+    EXPECT_EQ(Row(7), "GG.....RGG");
+    EXPECT_EQ(RunningLevel()->IsInputLocked, 0);
+}
+
+TEST_F(Painting, NoShotComesToRestBehindThePicture) {
+    Play({.rows = kOpenUnderThePicture, .more = kBalloon});
+    const GameInfo& info = GameInfo::Current();
+    struct Case {
+        Cell beside;
+        Cell towards;
+        std::optional<Cell> landing;
+    };
+    // Beside the lowest green of the left: the empty cell to its right is behind the picture, the one above it is
+    // not. In the middle of the picture every cell round about is behind it.
+    const Case cases[] = {{{4, 2}, {4, 3}, Cell{3, 2}}, {{2, 5}, {2, 5}, std::nullopt}};
+    for (const auto& [beside, towards, landing] : cases) {
+        const Vec2 point = info.tilePositions[towards.row][towards.column];
+        ASSERT_EQ(LevelUtils::GetPos(info, beside, point).cell, towards);
+        ASSERT_TRUE(IsBehindPicture(info, towards));
+        const LevelUtils::EmptyTileInfo found = LandingBeside(info, beside, point);
+        EXPECT_EQ(found ? std::optional(found.cell) : std::nullopt, landing) << beside.row << "," << beside.column;
+    }
 }
 
 TEST_F(Painting, AMatchJumpsIntoThePictureButTheShotPaintsNothing) {
@@ -235,7 +353,7 @@ TEST_F(Painting, TheBotPaintsEachPicture) {
     for (const auto& [picture, pieces] : pictures) {
         Play({.shots = 30,
               .rows = {"RYB.....BYR", "YB......BY", "BRG.....GRB", "GY......YG", "RBY.....YBR", "BGRYBGRYBG",
-                       "YBRbGYBGrRY", "RRGGYYBBRR", "BBYYRRGGYYB"},
+                       "YBRbGYBGrRY", "RRGGYYBBRR", "BBYYRRGGYYB", "GGRRBBYYGG", "RRYYGGBBRRY"},
               .deal = "null",
               .more = fmt::format(R"("Type": "PaintColor", "ColorSprite": "{0}", "PaintPositon": [5, 2],
                                      "BoxIcon": "{0}-done", "paintColors": [{1}],)",
@@ -278,7 +396,7 @@ TEST_F(Painting, RandomBoardsAlwaysEndAndGiveTheirLocksBack) {
         for (int row = 0; row < 9; ++row) {
             std::string line;
             for (int column = 0; column < (row % 2 == 0 ? 11 : 10); ++column) {
-                const bool underPicture = row < 5 && column >= 3 && column <= 7;
+                const bool underPicture = row < 3 && column < 3;
                 line += underPicture ? '.' : tiles[game.random.Range(0, static_cast<int>(tiles.size()))];
             }
             rows.push_back(line);
