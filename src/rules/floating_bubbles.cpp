@@ -87,7 +87,10 @@ void GameLogic::DestroyBubbleFalling(Bubble& bubble) {
     if (colored != nullptr) colored->RemoveCover();
     bubble.IsBeingDestroyed = true;
 
-    const auto score = [this, &bubble] { OnBubbleExploded(bubble, E_DesType::fall, 0); };
+    // Scored when it has left the screen, as long as it is still this bubble by then.
+    const auto score = [this, dropped = UseRef<Bubble>(&bubble)] {
+        if (dropped) OnBubbleExploded(*dropped, E_DesType::fall, 0);
+    };
     if (const Ref<Falling> falling = bubble.Get<Falling>()) {
         const int number = GetTargetLevel();
         const bool noOrb = (number >= 1 && number < GameplayConstants::EnergyUnlockLevel) ||

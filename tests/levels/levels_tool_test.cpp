@@ -79,9 +79,15 @@ TEST(Composing, EveryGoalHasEnoughBubblesOnItsBoard) {
     for (const unsigned seed : {1U, 2U, 9U}) {
         for (const ComposedLevel& level : ComposeCampaign(ShippedMotifs(), seed)) {
             EXPECT_THAT(Problems(level), IsEmpty()) << "seed " << seed << ", level " << level.plan.number;
-            for (const Goal& goal : level.goals)
+            for (const Goal& goal : level.goals) {
                 if (goal.kind == "CollectBubblesGoal")
                     EXPECT_LE(goal.amount, FixedCount(level, goal.type)) << "level " << level.plan.number;
+                // A colour goal on a board with random cells counts a colour that it names.
+                if (goal.kind == "CollectRandomBubblesGoal") {
+                    EXPECT_GT(TileCount(level, "?"), 0) << "level " << level.plan.number;
+                    EXPECT_LE(goal.amount, FixedCount(level, goal.concreteType)) << "level " << level.plan.number;
+                }
+            }
         }
     }
 }
@@ -113,6 +119,8 @@ TEST(Composing, AGoalThatTheSureBubblesCannotMeetIsAProblem) {
         {"every sure red", {"CollectBubblesGoal", "Red", 4}, {}, true},
         {"a red more than is sure", {"CollectBubblesGoal", "Red", 5}, {}, false},
         {"no amount", {"CollectBubblesGoal", "Blue", 0}, {}, false},
+        {"the sure reds of a random goal", {"CollectRandomBubblesGoal", "RColor", 4, "Red"}, {}, true},
+        {"a random goal that counts the random cell", {"CollectRandomBubblesGoal", "RColor", 5, "Red"}, {}, false},
         {"the one gem", {"CollectGemsGoal", "", 1}, {}, true},
         {"two gems", {"CollectGemsGoal", "", 2}, {}, false},
         {"a picture of sure colours", {}, {{"Red", 2}, {"Blue", 4}, {"Red", 2}}, true},
@@ -324,7 +332,7 @@ std::vector<std::string_view> LessonsShown(const ComposedLevel& level) {
         {"lockHeight", level.plan.lockHeight},
         {"gems", hasGoal("CollectGemsGoal")},
         {"candy", hasGoal("CollectCandyGoal")},
-        {"colour goal", hasGoal("CollectBubblesGoal")},
+        {"colour goal", hasGoal("CollectBubblesGoal") || hasGoal("CollectRandomBubblesGoal")},
         {"goldfish", hasGoal("CollectCollectablesGoal")},
     };
     std::vector<std::string_view> shown;

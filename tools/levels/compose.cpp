@@ -391,7 +391,13 @@ private:
                 const auto most = std::ranges::max(
                     level.colours, {}, [&](const std::string& colour) { return FixedCount(level, colour); });
                 const int count = FixedCount(level, most);
-                level.goals.push_back({"CollectBubblesGoal", most, std::max(1, count * 4 / 5)});
+                const int amount = std::max(1, count * 4 / 5);
+                // Where cells of a random colour blur the board, the goal is set on the random kind and names the
+                // colour that it counts, which only the bubbles laid in that colour are sure to give.
+                if (TileCount(level, "?") > 0)
+                    level.goals.push_back({"CollectRandomBubblesGoal", "RColor", amount, most});
+                else
+                    level.goals.push_back({"CollectBubblesGoal", most, amount});
                 break;
             }
             case GoalKind::Gems: level.goals.push_back({"CollectGemsGoal", "", TokenCount()}); break;
@@ -540,9 +546,10 @@ std::vector<std::string> Problems(const ComposedLevel& level) {
     for (const auto& row : level.cells)
         tokens += static_cast<int>(std::ranges::count_if(row, [](const std::string& tile) { return IsToken(tile); }));
     for (const Goal& goal : level.goals) {
-        const int available = goal.kind == "CollectBubblesGoal" ? FixedCount(level, goal.type)
-                              : goal.kind == "BeatBossGoal"     ? goal.amount
-                                                                : tokens;
+        const int available = goal.kind == "CollectBubblesGoal"         ? FixedCount(level, goal.type)
+                              : goal.kind == "CollectRandomBubblesGoal" ? FixedCount(level, goal.concreteType)
+                              : goal.kind == "BeatBossGoal"             ? goal.amount
+                                                                        : tokens;
         if (goal.amount < 1 || goal.amount > available)
             problems.push_back(
                 fmt::format("{} wants {} where the board holds {} for sure", goal.kind, goal.amount, available));
@@ -665,10 +672,12 @@ std::string LevelText(const ComposedLevel& level) {
     if (plan.giftBag) add(R"("openGiftBag": true)");
     if (!level.goals.empty()) {
         std::vector<std::string> goals;
-        for (const Goal& goal : level.goals)
-            goals.push_back(goal.type.empty() ? fmt::format(R"({{"Kind": "{}", "Amount": {}}})", goal.kind, goal.amount)
-                                              : fmt::format(R"({{"Kind": "{}", "Type": "{}", "Amount": {}}})",
-                                                            goal.kind, goal.type, goal.amount));
+        for (const Goal& goal : level.goals) {
+            std::string fields = fmt::format(R"("Kind": "{}")", goal.kind);
+            if (!goal.type.empty()) fields += fmt::format(R"(, "Type": "{}")", goal.type);
+            if (!goal.concreteType.empty()) fields += fmt::format(R"(, "ConcreteType": "{}")", goal.concreteType);
+            goals.push_back(fmt::format(R"({{{}, "Amount": {}}})", fields, goal.amount));
+        }
         add(fmt::format(R"("Goals": [{}])", fmt::join(goals, ", ")));
     }
     if (!level.paint.empty()) {

@@ -17,9 +17,11 @@ inline constexpr int kRowsInSight = 11;
 struct Goal {
     // As the level file names it: "CollectBubblesGoal" and the others.
     std::string kind;
-    // A colour, "Fish", or empty.
+    // A colour, "Fish", a random kind such as "RColor", or empty.
     std::string type;
     int amount = 0;
+    // The colour that a goal of a random kind counts.
+    std::string concreteType;
 };
 
 struct PaintPiece {
