@@ -2,6 +2,7 @@
 #include <map>
 
 #include "framework/config/read_fields.h"
+#include "framework/res_manager.h"
 #include "level/level_info.h"
 
 namespace orbwright {
@@ -125,6 +126,14 @@ void ExpectPicture(const Json& json, const LevelInfo& info) {
                 "PaintPositon", "a cell of the grid, as [column, row]");
 }
 
+// The dish that a cooking level serves and the picture that a won seasonal level shows come from this atlas.
+constexpr std::string_view kDishesAtlas = "Dishes";
+
+void ExpectDishesSprite(const Json& json, std::string_view key, std::string_view name) {
+    json.Expect(static_cast<bool>(ResManager::GetSprite(kDishesAtlas, name)), key,
+                fmt::format("a sprite of the atlas \"{}\"", kDishesAtlas));
+}
+
 // Each goal of a cooking level has a cell of the panel, which knows one ingredient.
 void ExpectDish(const Json& json, const LevelInfo& info) {
     std::vector<CookingBubbleType> ingredients;
@@ -133,6 +142,7 @@ void ExpectDish(const Json& json, const LevelInfo& info) {
         json.Expect(std::ranges::count(ingredients, goal.CookingType) == 0, "Goals", "each ingredient once");
         ingredients.push_back(goal.CookingType);
     }
+    ExpectDishesSprite(json, "cookingTaskTitle", info.cookingTaskTitle);
 }
 
 // The turkey starts in an empty cell of the lowest row that holds a bubble, other than that row's last cell.
@@ -184,6 +194,7 @@ void LevelInfo::Read(const Json& json) {
     if (Type == orbwright::LevelType::PaintColor) ExpectPicture(json, *this);
     if (IsCookingBubble) ExpectDish(json, *this);
     if (turkeyBubble) ExpectTurkeyStart(json, *this);
+    if (!showPinTuName.empty()) ExpectDishesSprite(json, "showPinTuName", showPinTuName);
     if (!CanDeal(*this))
         json["Tiles"].Fail("the launcher has nothing to deal: give the board a plain colour, or fix \"ShootTiles\"");
 }

@@ -34,6 +34,10 @@ TEST_F(LevelFile, WhatCannotBePlayedIsRefusedWithItsPlace) {
         {{.rows = {"R.R.R", "RRRR"}, .more = R"("turkeyBubble": true,)"}, "Tiles[1]: row 1: the turkey starts"},
         {{.rows = {"RRRRR", "RRR."}, .more = R"("turkeyBubble": true,)"}, "row 1: the turkey starts"},
         {{.rows = {"R.R.R", "RRRR", "....."}, .more = R"("turkeyBubble": true,)"}, "row 1: the turkey starts"},
+        // The picture of a won seasonal level and a cooking level's dish are sprites of the dishes.
+        {{.rows = {"RRRRR"}, .more = R"("showPinTuName": "picture-gardn",)"}, "showPinTuName: expected a sprite"},
+        {{.rows = {"RRRRR"}, .more = R"("IsCookingBubble": true, "cookingTaskTitle": "Soup",)"},
+         "cookingTaskTitle: expected a sprite"},
     };
     game.LaunchEmpty();
     for (const auto& [board, message] : cases) {
