@@ -23,7 +23,8 @@ struct ShootPointInfo {
     BubbleList* _emptyList = nullptr;
 };
 
-// Whether the middle of the cell lies behind a paint level's picture.
+// Whether a bubble in the cell would lie behind a paint level's picture: its middle, or a quarter of it, under the
+// frame.
 bool IsBehindPicture(const GameInfo& info, Cell cell);
 // The free cell, the given one or one beside it, nearest to the point, as LevelUtils::GetPos finds it; on a paint
 // level it is never one behind the picture, where a bubble could not be seen.

@@ -10,11 +10,16 @@ namespace {
 // A bubble that lies this close in height to the cell beside it was met from the side.
 constexpr float kSideBySide = 0.1F;
 
-// A free cell between two bubbles of other colours, entered towards both: turning off the one sends the shot straight
-// into the other, and it would turn there for ever without moving. The path's last turn then lies where it began.
-bool IsCaughtInPocket(std::span<const ShootPointInfo> path, Vec2 start) {
+// A shot that turns where it has turned before would go round that loop for ever: a free cell between two bubbles of
+// other colours, entered towards both, or a cell under the picture's frame that sends it up into the wood and takes
+// it back from there. The earlier record of the same turn, if there is one.
+std::optional<std::size_t> EarlierTurnAtTheSameSpot(std::span<const ShootPointInfo> path) {
     constexpr float kOnTheSpot = 1e-3F;
-    return path.size() > 1 && glm::distance(path.back()._pos, start) < kOnTheSpot;
+    if (path.empty()) return std::nullopt;
+    for (std::size_t index = 0; index + 1 < path.size(); ++index) {
+        if (glm::distance(path[index]._pos, path.back()._pos) < kOnTheSpot) return index;
+    }
+    return std::nullopt;
 }
 
 // A ray that starts on the frame, where it has just turned, is already leaving it.
@@ -26,8 +31,12 @@ float SquaredDistance(Vec2 a, Vec2 b) { return glm::dot(a - b, a - b); }
 
 bool IsBehindPicture(const GameInfo& info, Cell cell) {
     const Ref<ColorPaint>& picture = info.level.ColorPaint;
-    return picture && info.level.IsValidTile(cell) &&
-           picture->FrameBounds().Contains(info.tilePositions[cell.row][cell.column]);
+    if (!picture || !info.level.IsValidTile(cell)) return false;
+    // A bubble whose middle lies just outside the frame still has nearly half of it under the wood: a quarter of it
+    // or more hidden is too much to read.
+    const Vec2 margin{Bubble::GetSize().x / 4};
+    const Box frame = picture->FrameBounds();
+    return Box{frame.min - margin, frame.max + margin}.Contains(info.tilePositions[cell.row][cell.column]);
 }
 
 LevelUtils::EmptyTileInfo LandingBeside(const GameInfo& info, Cell cell, Vec2 point) {
@@ -93,10 +102,11 @@ void ShotPath::CalculatePathInPaint(const GameInfo& info, const Field& field, Ve
         switch (ray) {
             case PaintRay::Stops: return;
             case PaintRay::Bounces: {
-                if (IsCaughtInPocket(_shootPath, start)) {
-                    // The turn meets a bubble on the spot: it comes back out the way that it went in.
-                    _shootPath.pop_back();
-                    _linePath.pop_back();
+                if (const auto first = EarlierTurnAtTheSameSpot(_shootPath)) {
+                    // Caught in a loop: the shot comes back out of it the way that it first went in.
+                    _shootPath.resize(*first + 1);
+                    _linePath.resize(*first + 2);
+                    start = _shootPath.back()._pos;
                     dir = -_shootPath.back()._dir;
                     break;
                 }

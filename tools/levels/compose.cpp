@@ -89,12 +89,14 @@ std::vector<std::pair<int, int>> NeighbourCells(int row, int column) {
             {row + 1, column + shift}, {row + 1, column + shift + 1}};
 }
 
-// Whether the picture's frame covers the middle of the cell: a bubble there could not be seen.
+// Whether the picture's frame covers the middle of the cell, or a quarter of a bubble there, as the game counts
+// it: a bubble there could not be seen well.
 bool UnderThePicture(int row, int column) {
+    constexpr float kMargin = 0.25F;
     const auto across = [](int r, int c) { return static_cast<float>(c) + (r % 2 == 1 ? 0.5F : 0.0F); };
     const float dx = across(row, column) - across(kPicturePlace[1], kPicturePlace[0]);
     const float dy = static_cast<float>(row - kPicturePlace[1]) * kRowPitch;
-    return std::abs(dx) < kFrameHalfWidth && std::abs(dy) < kFrameHalfHeight;
+    return std::abs(dx) < kFrameHalfWidth + kMargin && std::abs(dy) < kFrameHalfHeight + kMargin;
 }
 
 // The cells that a shot can get to on the board as it is laid: it comes up from below and passes only through empty

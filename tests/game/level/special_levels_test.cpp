@@ -189,6 +189,25 @@ TEST_F(Painting, AShotIntoThePicturesFrameTurnsOffItAndLandsInSight) {
     EXPECT_EQ(RunningLevel()->IsInputLocked, 0);
 }
 
+// Level 62 with a gap under the picture and a red bubble far below it: a green shot up the gap turns off the frame,
+// comes down onto the red one and turns back up into the frame from the same cell.
+TEST_F(Painting, AShotCaughtBetweenTheFrameAndABubbleComesBackOut) {
+    Play({.rows = {"GYR.....RYG", "YR......RY", "RGB.....BGR", "BY......YB", "GRY.....YRG", "BBBG.YBGBR", "BBRYY.BGRBB",
+                   "BB.Y..Y.BB", ".B..R....B."},
+          .more = kBalloon});
+    const float launcher = Shooter::Instance()->Self().Position().y;
+    ShotPath::Field field = Shooter::Instance()->Field();
+    field.shotColor = ColorBubbleType::Green;
+    ShotPath path;
+    int loops = 0;
+    for (float degrees = 80; degrees <= 100; degrees += 0.05F) {
+        path.CaCulatePath(GameInfo::Current(), field, Shooter::Instance()->Self().Position(), Direction(degrees));
+        // Every path lands, or leaves by the bottom of the screen; one cut short by the limit ends in mid-air.
+        if (path.Landing() == nullptr && path.Line().back().y > launcher) ++loops;
+    }
+    EXPECT_EQ(loops, 0);
+}
+
 TEST_F(Painting, NoShotComesToRestBehindThePicture) {
     Play({.rows = kOpenUnderThePicture, .more = kBalloon});
     const GameInfo& info = GameInfo::Current();
@@ -197,9 +216,16 @@ TEST_F(Painting, NoShotComesToRestBehindThePicture) {
         Cell towards;
         std::optional<Cell> landing;
     };
-    // Beside the lowest green of the left: the empty cell to its right is behind the picture, the one above it is
-    // not. In the middle of the picture every cell round about is behind it.
-    const Case cases[] = {{{4, 2}, {4, 3}, Cell{3, 2}}, {{2, 5}, {2, 5}, std::nullopt}};
+    // The frame covers the middle five cells of its rows, and the six of a short row, whose outer two it covers to
+    // just short of their middles.
+    for (const Cell cell : {Cell{0, 3}, Cell{2, 7}, Cell{4, 5}, Cell{1, 2}, Cell{3, 7}})
+        EXPECT_TRUE(IsBehindPicture(info, cell)) << cell.row << "," << cell.column;
+    for (const Cell cell : {Cell{0, 2}, Cell{2, 8}, Cell{5, 3}, Cell{1, 1}, Cell{3, 8}})
+        EXPECT_FALSE(IsBehindPicture(info, cell)) << cell.row << "," << cell.column;
+    // Beside the green at the end of row 5: the empty cell above it on the right is behind the picture, the one to
+    // its right is not. Beside the innermost green on the left of row 2, and in the middle of the picture, every empty
+    // cell round about is behind it.
+    const Case cases[] = {{{5, 2}, {4, 3}, Cell{5, 3}}, {{2, 2}, {3, 2}, std::nullopt}, {{2, 5}, {2, 5}, std::nullopt}};
     for (const auto& [beside, towards, landing] : cases) {
         const Vec2 point = info.tilePositions[towards.row][towards.column];
         ASSERT_EQ(LevelUtils::GetPos(info, beside, point).cell, towards);
