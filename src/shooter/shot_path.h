@@ -67,14 +67,16 @@ private:
     // The bubble that the last ray met.
     Ref<Bubble> _hitTarget;
     // Where a shot first meets the picture's frame, which turns it as a wall does: off the bottom or the top it goes
-    // back in y, off a side in x.
+    // back in y, off a side in x. Its middle turns where the wood ends, so the bubble slips half under the frame as
+    // it turns: turned at its rim, as at the walls, it would find fewer ways to the bubbles beside the picture.
     struct FrameContact {
         Vec2 point;
         float distance;
         bool fromSide;
     };
     static std::optional<FrameContact> FrameAhead(const GameInfo& info, Vec2 start, Vec2 dir);
-    // In place of what the step added after the first `records`: the frame came first.
+    // The step casts its ray first and adds what the ray met; when the frame lies nearer, this takes back all but
+    // the first `records` and turns the shot at the frame instead.
     void BounceOffFrame(std::size_t records, const FrameContact& frame, Vec2& start, Vec2& dir);
 
     // Goes on from a segment that met nothing: to a wall or the top, or off the bottom, which ends the path.

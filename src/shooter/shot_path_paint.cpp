@@ -76,7 +76,8 @@ std::optional<ShotPath::FrameContact> ShotPath::FrameAhead(const GameInfo& info,
     return contact;
 }
 
-// Off the frame as off a wall: a record without a bubble or a cell, which the flight goes through.
+// Off the frame as off a wall: a record without a bubble or a cell, which the flight goes through. Its `_dir` is the
+// way on after an upward turn and the way in after a downward one, as for a turn at a wall.
 void ShotPath::BounceOffFrame(std::size_t records, const FrameContact& frame, Vec2& start, Vec2& dir) {
     _shootPath.resize(records);
     _linePath.resize(records + 1);
